@@ -1,0 +1,47 @@
+// What each address of the service does. docs/service.md lists the fields and replies.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "service/form.h"
+#include "service/throttle.h"
+#include "service/workers.h"
+
+namespace tickmark::service {
+
+// For one thread, on which any number of requests may be under way.
+class Endpoints {
+public:
+    explicit Endpoints(const std::filesystem::path& dataDirectory);
+
+    // Never throws: every failure becomes a reply.
+    Task<Reply> answer(const Request& request);
+
+private:
+    struct Call {
+        Form form;
+        std::string tokenHash;
+    };
+    using Handler = std::function<Task<Reply>(const Call&)>;
+
+    Task<Reply> route(const Request& request);
+
+    Task<Reply> logIn(const Call& call);
+    Task<Reply> registerNew(const Call& call);
+    Task<Reply> registerExisting(const Call& call);
+    Task<Reply> updateProfile(const Call& call);
+
+    // Runs `work` on the store for the student that the call names, if it carries that student's cookie.
+    Task<Reply> asStudent(const Call& call, std::function<Reply(Store&, StudentId)> work);
+    // The same, if the form has the right school name, user id and password; otherwise gives nothing.
+    Task<std::optional<Reply>> withPassword(const Form& form, std::function<Reply(Store&, StudentId)> work);
+
+    std::unordered_map<std::string, Handler> handlers_;  // by path
+    Throttle throttle_;
+    Workers workers_;
+};
+
+}  // namespace tickmark::service

@@ -1,0 +1,63 @@
+#include "service/secrets.h"
+
+#include <sodium.h>
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <thread>
+
+namespace tickmark::service {
+namespace {
+
+constexpr unsigned hashPasses = 2;
+constexpr std::size_t hashMemory = 19 * 1024 * 1024;
+
+using Bits256 = std::array<unsigned char, 32>;
+
+void startSodium() {
+    static const bool started = sodium_init() >= 0;
+    if (!started) throw std::runtime_error("libsodium cannot start");
+}
+
+std::string hexadecimal(const Bits256& bits) {
+    std::array<char, 2 * sizeof bits + 1> text{};
+    return sodium_bin2hex(text.data(), text.size(), bits.data(), bits.size());
+}
+
+}  // namespace
+
+std::string hashPassword(std::string_view password) {
+    startSodium();
+    std::array<char, crypto_pwhash_STRBYTES> hash{};
+    if (crypto_pwhash_str_alg(hash.data(), password.data(), password.size(), hashPasses, hashMemory,
+                              crypto_pwhash_ALG_ARGON2ID13) != 0)
+        throw std::runtime_error("not enough memory to hash a password");
+    return hash.data();
+}
+
+bool passwordMatches(const std::string& hash, std::string_view password) {
+    startSodium();
+    return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+}
+
+unsigned hashingThreadCount() {
+    return std::clamp(std::thread::hardware_concurrency() / 2, 2U, 8U);
+}
+
+std::string newLoginToken() {
+    startSodium();
+    Bits256 token;
+    randombytes_buf(token.data(), token.size());
+    return hexadecimal(token);
+}
+
+std::string hashLoginToken(std::string_view token) {
+    startSodium();
+    Bits256 hash;
+    crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(token.data()),
+                       token.size(), nullptr, 0);
+    return hexadecimal(hash);
+}
+
+}  // namespace tickmark::service

@@ -1,0 +1,22 @@
+// Passwords and login tokens. Only their hashes are ever stored.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace tickmark::service {
+
+constexpr std::chrono::seconds loginLifetime = std::chrono::days(30);
+
+// Argon2id. Both take tens of milliseconds and 19 MiB, on purpose.
+std::string hashPassword(std::string_view password);
+bool passwordMatches(const std::string& hash, std::string_view password);
+// How many passwords to work on at once, leaving the machine room for everything else.
+unsigned hashingThreadCount();
+
+std::string newLoginToken();
+// A token is 256 random bits, so a fast hash is enough.
+std::string hashLoginToken(std::string_view token);
+
+}  // namespace tickmark::service

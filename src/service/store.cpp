@@ -1,0 +1,223 @@
+#include "service/store.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "service/text.h"
+
+namespace tickmark::service {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int schemaVersion = 1;
+constexpr int lockWaitMilliseconds = 5000;  // an import or a backup may be at work on the file
+
+constexpr const char* schema = R"(
+    CREATE TABLE students (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        school_name TEXT NOT NULL,
+        class_name TEXT NOT NULL,
+        user_id TEXT NOT NULL,
+        exam_year TEXT NOT NULL,
+        school_key TEXT NOT NULL,
+        user_key TEXT NOT NULL,
+        password_hash TEXT NOT NULL,
+        UNIQUE (school_key, user_key)
+    );
+    CREATE TABLE logins (
+        student INTEGER NOT NULL REFERENCES students ON DELETE CASCADE,
+        token_hash TEXT NOT NULL,
+        expires INTEGER NOT NULL,
+        PRIMARY KEY (student, token_hash)
+    ) WITHOUT ROWID;
+    CREATE TABLE unit_records (
+        student INTEGER NOT NULL REFERENCES students ON DELETE CASCADE,
+        tier INTEGER NOT NULL,
+        unit INTEGER NOT NULL,
+        cursor INTEGER NOT NULL,
+        saved_questions INTEGER NOT NULL,  -- a bit for each question
+        best_marks BLOB NOT NULL,          -- a byte for each skill
+        PRIMARY KEY (student, tier, unit)
+    ) WITHOUT ROWID;
+    CREATE TABLE suggestions (
+        id INTEGER PRIMARY KEY,
+        student INTEGER NOT NULL REFERENCES students ON DELETE CASCADE,
+        sent TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP,
+        suggestion TEXT NOT NULL
+    );
+)";
+
+// A prepared statement on loan with its parameters bound. It is reset on return, so it keeps no lock.
+class Query {
+public:
+    template <class... Values>
+    explicit Query(SQLite::Statement& statement, const Values&... values) : statement_(statement) {
+        [[maybe_unused]] int index = 0;
+        (bind(++index, values), ...);
+    }
+    Query(const Query&) = delete;
+    ~Query() { statement_.tryReset(); }
+
+    int run() { return statement_.exec(); }  // gives the number of rows changed
+    bool nextRow() { return statement_.executeStep(); }
+    SQLite::Column operator[](int column) { return statement_.getColumn(column); }
+
+private:
+    void bind(int index, const auto& value) { statement_.bind(index, value); }
+    void bind(int index, const std::vector<std::uint8_t>& blob) {
+        statement_.bind(index, blob.data(), static_cast<int>(blob.size()));
+    }
+
+    SQLite::Statement& statement_;
+};
+
+fs::path fileIn(const fs::path& dataDirectory) {
+    if (fs::create_directories(dataDirectory)) fs::permissions(dataDirectory, fs::perms::owner_all);
+    return fs::absolute(dataDirectory / "tickmark.db");
+}
+
+}  // namespace
+
+class Store::Connection {
+public:
+    explicit Connection(const fs::path& file)
+        : database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, lockWaitMilliseconds) {
+        // It holds password hashes. SQLite gives its side files the same permissions.
+        if (fs::is_empty(file)) fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    }
+
+    // `sql` is a literal: it is prepared once and found again by its address.
+    template <class... Values>
+    Query query(const char* sql, const Values&... values) {
+        return Query(prepared_.try_emplace(sql, database, sql).first->second, values...);
+    }
+
+    SQLite::Database database;
+
+private:
+    std::unordered_map<const char*, SQLite::Statement> prepared_;
+};
+
+Store::Store(const fs::path& dataDirectory) {
+    const auto failure = [&](const std::string& reason) {
+        return std::runtime_error(fmt::format("cannot keep data in {}: {}", dataDirectory.string(), reason));
+    };
+    try {
+        connection_ = std::make_unique<Connection>(fileIn(dataDirectory));
+        transact([&database = connection_->database] {
+            const int version = database.execAndGet("PRAGMA user_version").getInt();
+            if (version > schemaVersion) throw std::runtime_error("it belongs to a newer Tickmark");
+            if (version == 0)
+                database.exec(fmt::format("{} PRAGMA user_version = {}", schema, schemaVersion));
+        });
+    } catch (const fs::filesystem_error& error) {
+        throw failure(error.code().message());
+    } catch (const std::runtime_error& error) {
+        throw failure(error.what());
+    }
+}
+
+Store::~Store() = default;
+
+void Store::transact(const std::function<void()>& work) {
+    connection_->query("BEGIN IMMEDIATE").run();
+    try {
+        work();
+        connection_->query("COMMIT").run();
+    } catch (...) {
+        connection_->database.tryExec("ROLLBACK");  // after some errors SQLite has already done so
+        throw;
+    }
+}
+
+std::optional<StudentId> Store::addStudent(const Profile& profile, const std::string& passwordHash) {
+    if (credentials(profile.schoolName, profile.userId)) return std::nullopt;
+    connection_
+        ->query(R"(INSERT INTO students (school_name, class_name, user_id, exam_year, school_key, user_key,
+                                         password_hash) VALUES (?, ?, ?, ?, ?, ?, ?))",
+                profile.schoolName, profile.className, profile.userId, profile.examYear,
+                comparisonKey(profile.schoolName), comparisonKey(profile.userId), passwordHash)
+        .run();
+    return connection_->database.getLastInsertRowid();
+}
+
+bool Store::setProfile(StudentId student, const Profile& profile) {
+    Query update = connection_->query(
+        R"(UPDATE OR IGNORE students SET school_name = ?, class_name = ?, user_id = ?, exam_year = ?,
+                                         school_key = ?, user_key = ? WHERE id = ?)",
+        profile.schoolName, profile.className, profile.userId, profile.examYear,
+        comparisonKey(profile.schoolName), comparisonKey(profile.userId), student);
+    return update.run() == 1;
+}
+
+Profile Store::profile(StudentId student) {
+    Query row = connection_->query(
+        "SELECT school_name, class_name, user_id, exam_year FROM students WHERE id = ?", student);
+    if (!row.nextRow()) throw std::runtime_error(fmt::format("student {} has been removed", student));
+    return {row[0].getString(), row[1].getString(), row[2].getString(), row[3].getString()};
+}
+
+std::optional<Credentials> Store::credentials(const std::string& schoolName, const std::string& userId) {
+    Query row =
+        connection_->query("SELECT id, password_hash FROM students WHERE school_key = ? AND user_key = ?",
+                           comparisonKey(schoolName), comparisonKey(userId));
+    if (!row.nextRow()) return std::nullopt;
+    return Credentials{row[0].getInt64(), row[1].getString()};
+}
+
+void Store::setPassword(StudentId student, const std::string& passwordHash,
+                        const std::string& keptTokenHash) {
+    connection_->query("UPDATE students SET password_hash = ? WHERE id = ?", passwordHash, student).run();
+    connection_->query("DELETE FROM logins WHERE student = ? AND token_hash <> ?", student, keptTokenHash)
+        .run();
+}
+
+void Store::addLogin(StudentId student, const std::string& tokenHash, std::chrono::seconds lifetime) {
+    connection_->query("DELETE FROM logins WHERE student = ? AND expires <= unixepoch()", student).run();
+    connection_
+        ->query("INSERT INTO logins VALUES (?, ?, unixepoch() + ?)", student, tokenHash, lifetime.count())
+        .run();
+}
+
+bool Store::isLoggedIn(StudentId student, const std::string& tokenHash) {
+    return connection_
+        ->query("SELECT 1 FROM logins WHERE student = ? AND token_hash = ? AND expires > unixepoch()",
+                student, tokenHash)
+        .nextRow();
+}
+
+UnitRecord Store::record(StudentId student, const Unit& unit) {
+    Query row = connection_->query(
+        "SELECT cursor, saved_questions, best_marks FROM unit_records WHERE student = ? AND tier = ? AND "
+        "unit = ?",
+        student, static_cast<int>(unit.tier), unit.number);
+    UnitRecord record(unit);
+    if (row.nextRow()) {
+        record.cursor = row[0].getInt();
+        record.savedQuestions = row[1].getUInt();
+        const std::string marks = row[2].getString();
+        std::copy_n(marks.begin(), std::min(marks.size(), record.bestMarks.size()), record.bestMarks.begin());
+    }
+    return record;
+}
+
+void Store::setRecord(StudentId student, const Unit& unit, const UnitRecord& record) {
+    connection_
+        ->query(R"(INSERT INTO unit_records VALUES (?1, ?2, ?3, ?4, ?5, ?6)
+                   ON CONFLICT DO UPDATE SET cursor = ?4, saved_questions = ?5, best_marks = ?6)",
+                student, static_cast<int>(unit.tier), unit.number, record.cursor, record.savedQuestions,
+                record.bestMarks)
+        .run();
+}
+
+void Store::addSuggestion(StudentId student, const std::string& suggestion) {
+    connection_->query("INSERT INTO suggestions (student, suggestion) VALUES (?, ?)", student, suggestion)
+        .run();
+}
+
+}  // namespace tickmark::service

@@ -1,0 +1,64 @@
+// The service's one SQLite file, and every statement run on it.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "service/unit_record.h"
+
+namespace tickmark::service {
+
+using StudentId = std::int64_t;
+
+struct Profile {
+    std::string schoolName;
+    std::string className;  // empty in an imported account, until its student brings it up to date
+    std::string userId;
+    std::string examYear;
+};
+
+struct Credentials {
+    StudentId student;
+    std::string passwordHash;
+
+    bool operator==(const Credentials&) const = default;
+};
+
+// For one thread at a time. Any call throws when the disk fails it.
+class Store {
+public:
+    // Creates the directory and the file if need be.
+    explicit Store(const std::filesystem::path& dataDirectory);
+    ~Store();
+
+    // When this returns, all that `work` changed is on disk; when it throws, none is.
+    void transact(const std::function<void()>& work);
+
+    // These two give nothing, or false, when the school already has that user id.
+    std::optional<StudentId> addStudent(const Profile& profile, const std::string& passwordHash);
+    bool setProfile(StudentId student, const Profile& profile);
+    Profile profile(StudentId student);
+
+    std::optional<Credentials> credentials(const std::string& schoolName, const std::string& userId);
+    // Ends every login but the one given.
+    void setPassword(StudentId student, const std::string& passwordHash, const std::string& keptTokenHash);
+
+    void addLogin(StudentId student, const std::string& tokenHash, std::chrono::seconds lifetime);
+    bool isLoggedIn(StudentId student, const std::string& tokenHash);
+
+    UnitRecord record(StudentId student, const Unit& unit);
+    void setRecord(StudentId student, const Unit& unit, const UnitRecord& record);
+
+    void addSuggestion(StudentId student, const std::string& suggestion);
+
+private:
+    class Connection;
+    std::unique_ptr<Connection> connection_;
+};
+
+}  // namespace tickmark::service
