@@ -33,9 +33,23 @@ public:
     THEME_VALUE(QColor, right, 0x15, 0x73, 0x3E);
     THEME_VALUE(QColor, wrong, 0xBE, 0x28, 0x2D);
     THEME_VALUE(QColor, caution, 0x96, 0x5A, 0x00);
+    // On the brand colour.
+    THEME_VALUE(QColor, brandText, 0xC9, 0xD5, 0xEE);
+    THEME_VALUE(QColor, brandTick, 0x6F, 0xDC, 0xA5);
 
     THEME_VALUE(QString, textFont, "Inter");
     THEME_VALUE(QString, mathsFont, "STIXGeneral");
+
+    THEME_VALUE(int, smallText, 13);
+    THEME_VALUE(int, bodyText, 15);
+    THEME_VALUE(int, leadText, 17);
+    THEME_VALUE(int, headingText, 22);
+    THEME_VALUE(int, displayText, 32);
+
+    // Gaps are multiples of this.
+    THEME_VALUE(int, space, 8);
+    THEME_VALUE(int, controlRadius, 9);
+    THEME_VALUE(int, cardRadius, 14);
 
     THEME_VALUE(QRectF, stage, 0, 0, 960, 640);
     // The white page of a unit's screens, between the title bar and the row of buttons.

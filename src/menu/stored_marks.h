@@ -1,0 +1,25 @@
+// The marks that the web service holds for a student.
+#pragma once
+
+#include <QStringList>
+#include <array>
+#include <functional>
+
+#include "catalogue/catalogue.h"
+
+namespace tickmark {
+
+class Screen;
+
+// A unit's marks in skill order. They stay text, because the summary pages show them as they came.
+using SkillMarks = QStringList;
+// A tier's three units.
+using StoredMarks = std::array<SkillMarks, 3>;
+
+// Either fetch gives a complete list or shows the error panel, whose click runs the last argument.
+void fetchSkillMarks(Screen& screen, const Unit& unit, std::string_view endpoint,
+                     std::function<void(const SkillMarks&)> fetched, std::function<void()> dismissed);
+void fetchStoredMarks(Screen& screen, Tier tier, std::function<void(const StoredMarks&)> fetched,
+                      std::function<void()> dismissed = {});
+
+}  // namespace tickmark

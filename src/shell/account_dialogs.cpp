@@ -1,0 +1,53 @@
+#include "shell/account_dialogs.h"
+
+#include <algorithm>
+
+namespace tickmark {
+
+void ProfileDialog::fetch() {
+    screen_.stage.raiseVeil(quick);
+    screen_.request("editprofile1c.php", {}, [this](const Reply& reply) {
+        const auto items = reply.items(5);
+        if (!items) return screen_.fail(reply);
+        fill(*items);
+        open();
+    });
+}
+
+void ProfileDialog::fill(QStringList items) {
+    // The service escapes each item's own commas and per cent signs.
+    for (QString& item : items) item.replace("%2C", ",").replace("%25", "%");
+    school_ = items[0];
+    className_ = items[1];
+    userId_ = items[2];
+    examYear_ = items[3];
+    oldPassword_ = items[4];
+    password_.fill('*', oldPassword_.isEmpty() ? 1 : std::max<qsizetype>(oldPassword_.size(), 3));
+    emit changed();
+}
+
+void ProfileDialog::clearPassword() {
+    password_.clear();
+    oldPassword_.clear();
+    emit changed();
+}
+
+void ProfileDialog::update() {
+    if (QStringList{school_, className_, userId_, examYear_, password_}.contains(QString())) return;
+    send("editprofileupdate2b.php", {{"schoolname", school_},
+                                     {"classname", className_},
+                                     {"userid", userId_},
+                                     {"yearnow", examYear_},
+                                     {"passwordid", oldPassword_.isEmpty() ? password_ : oldPassword_}});
+}
+
+void SuggestionDialog::submit() {
+    suggestion_.isEmpty() ? close() : send("logsuggestion.php", {{"suggestion", suggestion_}});
+}
+
+void LogoutDialog::confirm() {
+    screen_.stage.fadedBackground.hide();
+    screen_.shell.goTo(screens::login);
+}
+
+}  // namespace tickmark

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "shell/dialog.h"
+
+namespace tickmark {
+
+class ProfileDialog : public Dialog {
+    Q_OBJECT
+    Q_PROPERTY(QString school MEMBER school_ NOTIFY changed)
+    Q_PROPERTY(QString className MEMBER className_ NOTIFY changed)
+    Q_PROPERTY(QString userId MEMBER userId_ NOTIFY changed)
+    Q_PROPERTY(QString examYear MEMBER examYear_ NOTIFY changed)
+    Q_PROPERTY(QString password MEMBER password_ NOTIFY changed)
+
+public:
+    using Dialog::Dialog;
+
+    // Opens once the profile has come.
+    Q_INVOKABLE void fetch();
+    Q_INVOKABLE void clearPassword();
+    Q_INVOKABLE void update();
+
+signals:
+    void changed();
+
+private:
+    void fill(QStringList items);
+
+    QString school_;
+    QString className_;
+    QString userId_;
+    QString examYear_;
+    QString password_;
+    QString oldPassword_;  // the service's stand-in for "unchanged"
+};
+
+class SuggestionDialog : public Dialog {
+    Q_OBJECT
+    Q_PROPERTY(QString suggestion MEMBER suggestion_ NOTIFY changed)
+
+public:
+    using Dialog::Dialog;
+
+    Q_INVOKABLE void submit();
+
+signals:
+    void changed();
+
+private:
+    QString suggestion_;
+};
+
+class LogoutDialog : public Dialog {
+    Q_OBJECT
+
+public:
+    using Dialog::Dialog;
+
+    Q_INVOKABLE void confirm();
+};
+
+}  // namespace tickmark

@@ -1,0 +1,37 @@
+#include "shell/account_screen.h"
+
+namespace tickmark {
+
+AccountScreen::AccountScreen(Shell& owner, const QString& view) : Screen(owner, {view}) {
+    stage.clear();
+    arrive();
+}
+
+void AccountScreen::submit(const QString& endpoint, Form fields, ReplyHandler handler) {
+    say("Checking database...");
+    stage.raiseVeil();
+    fields.insert({{"schoolname", school_},
+                   {"userid", userId_},
+                   {"passwordid", password_},
+                   {"school", QString::number(schoolCode(school_))}});
+    request(endpoint, std::move(fields), std::move(handler));
+}
+
+void AccountScreen::refuse(const QString& message) {
+    say(message, true);
+    stage.liftVeil();
+}
+
+void AccountScreen::admit(Student student, const QString& message) {
+    shell.student = student;
+    say(message);
+    leave(screens::mainMenu);
+}
+
+void AccountScreen::say(const QString& message, bool refused) {
+    message_ = message;
+    refused_ = refused;
+    emit changed();
+}
+
+}  // namespace tickmark

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "shell/screen.h"
+
+namespace tickmark {
+
+// What logging in and registering share: three boxes, a message line and one request at a time.
+class AccountScreen : public Screen {
+    Q_OBJECT
+    Q_PROPERTY(QString school MEMBER school_ NOTIFY changed)
+    Q_PROPERTY(QString userId MEMBER userId_ NOTIFY changed)
+    Q_PROPERTY(QString password MEMBER password_ NOTIFY changed)
+    Q_PROPERTY(QString message MEMBER message_ NOTIFY changed)
+    Q_PROPERTY(bool refused MEMBER refused_ NOTIFY changed)
+
+public:
+    AccountScreen(Shell& owner, const QString& view);
+
+signals:
+    void changed();
+
+protected:
+    static constexpr auto incomplete = "Please complete all fields";
+    static constexpr auto notRecognised = "Account not recognised. Please try again.";
+    static constexpr auto unreachable = "Unable to connect to server. Check internet connection.";
+
+    // Sends the three boxes and the school code, with any further fields.
+    void submit(const QString& endpoint, Form fields, ReplyHandler handler);
+    void refuse(const QString& message);
+    void admit(Student student, const QString& message);
+    void say(const QString& message, bool refused = false);
+
+    QString school_;
+    QString userId_;
+    QString password_;
+
+private:
+    QString message_;
+    bool refused_ = false;
+};
+
+}  // namespace tickmark

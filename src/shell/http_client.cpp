@@ -1,0 +1,61 @@
+#include "shell/http_client.h"
+
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+
+namespace tickmark {
+namespace {
+
+constexpr int httpOk = 200;
+constexpr int httpUnauthorised = 401;
+
+Reply read(QNetworkReply& response) {
+    const int status = response.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status != httpOk || response.error() != QNetworkReply::NoError)
+        return {.loginExpired = status == httpUnauthorised};
+    return {decodeForm(response.readAll())};
+}
+
+}  // namespace
+
+HttpClient::HttpClient(QUrl baseAddress) : baseAddress_(std::move(baseAddress)) {}
+
+HttpClient::~HttpClient() = default;
+
+void HttpClient::post(const QString& endpoint, const Form& fields, ReplyHandler handler) {
+    QNetworkRequest request(addressOf(endpoint));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    // A password must not follow a redirect to another host.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+
+    QNetworkReply* response = network().post(request, encodeForm(fields));
+    QObject::connect(response, &QNetworkReply::finished, response, [response, handler = std::move(handler)] {
+        response->deleteLater();
+        handler(read(*response));
+    });
+}
+
+void HttpClient::forgetLogin() {
+    if (network_) network_->setCookieJar(new QNetworkCookieJar);
+}
+
+QUrl HttpClient::addressOf(const QString& endpoint) const {
+    QString path = baseAddress_.path();
+    if (!path.endsWith('/')) path += '/';
+    QUrl address = baseAddress_;
+    address.setPath(path + "maths/Exam Units/" + endpoint);
+    return address;
+}
+
+QNetworkAccessManager& HttpClient::network() {
+    if (!network_) {
+        network_ = std::make_unique<QNetworkAccessManager>();
+        if (QHostAddress(baseAddress_.host()).isLoopback()) network_->setProxy(QNetworkProxy::NoProxy);
+    }
+    return *network_;
+}
+
+}  // namespace tickmark

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "shell/account_screen.h"
+#include "shell/remembered_login.h"
+
+namespace tickmark {
+
+class LoginScreen : public AccountScreen {
+    Q_OBJECT
+
+public:
+    explicit LoginScreen(Shell& owner);
+
+    Q_INVOKABLE void logIn();
+    Q_INVOKABLE void createNew() { leave(screens::registration); }
+    Q_INVOKABLE void reset() { shell.goTo(screens::resetLogin); }
+    Q_INVOKABLE void openTeacherSupport();
+
+private:
+    void readReply(const Reply& reply);
+
+    RememberedLogin remembered_;
+};
+
+}  // namespace tickmark

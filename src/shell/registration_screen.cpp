@@ -1,0 +1,50 @@
+#include "shell/registration_screen.h"
+
+namespace tickmark {
+
+void RegistrationScreen::choose(SceneObject& form, SceneObject& other) {
+    for (QString* box : {&school_, &userId_, &password_, &className_, &examYear_}) box->clear();
+    setHint({});
+    say({});
+    if (form.enabled()) return;
+    other.vanish(quick);
+    form.appear();
+}
+
+void RegistrationScreen::create() {
+    if (!doneBefore.enabled() && !needNew.enabled()) return;
+    setHint({});
+    if (QStringList{school_, userId_, className_, password_}.contains(QString())) return refuse(incomplete);
+    doneBefore.enabled() ? updateAccount() : createAccount();
+}
+
+void RegistrationScreen::updateAccount() {
+    submit("addclassuser3.php", {{"classname", className_}}, [this](const Reply& reply) {
+        if (reply.success() == "false") return refuse(notRecognised);
+        if (reply.success() == "true") return refuse("Account has already been updated.");
+        admitById(reply, "Account updated. Logging in.");
+    });
+}
+
+void RegistrationScreen::createAccount() {
+    if (examYear_.isEmpty()) return refuse(incomplete);
+    if (examYear_.size() != 4) return refuse("Please check your exam year format");
+    submit("addclassuser2.php", {{"classname", className_}, {"examyear", examYear_}},
+           [this](const Reply& reply) {
+               if (reply.success() != "false") return admitById(reply, "Account created. Logging in.");
+               setHint("That user ID may already be taken at your school: try another.");
+               refuse("Account error. Please change your password.");
+           });
+}
+
+void RegistrationScreen::admitById(const Reply& reply, const QString& message) {
+    const auto id = readStudentId(reply.success());
+    id ? admit({*id, schoolCode(school_)}, message) : refuse(unreachable);
+}
+
+void RegistrationScreen::setHint(const QString& hint) {
+    hint_ = hint;
+    emit formChanged();
+}
+
+}  // namespace tickmark

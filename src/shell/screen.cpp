@@ -1,0 +1,58 @@
+#include "shell/screen.h"
+
+#include <QPointer>
+
+namespace tickmark {
+
+Screen::Screen(Shell& owner, Look look)
+    : Scene(owner.environment.timeline),
+      shell(owner),
+      stage(owner.stage),
+      view_(std::move(look.view)),
+      overlay_(std::move(look.overlay)),
+      unit_(look.unit) {}
+
+void Screen::request(const QString& endpoint, Form fields, ReplyHandler handler) {
+    if (shell.student) {
+        fields["gamerid"] = QString::number(shell.student->id);
+        fields["school"] = QString::number(shell.student->school);
+    }
+    shell.environment.web.post(
+        endpoint, fields,
+        [wanted = QPointer(bindings_.get()), handler = std::move(handler)](const Reply& reply) {
+            if (wanted) handler(reply);
+        });
+}
+
+void Screen::fail(const Reply& reply, Action dismissed) {
+    if (reply.loginExpired) dismissed = [this] { shell.goTo(screens::login); };
+    stage.showError(reply.loginExpired, [wanted = QPointer(bindings_.get()), dismissed] {
+        if (wanted && dismissed) dismissed();
+    });
+}
+
+void Screen::release() {
+    bindings_.reset();
+}
+
+void Screen::bind(SceneObject& button, Action handler) {
+    connect(&button, &SceneObject::pressed, bindings_.get(), std::move(handler));
+}
+
+void Screen::arrive(Duration length) {
+    panel.appear(length);
+    stage.liftVeil(length);
+}
+
+void Screen::leave(int target, Duration length) {
+    release();
+    stage.raiseVeil(length);
+    panel.fadeOut(length, [this, target] { shell.goTo(target); });
+}
+
+void Screen::leaveWithControls(int target) {
+    stage.fadeControls(slow);
+    leave(target);
+}
+
+}  // namespace tickmark

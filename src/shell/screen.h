@@ -1,0 +1,49 @@
+#pragma once
+
+#include "shell/shell.h"
+
+namespace tickmark {
+
+// The controller of one visit to one screen. Its bindings and requests end the moment it starts to leave.
+class Screen : public Scene {
+    Q_OBJECT
+    Q_PROPERTY(QString view MEMBER view_ CONSTANT)
+    Q_PROPERTY(QString overlay MEMBER overlay_ CONSTANT)
+    Q_PROPERTY(int unit MEMBER unit_ CONSTANT)
+
+public:
+    struct Look {
+        QString view;     // the QML file that draws the screen
+        QString overlay;  // the one for its panels above the veil, if any
+        int unit = 0;     // whose accent colour it wears
+    };
+
+    Screen(Shell& owner, Look look);
+
+    Shell& shell;
+    Stage& stage;
+    SCENE_OBJECT(panel);  // all that the screen shows beneath the veil
+
+    // Posts the fields with the student's identity, if there is one.
+    void request(const QString& endpoint, Form fields, ReplyHandler handler);
+    // Shows the error panel. Its click leads on to the action, or to the login screen if the login has
+    // expired.
+    void fail(const Reply& reply, Action dismissed = {});
+    // Ends the screen's bindings and drops its outstanding replies.
+    void release();
+
+protected:
+    void bind(SceneObject& button, Action handler);
+    void arrive(Duration length = slow);
+    void leave(int target, Duration length = slow);
+    // Leaves with the title and the shared buttons.
+    void leaveWithControls(int target);
+
+private:
+    QString view_;
+    QString overlay_;
+    int unit_;
+    std::unique_ptr<QObject> bindings_ = std::make_unique<QObject>();
+};
+
+}  // namespace tickmark

@@ -1,0 +1,50 @@
+#include "shell/shell.h"
+
+#include "shell/login_screen.h"
+#include "shell/registration_screen.h"
+
+namespace tickmark {
+
+Shell::Shell(Environment outside) : environment(std::move(outside)) {
+    addScreen(screens::login, [this] { return std::make_unique<LoginScreen>(*this); });
+    addScreen(screens::registration, [this] { return std::make_unique<RegistrationScreen>(*this); });
+    addJump(screens::resetMenu, screens::mainMenu);
+    addJump(screens::resetLogin, screens::login);
+}
+
+Shell::~Shell() {
+    // Screens that were left but not yet deleted still refer to the stage.
+    qDeleteAll(findChildren<Screen*>(Qt::FindDirectChildrenOnly));
+}
+
+void Shell::addScreen(int number, Entry entry) {
+    table_[number] = std::move(entry);
+}
+
+void Shell::addJump(int number, int target) {
+    table_[number] = target;
+}
+
+void Shell::goTo(int number) {
+    const auto found = table_.lower_bound(number);
+    if (found == table_.end()) return goTo(screens::mainMenu);
+    if (const int* target = std::get_if<int>(&found->second)) return goTo(*target);
+
+    Screen* const left = screen_.release();
+    if (left) left->release();
+    screenNumber_ = found->first;
+    screen_ = std::get<Entry>(found->second)();
+    emit screenChanged();
+
+    // One of its handlers is usually still running, and its view must go first.
+    if (left) {
+        left->setParent(this);
+        left->deleteLater();
+    }
+}
+
+QObject* Shell::screenObject() const {
+    return screen_.get();
+}
+
+}  // namespace tickmark

@@ -1,0 +1,81 @@
+#include "shell/stage.h"
+
+#include <utility>
+
+namespace tickmark {
+namespace {
+
+constexpr double offeredX = 692;
+constexpr double parkedX = 1000;
+
+}  // namespace
+
+void SlidingButton::offer() {
+    show();
+    slide(parkedX, offeredX, slow);
+}
+
+void SlidingButton::withdraw(Duration length) {
+    setEnabled(false);
+    slide(x(), parkedX, length);
+}
+
+void SlidingButton::park() {
+    hide();
+    place(parkedX);
+}
+
+Stage::Stage(Timeline& timeline) : Scene(timeline) {
+    connect(&errorMessage, &SceneObject::pressed, this, &Stage::dismissError);
+    clear();
+}
+
+void Stage::raiseVeil(Duration length) {
+    if (!fadedBackground.shown() || !fadedBackground.enabled()) fadedBackground.appear(length);
+}
+
+void Stage::liftVeil(Duration length) {
+    fadedBackground.vanish(length);
+}
+
+void Stage::showTitle(const QString& text) {
+    title.setText(text);
+    title.fadeIn(slow);
+}
+
+void Stage::showError(bool loginExpired, Action dismissed) {
+    loginExpired_ = loginExpired;
+    errorDismissed_ = std::move(dismissed);
+    emit errorShown();
+    raiseVeil();
+    errorMessage.appear();
+}
+
+void Stage::dismissError() {
+    hideLoadingBars();
+    errorMessage.vanish();
+    fadedBackground.fadeOut(slow, [this] {
+        fadedBackground.setEnabled(false);
+        if (const Action dismissed = std::exchange(errorDismissed_, {})) dismissed();
+    });
+}
+
+void Stage::fadeControls(Duration length) {
+    for (SceneObject* control : {&title, &backToMenu, &usefulNotes, &summary}) control->vanish(length);
+    begin.withdraw(length);
+    checkNSave.withdraw(length);
+}
+
+void Stage::clear() {
+    for (SceneObject* control : {&title, &backToMenu, &usefulNotes, &summary}) control->hide();
+    begin.park();
+    checkNSave.park();
+    hideLoadingBars();
+}
+
+void Stage::hideLoadingBars() {
+    loadingBar.hide();
+    loadingBar2.hide();
+}
+
+}  // namespace tickmark

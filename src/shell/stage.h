@@ -1,0 +1,58 @@
+// The panels and buttons that all screens share.
+#pragma once
+
+#include "shell/scene.h"
+
+namespace tickmark {
+
+// The main button of a unit's screens, which slides in from beyond the right edge.
+class SlidingButton : public SceneObject {
+public:
+    using SceneObject::SceneObject;
+
+    void offer();
+    void withdraw(Duration length = slow);
+    void park();
+};
+
+class Stage : public Scene {
+    Q_OBJECT
+    Q_PROPERTY(bool loginExpired MEMBER loginExpired_ NOTIFY errorShown)
+
+public:
+    explicit Stage(Timeline& timeline);
+
+    SCENE_OBJECT(fadedBackground);  // the veil; enabled, it catches clicks and keys
+    SCENE_OBJECT(loadingBar);       // saving
+    SCENE_OBJECT(loadingBar2);      // fetching
+    SCENE_OBJECT(errorMessage);
+    SCENE_OBJECT(title);
+    SCENE_OBJECT(backToMenu);
+    SCENE_OBJECT(usefulNotes);
+    SCENE_OBJECT(summary);
+    QML_MEMBER(SlidingButton, begin, timeline(), this);
+    QML_MEMBER(SlidingButton, checkNSave, timeline(), this);
+
+    void raiseVeil(Duration length = slow);
+    void liftVeil(Duration length = slow);
+    void showTitle(const QString& text);
+    // Holds the veil up until the student has clicked the error panel and both have faded.
+    void showError(bool loginExpired, Action dismissed);
+
+    // The title and the buttons leave with a screen...
+    void fadeControls(Duration length);
+    // ...or are simply gone, with the loading bars, on a screen that has no use for them.
+    void clear();
+    void hideLoadingBars();
+
+signals:
+    void errorShown();
+
+private:
+    void dismissError();
+
+    bool loginExpired_ = false;
+    Action errorDismissed_;
+};
+
+}  // namespace tickmark

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace tickmark {
+
+// Who is logged in: every later request carries both numbers.
+struct Student {
+    qint64 id;
+    int school;
+};
+
+inline int schoolCode(const QString& schoolName) {
+    return schoolName.contains("marrowvale", Qt::CaseInsensitive) ? 1 : 2;
+}
+
+// Only a positive whole number is a student id.
+inline std::optional<qint64> readStudentId(const QString& text) {
+    const qint64 id = text.toLongLong();
+    return id > 0 ? std::optional(id) : std::nullopt;
+}
+
+}  // namespace tickmark

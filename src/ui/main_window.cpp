@@ -1,0 +1,39 @@
+#include "ui/main_window.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QStyleHints>
+#include <mutex>
+#include <stdexcept>
+
+#include "shell/shell.h"
+#include "ui/drawing.h"
+#include "ui/theme.h"
+
+namespace tickmark {
+namespace {
+
+void registerTypes() {
+    constexpr auto uri = "Tickmark";
+    qmlRegisterSingletonType<Theme>(uri, 1, 0, "Theme", [](QQmlEngine*, QJSEngine*) { return new Theme; });
+    qmlRegisterType<Icon>(uri, 1, 0, "Icon");
+    qmlRegisterType<Ring>(uri, 1, 0, "Ring");
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Shell& shell) {
+    static std::once_flag registered;
+    std::call_once(registered, registerTypes);
+    // A steady cursor lets an idle window sleep.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+
+    engine_.addImportPath("qrc:/");
+    QQmlComponent component(&engine_, QUrl("qrc:/Tickmark/qml/Main.qml"));
+    QObject* const root = component.createWithInitialProperties({{"shell", QVariant::fromValue(&shell)}});
+    window_.reset(qobject_cast<QQuickWindow*>(root));
+    if (!window_) throw std::runtime_error(component.errorString().toStdString());
+    window_->setIcon(applicationIcon());
+}
+
+}  // namespace tickmark

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <memory>
+
+namespace tickmark {
+
+class Shell;
+
+// The window that draws a shell's screens. It starts hidden.
+class MainWindow {
+public:
+    // Throws std::runtime_error if the QML cannot be loaded.
+    explicit MainWindow(Shell& shell);
+
+    QQuickWindow& window() const { return *window_; }
+
+private:
+    QQmlEngine engine_;
+    std::unique_ptr<QQuickWindow> window_;
+};
+
+}  // namespace tickmark

@@ -1,0 +1,78 @@
+import QtQuick
+import Tickmark
+
+Window {
+    id: window
+
+    required property QtObject shell
+    readonly property QtObject stage: shell.stage
+    property color accent: Theme.brand
+
+    function showScreen() {
+        const controller = shell.screen
+        if (!controller)
+            return
+        accent = Theme.accent(controller.unit)
+        overlay.setSource(controller.overlay && `screens/${controller.overlay}.qml`, { controller })
+        view.setSource(`screens/${controller.view}.qml`, { controller })
+        view.forceActiveFocus()
+    }
+
+    title: "Tickmark"
+    width: Theme.stage.width
+    height: Theme.stage.height
+    minimumWidth: Theme.stage.width * 0.75
+    minimumHeight: Theme.stage.height * 0.75
+    color: Theme.desk
+
+    Component.onCompleted: showScreen()
+    Connections {
+        target: window.shell
+        function onScreenChanged() { window.showScreen() }
+    }
+
+    Item {
+        anchors.centerIn: parent
+        width: Theme.stage.width
+        height: Theme.stage.height
+        scale: Math.min(window.width / width, window.height / height)
+
+        // All that lies beneath the veil, and so is deaf to mouse and keyboard while the veil is up.
+        FocusScope {
+            anchors.fill: parent
+            focus: true
+            enabled: !window.stage.fadedBackground.enabled
+            onEnabledChanged: if (enabled) forceActiveFocus()
+
+            Loader { id: view; anchors.fill: parent; focus: true }
+            StageControls { anchors.fill: parent; stage: window.stage; accent: window.accent }
+        }
+
+        Rectangle {
+            objectName: "fadedbackground"
+            anchors.fill: parent
+            color: Qt.alpha(Theme.desk, 0.35)
+            opacity: window.stage.fadedBackground.opacity
+            visible: opacity > 0
+        }
+        LoadingBar {
+            objectName: "loadingbar"
+            y: 592
+            sceneObject: window.stage.loadingBar
+            text: "Saving your marks"
+            accent: window.accent
+        }
+        LoadingBar {
+            objectName: "loadingbar2"
+            y: 300
+            sceneObject: window.stage.loadingBar2
+            text: "Fetching your progress"
+            accent: window.accent
+        }
+        Loader { id: overlay; anchors.fill: parent }
+        Overlay {
+            sceneObject: window.stage.errorMessage
+            ErrorPanel { stage: window.stage }
+        }
+    }
+}

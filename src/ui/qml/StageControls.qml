@@ -1,0 +1,85 @@
+import QtQuick
+import Tickmark
+
+// The title and the buttons that the screens beyond the main menu share.
+Item {
+    id: controls
+
+    required property QtObject stage
+    required property color accent
+
+    component Shared: Button {
+        required property QtObject sceneObject
+        y: 588
+        opacity: sceneObject.opacity
+        visible: opacity > 0 || sceneObject.enabled
+        enabled: sceneObject.enabled
+        onClicked: sceneObject.press()
+    }
+    component Sliding: Shared {
+        x: sceneObject.x
+        width: 252
+        visible: sceneObject.enabled || x < Theme.stage.width
+        kind: Button.Primary
+        iconAfter: true
+    }
+
+    clip: true
+
+    Label {
+        objectName: "title2"
+        x: 20
+        height: Theme.page.y
+        verticalAlignment: Text.AlignVCenter
+        text: controls.stage.title.text
+        opacity: controls.stage.title.opacity
+        visible: opacity > 0
+        color: controls.accent
+        font.weight: Font.DemiBold
+    }
+
+    // In the order of the Tab key: the way on comes straight after the page.
+    Sliding {
+        objectName: "checknsave"
+        sceneObject: controls.stage.checkNSave
+        accent: controls.accent
+        text: "Check and save"
+        icon: "tick"
+    }
+    Sliding {
+        readonly property bool offered: sceneObject.enabled
+        objectName: "begin"
+        sceneObject: controls.stage.begin
+        accent: controls.accent
+        text: sceneObject.text
+        icon: "forward"
+        onOfferedChanged: if (offered) focus = true
+    }
+    Shared {
+        objectName: "backtomenu"
+        x: Theme.page.x
+        width: 104
+        sceneObject: controls.stage.backToMenu
+        accent: controls.accent
+        text: "Back"
+        icon: "back"
+    }
+    Shared {
+        objectName: "usefulnotes"
+        x: 128
+        width: 112
+        sceneObject: controls.stage.usefulNotes
+        accent: controls.accent
+        text: "Notes"
+        icon: "book"
+    }
+    Shared {
+        objectName: "summary"
+        x: 548
+        width: 136
+        sceneObject: controls.stage.summary
+        accent: controls.accent
+        text: "Summary"
+        icon: "list"
+    }
+}

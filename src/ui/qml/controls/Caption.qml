@@ -1,0 +1,7 @@
+import QtQuick
+import Tickmark
+
+Label {
+    color: Theme.muted
+    font.pixelSize: Theme.smallText
+}

@@ -1,0 +1,45 @@
+import QtQuick
+import Tickmark
+
+// A card in the middle of the stage, with a title and a close button. Escape closes it too.
+FocusScope {
+    id: dialog
+
+    property alias title: heading.text
+    property alias subtitle: subheading.text
+    property alias icon: badge.icon
+    property color accent: Theme.brand
+    property int padding: 4 * Theme.space
+    default property alias content: body.data
+
+    signal closed
+
+    anchors.centerIn: parent
+    width: 630
+    focus: true
+    Keys.onEscapePressed: closed()
+    Accessible.role: Accessible.Dialog
+    Accessible.name: title
+
+    Card { anchors.fill: parent }
+    Badge { id: badge; x: dialog.padding; y: dialog.padding; size: 44; accent: dialog.accent }
+    Column {
+        anchors { left: badge.right; leftMargin: 2 * Theme.space; verticalCenter: badge.verticalCenter }
+        Heading { id: heading }
+        Caption { id: subheading; visible: text !== "" }
+    }
+    Item {
+        id: body
+        anchors { fill: parent; margins: dialog.padding; topMargin: 44 + 1.75 * dialog.padding }
+    }
+    Button {
+        objectName: "closebutton"
+        anchors { right: body.right; verticalCenter: badge.verticalCenter }
+        kind: Button.Quiet
+        accent: dialog.accent
+        text: "Close"
+        icon: "close"
+        iconOnly: true
+        onClicked: dialog.closed()
+    }
+}

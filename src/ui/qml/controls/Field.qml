@@ -1,0 +1,56 @@
+import QtQuick
+import Tickmark
+
+// A labelled text box that shows and edits the property `key` of the controller `form`.
+FocusScope {
+    id: field
+
+    required property QtObject form
+    required property string key
+    required property string label
+    property string placeholder
+    property bool masked: false
+    property var allowed: /.*/
+    readonly property alias text: input.displayText
+
+    signal accepted
+
+    implicitHeight: 66
+
+    Caption { text: field.label; font.weight: Font.Medium; Accessible.ignored: true }
+    FieldFrame { anchors.fill: input; focused: input.activeFocus }
+    Label {
+        x: input.leftPadding
+        anchors.verticalCenter: input.verticalCenter
+        visible: input.length === 0
+        text: field.placeholder
+        color: Theme.muted
+        Accessible.ignored: true
+    }
+    TextInput {
+        id: input
+        anchors { fill: parent; topMargin: 22 }
+        leftPadding: 1.5 * Theme.space
+        rightPadding: leftPadding
+        verticalAlignment: TextInput.AlignVCenter
+        clip: true
+        focus: true
+        activeFocusOnTab: true
+        selectByMouse: true
+        color: Theme.ink
+        selectionColor: Theme.brand
+        font { family: Theme.textFont; pixelSize: Theme.bodyText; hintingPreference: Font.PreferNoHinting }
+        echoMode: field.masked ? TextInput.Password : TextInput.Normal
+        passwordCharacter: "•"
+        validator: RegularExpressionValidator { regularExpression: field.allowed }
+        text: field.form[field.key]
+        onTextEdited: field.form[field.key] = text
+        Keys.onReturnPressed: field.accepted()
+        Keys.onEnterPressed: field.accepted()
+        Accessible.role: Accessible.EditableText
+        Accessible.name: field.label
+        Accessible.passwordEdit: field.masked
+
+        HoverHandler { cursorShape: Qt.IBeamCursor }
+    }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Tickmark
+
+Rectangle {
+    required property bool focused
+
+    radius: Theme.controlRadius
+    color: Theme.paper
+    border { color: focused ? Theme.brand : Theme.outline; width: focused ? 2 : 1 }
+}

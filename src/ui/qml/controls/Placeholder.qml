@@ -1,0 +1,22 @@
+import QtQuick
+import Tickmark
+
+// Holds the place of panels that are still to come, and points to the choice that brings them.
+Rectangle {
+    property alias text: label.text
+    // The opacity of what takes its place.
+    property real covered: 0
+
+    radius: Theme.cardRadius
+    color: Qt.alpha(Theme.ink, 0.035)
+    opacity: 1 - 3 * covered
+    visible: opacity > 0
+
+    Column {
+        anchors.centerIn: parent
+        spacing: 1.5 * Theme.space
+
+        Icon { anchors.horizontalCenter: parent.horizontalCenter; width: 28; height: 28; name: "up"; color: Theme.muted }
+        Label { id: label; color: Theme.muted }
+    }
+}

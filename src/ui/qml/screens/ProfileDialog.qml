@@ -1,0 +1,47 @@
+import QtQuick
+import Tickmark
+
+Dialog {
+    id: dialog
+
+    required property QtObject form
+
+    component ProfileField: Field {
+        width: 277
+        form: dialog.form
+        onAccepted: dialog.form.update()
+    }
+
+    objectName: "information"
+    height: 452
+    title: "Your profile"
+    subtitle: "Every box needs to be filled in."
+    icon: "person"
+    onClosed: form.close()
+
+    Flow {
+        width: parent.width
+        spacing: 1.5 * Theme.space
+
+        ProfileField { objectName: "school"; width: parent.width; key: "school"; label: "School name"; focus: true }
+        ProfileField { objectName: "classname"; key: "className"; label: "Class name" }
+        ExamYearField { width: 277; form: dialog.form; onAccepted: dialog.form.update() }
+        ProfileField { objectName: "userid"; key: "userId"; label: "User ID" }
+        ProfileField {
+            objectName: "passwordid"
+            key: "password"
+            label: "Password"
+            placeholder: "Type a new password"
+            masked: true
+            onActiveFocusChanged: if (activeFocus) dialog.form.clearPassword()
+        }
+    }
+    Caption { x: 289; y: 228; text: "Leave it alone to keep your password." }
+    Button {
+        objectName: "updatebutton"
+        anchors { right: parent.right; bottom: parent.bottom }
+        kind: Button.Primary
+        text: "Save changes"
+        onClicked: dialog.form.update()
+    }
+}

@@ -1,0 +1,51 @@
+import QtQuick
+import Tickmark
+
+ScreenView {
+    id: view
+
+    component Centred: Label { anchors.horizontalCenter: parent.horizontalCenter }
+
+    objectName: "testfigures"
+
+    Paper {
+        Column {
+            anchors.centerIn: parent
+            spacing: 4 * Theme.space
+
+            Centred {
+                objectName: "testfiguresmessage"
+                text: view.controller.sentence
+                color: Theme.muted
+                font.pixelSize: Theme.leadText
+            }
+            Ring {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 260
+                height: 260
+                thickness: 16
+                color: Theme.brand
+                share: view.controller.marks / view.controller.total
+
+                Column {
+                    anchors.centerIn: parent
+                    Centred {
+                        objectName: "testresults"
+                        text: view.controller.percentage
+                        font { pixelSize: 48; weight: Font.DemiBold }
+                    }
+                    Centred {
+                        color: Theme.muted
+                        text: `${view.controller.marks} of ${view.controller.total} `
+                              + (view.controller.total === 1 ? "mark" : "marks")
+                    }
+                }
+            }
+            Heading {
+                objectName: "feedback"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: view.controller.feedback
+            }
+        }
+    }
+}

@@ -1,0 +1,116 @@
+import QtQuick
+import Tickmark
+
+Dialog {
+    id: dialog
+
+    required property QtObject form
+    readonly property int rowHeight: Math.min(25, 462 / Math.max(...form.units.map(unit => unit.questions.length)))
+
+    component QuestionRow: Pressable {
+        id: row
+
+        required property var modelData
+        readonly property bool ticked: dialog.form.ticked.includes(modelData.id)
+
+        objectName: `button${modelData.id}`
+        width: parent.width
+        height: dialog.rowHeight
+        radius: 5
+        ringGap: 0
+        text: modelData.topic
+        Accessible.role: Accessible.CheckBox
+        Accessible.checked: ticked
+        onClicked: dialog.form.toggle(modelData.id)
+        Keys.onUpPressed: nextItemInFocusChain(false).forceActiveFocus()
+        Keys.onDownPressed: nextItemInFocusChain(true).forceActiveFocus()
+
+        Rectangle {
+            anchors.fill: parent
+            radius: row.radius
+            visible: row.hovered || row.ticked
+            color: Theme.tint(row.accent, 0.08)
+        }
+        Rectangle {
+            x: 6
+            y: Math.floor((row.height - height) / 2)
+            width: 15
+            height: 15
+            radius: 4
+            color: row.ticked ? row.accent : Theme.paper
+            border.color: row.ticked ? row.accent : Theme.outline
+
+            Icon {
+                objectName: `dot${row.modelData.id}`
+                anchors { fill: parent; margins: 1 }
+                visible: row.ticked
+                name: "tick"
+                weight: 3.4
+                color: Theme.paper
+            }
+        }
+        Caption {
+            x: 29
+            anchors.verticalCenter: parent.verticalCenter
+            text: row.text
+            color: Theme.ink
+            Accessible.ignored: true
+        }
+    }
+
+    objectName: form.name
+    width: 900
+    height: 612
+    padding: 3 * Theme.space
+    title: form.revision ? "Make a revision list" : "Design a test"
+    subtitle: (form.revision ? "Tick the topics to revise." : "Tick the topics to be tested on.")
+              + " Either part of a two-part question brings both."
+    icon: form.revision ? "list" : "pencil"
+    onClosed: form.close()
+
+    Row {
+        spacing: 1.5 * Theme.space
+
+        Repeater {
+            model: dialog.form.units
+
+            Column {
+                id: unit
+
+                required property var modelData
+                readonly property color accent: Theme.accent(modelData.number)
+
+                width: 276
+
+                Label {
+                    x: 6
+                    text: `Unit ${unit.modelData.number}: ${unit.modelData.title}`
+                    color: unit.accent
+                    font.weight: Font.DemiBold
+                    bottomPadding: 6
+                }
+                Repeater {
+                    model: unit.modelData.questions
+                    QuestionRow { accent: unit.accent }
+                }
+            }
+        }
+    }
+    Label {
+        anchors { right: begin.left; rightMargin: 2 * Theme.space; verticalCenter: begin.verticalCenter }
+        color: Theme.muted
+        visible: dialog.form.length > 0
+        text: dialog.form.length === 1 ? "1 question" : `${dialog.form.length} questions`
+    }
+    Button {
+        id: begin
+        objectName: "updatebutton"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        width: 220
+        kind: Button.Primary
+        text: "Begin"
+        icon: "forward"
+        iconAfter: true
+        onClicked: dialog.form.begin()
+    }
+}

@@ -1,0 +1,214 @@
+#include <QFile>
+#include <QQuickWindow>
+#include <QSignalSpy>
+
+#include "support/driver.h"
+
+namespace tickmark {
+namespace {
+
+using Account = Driver;
+
+constexpr auto unreachable = "Unable to connect to server. Check internet connection.";
+
+TEST_F(Account, OnlyASuccessfulLoginIsRemembered) {
+    picture("login");
+    registerStudent();
+    click("logout");
+    picture("logout");
+    click("yesbutton");
+    EXPECT_EQ(text("userid"), "");
+
+    logIn("hill school", "ada", "wrong");
+    EXPECT_EQ(text("errorlogin"), "Account not recognised. Please try again.");
+    EXPECT_EQ(text("passwordid"), "");
+    picture("login-refused");
+    click("reset2");
+    EXPECT_EQ(text("userid"), "");
+
+    for (const QString userId : {"ada", "ADA"}) {
+        logIn("hill school", userId, "engine");
+        EXPECT_EQ(screen(), screens::mainMenu);
+        restart();
+        EXPECT_EQ(text("school"), "hill school");
+        EXPECT_EQ(text("userid"), userId);
+    }
+
+    type("engine");
+    EXPECT_EQ(text("passwordid"), "••••••");
+    key(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(screen(), screens::mainMenu);
+}
+
+TEST_F(Account, LoginChecksItsBoxesAndSendsOnce) {
+    logIn("Hill School", "Ada", "");
+    EXPECT_EQ(text("errorlogin"), "Please complete all fields");
+    EXPECT_TRUE(web.sent.empty());
+
+    web.holdReplies();
+    logIn("The MARROWVALE Academy", "Ada", "engine");
+    key(Qt::Key_Return);
+    click("logingo");
+    EXPECT_EQ(text("errorlogin"), "Checking database...");
+    ASSERT_EQ(web.sent.size(), 1);
+    EXPECT_EQ(web.sent[0].fields["school"], "1");
+}
+
+TEST_F(Account, AReplyThatIsNotUnderstoodLogsNobodyIn) {
+    for (const char* body : {"<html>Proxy</html>", "var1=0,2", "var1=,2,7", "var1=ok,2,7", "var1=0,2,0",
+                             "var1=0,2,-7", "var1=0,2,7.5"}) {
+        web.answerNext(body);
+        logIn("", "Ada", "engine");
+        EXPECT_EQ(text("errorlogin"), unreachable) << body;
+    }
+    stopService();
+    click("logingo");
+    EXPECT_EQ(text("errorlogin"), unreachable);
+    picture("login-offline");
+}
+
+TEST_F(Account, ACorruptLocalDatabaseStopsNoLogin) {
+    registerStudent();
+    QFile database(dataDirectory.filePath("database6.db"));
+    ASSERT_TRUE(database.open(QFile::WriteOnly));
+    database.write(QByteArray(4096, 'x'));
+    database.close();
+    restart();
+    logIn("Hill School", "Ada", "engine");
+    EXPECT_EQ(screen(), screens::mainMenu);
+}
+
+TEST_F(Account, TheSupportPageOpensInTheBrowser) {
+    click("teachertool");
+    ASSERT_EQ(openedInBrowser.size(), 1);
+    EXPECT_EQ(openedInBrowser[0].path(QUrl::FullyEncoded), "/maths/Exam%20Units/Teacher%20Support.html");
+}
+
+TEST_F(Account, AnIdleWindowDrawsNothing) {
+    const QSignalSpy frames(&application->window(), &QQuickWindow::frameSwapped);
+    QSignalSpy(&application->window(), &QQuickWindow::frameSwapped).wait(100);
+    const auto settled = frames.size();
+    QSignalSpy(&application->window(), &QQuickWindow::frameSwapped).wait(700);
+    EXPECT_EQ(frames.size(), settled);
+}
+
+TEST_F(Account, RegistrationChecksItsFormAndExplainsRefusals) {
+    registerStudent();
+    click({"logout", "yesbutton", "createnew", "createnew"});
+    picture("registration");
+    EXPECT_FALSE(shows("errorlogin"));
+
+    click({"nocirclering", "createnew"});
+    EXPECT_EQ(text("errorlogin"), "Please complete all fields");
+    for (const char* box : {"passwordid", "classname"}) fill(box, "7A");
+    fill("school", "HILL SCHOOL");
+    fill("userid", "ada");
+    fill("examyear", "x27");
+    EXPECT_EQ(text("examyear"), "27");
+    click("createnew");
+    EXPECT_EQ(text("errorlogin"), "Please check your exam year format");
+    EXPECT_TRUE(web.sent.empty());
+
+    fill("examyear", "2027");
+    click("createnew");
+    EXPECT_EQ(text("errorlogin"), "Account error. Please change your password.");
+    EXPECT_TRUE(text("hint").contains("taken"));
+    picture("registration-taken");
+
+    web.answerNext("success=true");
+    click("createnew");
+    EXPECT_EQ(text("errorlogin"), unreachable);
+    click("backbutton");
+    EXPECT_EQ(screen(), screens::login);
+}
+
+TEST_F(Account, AnExistingAccountIsCompleted) {
+    click({"createnew", "nocirclering"});
+    fill("userid", "typed in the other form");
+    click("yescirclering");
+    EXPECT_EQ(text("useridb"), "");
+    for (const char* box : {"schoolb", "useridb", "passwordidb", "classnameb"}) fill(box, "a");
+
+    click("createnew");
+    EXPECT_EQ(text("errorlogin"), "Account not recognised. Please try again.");
+    web.answerNext("success=true");
+    click("createnew");
+    EXPECT_EQ(text("errorlogin"), "Account has already been updated.");
+    web.answerNext("success=41");
+    click({"createnew", "editprofile"});
+    EXPECT_EQ(web.sent[2].endpoint, "addclassuser3.php");
+    EXPECT_EQ(web.sent[3].fields, (Form{{"gamerid", "41"}, {"school", "2"}}));
+
+    // The service never saw that login, so it asks for another.
+    picture("login-expired");
+    click("errormessage");
+    EXPECT_EQ(screen(), screens::login);
+}
+
+TEST_F(Account, AProfileSurvivesTheRoundTripAndKeepsItsPassword) {
+    const QString school = "St Mary's, Leeds & 100%2C + Zoë";
+    registerStudent();
+    click("editprofile");
+    picture("profile");
+    fill("information.school", school);
+    click({"updatebutton", "editprofile"});
+    EXPECT_EQ(text("information.school"), school);
+    EXPECT_EQ(text("examyear"), "2027");
+
+    click({"closebutton", "logout", "yesbutton"});
+    logIn(school, "Ada", "engine");
+    click({"editprofile", "passwordid", "updatebutton"});
+    ASSERT_TRUE(shows("information")) << "an emptied password is not sent";
+    type("new one");
+    click({"updatebutton", "logout", "yesbutton"});
+    logIn(school, "Ada", "new one");
+    EXPECT_EQ(screen(), screens::mainMenu);
+}
+
+TEST_F(Account, ASuggestionIsKeptUntilItGetsThrough) {
+    registerStudent();
+    click({"suggestion", "submitbutton"});
+    EXPECT_TRUE(web.sent.empty());
+
+    click("suggestion");
+    type("More surds, please");
+    picture("suggestion");
+    web.answerNext("success=false");
+    tabToAndPress("submitbutton");
+    picture("error");
+    key(Qt::Key_Return);
+    settle();
+
+    click({"suggestion", "submitbutton"});
+    EXPECT_FALSE(shows("errormessage"));
+    EXPECT_FALSE(shows("fadedbackground"));
+    EXPECT_EQ(web.sent.at(1).fields["suggestion"], "More surds, please");
+}
+
+TEST_F(Account, AFailedProfileRequestGivesTheMenuBack) {
+    registerStudent();
+    web.answerNext("var1=Hill School,11B,Ada");
+    click({"editprofile", "errormessage", "editprofile"});
+    stopService();
+    click({"updatebutton", "errormessage", "higher"});
+    EXPECT_FALSE(shows("information"));
+    EXPECT_TRUE(shows("choices"));
+}
+
+TEST_F(Account, TheVeilCatchesClicksAndKeys) {
+    registerStudent();
+    tabToAndPress("logout");
+    click("foundation");
+    for (int presses = 0; presses < 6; ++presses) {
+        key(Qt::Key_Tab);
+        EXPECT_TRUE((QStringList{"yesbutton", "nobutton", "closebutton"}.contains(focused())));
+    }
+    key(Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(shows("choices"));
+    EXPECT_EQ(focused(), "logout");
+}
+
+}  // namespace
+}  // namespace tickmark

@@ -1,0 +1,69 @@
+// Works the real window by real clicks and keys, against the real service, in time that is handed in.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <ostream>
+
+#include "app/application.h"
+#include "support/tapped_client.h"
+
+class QQuickItem;
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace tickmark {
+
+namespace service {
+class Server;
+}
+
+// Any warning from Qt or the QML fails the test.
+class Driver : public testing::Test {
+public:
+    Driver();
+    ~Driver() override;
+
+    // A path names an item in sight by its objectName, after any of its ancestors': "login.userid".
+    QQuickItem* find(const QString& path) const;
+    bool shows(const QString& path) const { return find(path) != nullptr; }
+    QString text(const QString& path) const;
+    int screen() const { return application->shell.screenNumber(); }
+    // The name of the item with the keyboard, or of its nearest named ancestor.
+    QString focused() const;
+
+    // These let no time pass...
+    void tap(const QString& path);
+    void type(const QString& text);
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    void fill(const QString& path, const QString& text);
+    // ...and these settle afterwards.
+    void click(const QString& path);
+    void click(std::initializer_list<QString> paths);
+    void tabToAndPress(const QString& name);
+
+    void wait(Duration time);
+    // Runs until no fade or request is under way, but for the replies that are held.
+    void settle();
+
+    // From the login screen to the main menu, as Ada of Hill School with the password "engine".
+    void registerStudent();
+    void logIn(const QString& school, const QString& userId, const QString& password);
+    // Quits and starts again with the same data.
+    void restart();
+    void stopService();
+    // Saves a picture of the window if TICKMARK_PICTURES names a folder.
+    void picture(const QString& name);
+
+    QTemporaryDir dataDirectory;
+    std::unique_ptr<service::Server> server;
+    Timeline timeline;
+    TappedClient web;
+    QList<QUrl> openedInBrowser;
+    std::unique_ptr<Application> application;
+};
+
+}  // namespace tickmark

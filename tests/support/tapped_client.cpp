@@ -1,0 +1,33 @@
+#include "support/tapped_client.h"
+
+#include <utility>
+
+namespace tickmark {
+
+void TappedClient::post(const QString& endpoint, const Form& fields, ReplyHandler handler) {
+    sent.push_back({endpoint, fields});
+    ++outstanding_;
+    const auto deliver = [this, handler](const Reply& reply) {
+        --outstanding_;
+        if (!holding_) return handler(reply);
+        held_.emplace_back([handler, reply] { handler(reply); });
+    };
+    if (scripted_.empty()) return HttpClient::post(endpoint, fields, deliver);
+
+    QMetaObject::invokeMethod(
+        &context_, [deliver, reply = scripted_.front()] { deliver(reply); }, Qt::QueuedConnection);
+    scripted_.pop_front();
+}
+
+void TappedClient::releaseReplies() {
+    holding_ = false;
+    for (const auto& deliver : std::exchange(held_, {})) deliver();
+}
+
+QStringList TappedClient::endpoints() const {
+    QStringList endpoints;
+    for (const Request& request : sent) endpoints << request.endpoint;
+    return endpoints;
+}
+
+}  // namespace tickmark

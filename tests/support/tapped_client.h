@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <deque>
+
+#include "shell/http_client.h"
+
+namespace tickmark {
+
+// The real web client, with a tap on the line: it records requests, and can garble or delay replies.
+class TappedClient : public HttpClient {
+public:
+    struct Request {
+        QString endpoint;
+        Form fields;
+    };
+
+    using HttpClient::HttpClient;
+
+    void post(const QString& endpoint, const Form& fields, ReplyHandler handler) override;
+
+    // The next requests get these bodies, in order, and never reach the service.
+    void answerNext(const QByteArray& body) { scripted_.push_back({decodeForm(body)}); }
+    void failNext() { scripted_.emplace_back(); }
+    // Replies wait from now until they are released.
+    void holdReplies() { holding_ = true; }
+    void releaseReplies();
+
+    int outstanding() const { return outstanding_; }
+    QStringList endpoints() const;
+
+    std::vector<Request> sent;
+
+private:
+    std::deque<Reply> scripted_;
+    std::vector<std::function<void()>> held_;
+    bool holding_ = false;
+    int outstanding_ = 0;
+    QObject context_;
+};
+
+}  // namespace tickmark
