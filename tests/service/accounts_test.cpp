@@ -1,0 +1,174 @@
+#include <fstream>
+
+#include "fixture.h"
+#include "service/throttle.h"
+
+namespace tickmark::service {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+class Accounts : public ServiceTest {
+protected:
+    std::string placeholder() {
+        const std::string profile = fetch("editprofile1c.php");
+        return profile.substr(profile.rfind(',') + 1);
+    }
+    Response update(const Fields& changes) {
+        const Fields unchanged =
+            with(ada, {{"gamerid", student}, {"yearnow", "2027"}, {"passwordid", placeholder()}});
+        return client->post("editprofileupdate2b.php", with(unchanged, changes));
+    }
+};
+
+TEST_F(Accounts, LoginNeedsTheRightSchoolUserAndPassword) {
+    EXPECT_EQ(logIn(), "0,2,1");
+    EXPECT_EQ(logIn({{"schoolname", "OAK hill "}, {"userid", "Ada"}, {"school", "1"}}), "0,1,1");
+
+    const Fields mistakes[]{{{"passwordid", "Analytical engine"}},
+                            {{"userid", "eve"}},
+                            {{"userid", "' OR 1=1 --"}},
+                            {{"schoolname", "Elm Hill"}},
+                            {{"schoolname", ""}}};
+    for (const Fields& mistake : mistakes) {
+        const Response response = postAsStranger("checkclassuser3.php", with(ada, mistake));
+        EXPECT_EQ(response["var1"], "1,2,0") << formEncoded(mistake);
+        EXPECT_THAT(response.head, Not(HasSubstr("Set-Cookie")));
+    }
+}
+
+TEST_F(Accounts, AUserIdIsUniqueWithinItsSchoolWhateverTheCase) {
+    const auto enrol = [&](const std::string& school, const std::string& user) {
+        return postAsStranger("addclassuser2.php",
+                              with(ada, {{"schoolname", school}, {"userid", user}}))["success"];
+    };
+    EXPECT_EQ(enrol("OAK HILL", "ADA"), "false");
+    EXPECT_EQ(enrol("École", "ada"), "2");
+    EXPECT_EQ(enrol("éCOLE", "Ada"), "false");
+    EXPECT_EQ(enrol("E\u0301cole", "ada"), "false");
+
+    EXPECT_EQ(update({{"schoolname", "école"}, {"passwordid", "new"}})["success"], "false");
+    EXPECT_EQ(logIn(), "0,2,1") << "a refused update changes nothing";
+    EXPECT_EQ(update({{"userid", "ADA"}})["success"], "true");
+}
+
+TEST_F(Accounts, AStudentIdOpensNothingWithoutItsOwnCookie) {
+    Client eve(server->address());
+    ASSERT_EQ(eve.post("addclassuser2.php", with(ada, {{"userid", "eve"}}))["success"], "2");
+    const std::string storedHash =
+        openDatabase(data.path).execAndGet("SELECT token_hash FROM logins WHERE student = 1").getString();
+
+    const Fields fields =
+        with(ada, {{"gamerid", student}, {"yearnow", "1999"}, {"skill1", "8"}, {"suggestion", "None"}});
+    for (const std::string& cookie :
+         {std::string(eve.cookie), "tickmark_login=" + storedHash, std::string()}) {
+        eve.cookie = cookie;
+        for (const char* endpoint :
+             {"editprofile1c.php", "editprofileupdate2b.php", "logsuggestion.php", "retrieve progressb.php",
+              "retrieve f2 skill1b.php", "edithigherunit1table.php"}) {
+            const Response response = eve.post(endpoint, fields);
+            EXPECT_EQ(response.status, 401) << endpoint;
+            EXPECT_EQ(response["success"], "false");
+        }
+    }
+    EXPECT_EQ(fetch("retrieve progressb.php"), "0,0");
+    EXPECT_THAT(fetch("editprofile1c.php"), StartsWith("Oak Hill,10B,ada,2027,"));
+}
+
+TEST_F(Accounts, ALoginOutlivesARestartAndEndsAfterThirtyDays) {
+    EXPECT_THAT(client->post("checkclassuser3.php", ada).head, HasSubstr("; Max-Age=2592000; HttpOnly"));
+    restart();
+    openDatabase(data.path).exec("UPDATE logins SET expires = expires - 719 * 3600");
+    EXPECT_EQ(client->post("editprofile1c.php", identity(student)).status, 200);
+    openDatabase(data.path).exec("UPDATE logins SET expires = expires - 3600");
+    EXPECT_EQ(client->post("editprofile1c.php", identity(student)).status, 401);
+}
+
+TEST_F(Accounts, OnlyANewPasswordEndsTheOtherLogins) {
+    Client atHome(server->address());
+    atHome.post("checkclassuser3.php", ada);
+
+    EXPECT_EQ(update({{"classname", "11A"}})["success"], "true");
+    EXPECT_EQ(atHome.post("editprofile1c.php", identity(student)).status, 200);
+    EXPECT_EQ(logIn(), "0,2,1");
+
+    EXPECT_EQ(update({{"passwordid", "difference engine"}})["success"], "true");
+    EXPECT_EQ(atHome.post("editprofile1c.php", identity(student)).status, 401);
+    EXPECT_EQ(client->post("editprofile1c.php", identity(student)).status, 200);
+    EXPECT_EQ(logIn(), "1,2,0");
+    EXPECT_EQ(logIn({{"passwordid", "difference engine"}}), "0,2,1");
+}
+
+TEST_F(Accounts, ThePlaceholderIsNobodysPassword) {
+    const Fields eve = with(ada, {{"userid", "eve"}, {"passwordid", placeholder()}});
+    EXPECT_EQ(postAsStranger("addclassuser2.php", eve)["success"], "false");
+    EXPECT_EQ(logIn({{"passwordid", placeholder()}}), "");
+}
+
+TEST_F(Accounts, NoSecretReachesTheDisk) {
+    EXPECT_THAT(openDatabase(data.path).execAndGet("SELECT password_hash FROM students").getString(),
+                StartsWith("$argon2id$v=19$m=19456,t=2,"));
+    for (const auto& file : std::filesystem::directory_iterator(data.path)) {
+        std::ifstream stream(file.path());
+        const std::string bytes(std::istreambuf_iterator<char>(stream), {});
+        EXPECT_EQ(bytes.find("analytical engine"), std::string::npos);
+        EXPECT_EQ(bytes.find(client->cookie.substr(client->cookie.find('=') + 1)), std::string::npos);
+        EXPECT_EQ(file.status().permissions(), std::filesystem::perms(0600)) << file;
+    }
+}
+
+TEST_F(Accounts, AwkwardCharactersSurviveTheRoundTrip) {
+    const Fields awkward{{"schoolname", "St Mary's, Leeds"},
+                         {"classname", "A&B+C=100%2C"},
+                         {"userid", "zoë 李"},
+                         {"passwordid", "p,&+% ß"},
+                         {"yearnow", "27"}};
+    ASSERT_EQ(update(awkward)["success"], "true");
+    EXPECT_EQ(fetch("editprofile1c.php"), "St Mary's%2C Leeds,A&B+C=100%252C,zoë 李,27," + placeholder());
+    EXPECT_EQ(logIn(awkward), "0,2,1");
+
+    EXPECT_EQ(
+        client->postRaw("logsuggestion.php", "gamerid=1&school=2&suggestion=More+%CF%80,%0Ax%2B1")["success"],
+        "true");
+    EXPECT_EQ(openDatabase(data.path).execAndGet("SELECT suggestion FROM suggestions").getString(),
+              "More π,\nx+1");
+}
+
+TEST_F(Accounts, GuessingInParallelIsTurnedAwayWhileOtherAccountsWork) {
+    postAsStranger("addclassuser2.php", with(ada, {{"userid", "bob"}}));
+    // Nine guesses fill the queue; their turns are up to 23 seconds away.
+    std::vector<std::unique_ptr<Client>> guessers;
+    const std::string guess = formEncoded(with(ada, {{"passwordid", "guess"}}));
+    for (int count = 0; count < 12; ++count) {
+        guessers.push_back(std::make_unique<Client>(server->address()));
+        guessers.back()->send("POST /maths/Exam%20Units/addclassuser3.php HTTP/1.1\r\nContent-Length: " +
+                              std::to_string(guess.size()) + "\r\n\r\n" + guess);
+        fetch("retrieve progressb.php");  // keeps the guesses in order
+    }
+    EXPECT_EQ(guessers.front()->receive()["success"], "false");
+    EXPECT_EQ(guessers.back()->receive().status, 429);
+    EXPECT_EQ(logIn({{"userid", "bob"}}), "0,2,2");
+}
+
+TEST(Throttle, EachWrongPasswordWaitsLongerUntilForgivenOrForgotten) {
+    const Throttle::Clock::time_point now(1h);
+    Throttle throttle;
+    for (const StudentId student : {1, 2}) {
+        for (const auto wait : {0s, 0s, 0s, 0s, 1s, 3s, 7s, 15s, 23s})
+            EXPECT_EQ(throttle.book(student, now), now + wait);
+        EXPECT_EQ(throttle.book(student, now), std::nullopt);
+    }
+    throttle.forgive(1);
+    EXPECT_EQ(throttle.book(1, now), now);
+
+    EXPECT_EQ(throttle.book(2, now + 1min), now + 1min);
+    EXPECT_EQ(throttle.book(2, now + 1min), now + 1min + 8s);
+    EXPECT_EQ(throttle.book(2, now + 1h), now + 1h);
+    EXPECT_EQ(throttle.book(2, now + 1h), now + 1h);
+}
+
+}  // namespace
+}  // namespace tickmark::service
