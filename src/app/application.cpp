@@ -2,13 +2,17 @@
 
 #include <QGuiApplication>
 
+#include "analysis/analysis_screens.h"
 #include "menu/menu_screens.h"
 #include "ui/main_window.h"
+#include "units/cycle/unit_screens.h"
 
 namespace tickmark {
 
 Application::Application(Environment environment) : shell(std::move(environment)) {
     addMenuScreens(shell, session);
+    addUnitScreens(shell, session);
+    addAnalysisScreens(shell, session);
     shell.goTo(screens::login);
     window_ = std::make_unique<MainWindow>(shell);
 }

@@ -1,4 +1,4 @@
-// What the student chose on the main menu, for the screens that follow.
+// What the student chose on the main menu, and the marks that pass between the screens that follow.
 #pragma once
 
 #include "menu/stored_marks.h"
@@ -27,6 +27,7 @@ struct Session {
     Tier tierSelected = Tier::Higher;
     TestMode testChoice = TestMode::Practice;
     TestRun test;
+    SkillMarks outcomes;      // the skill counters of the unit being practised
     StoredMarks storedMarks;  // as the analysis last fetched them
 };
 

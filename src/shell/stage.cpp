@@ -67,10 +67,21 @@ void Stage::fadeControls(Duration length) {
 }
 
 void Stage::clear() {
+    hideControls();
+    hideLoadingBars();
+}
+
+void Stage::awaitFetch() {
+    hideControls();
+    loadingBar.hide();
+    if (!loadingBar2.shown()) loadingBar2.fadeIn(quick);
+    raiseVeil(quick);
+}
+
+void Stage::hideControls() {
     for (SceneObject* control : {&title, &backToMenu, &usefulNotes, &summary}) control->hide();
     begin.park();
     checkNSave.park();
-    hideLoadingBars();
 }
 
 void Stage::hideLoadingBars() {

@@ -43,6 +43,8 @@ public:
     void fadeControls(Duration length);
     // ...or are simply gone, with the loading bars, on a screen that has no use for them.
     void clear();
+    // The same, but veiled and with the loading bar up, on a screen that must fetch before it can show.
+    void awaitFetch();
     void hideLoadingBars();
 
 signals:
@@ -50,6 +52,7 @@ signals:
 
 private:
     void dismissError();
+    void hideControls();
 
     bool loginExpired_ = false;
     Action errorDismissed_;

@@ -6,6 +6,7 @@ Rectangle {
     property alias text: label.text
     // The opacity of what takes its place.
     property real covered: 0
+    default property alias more: column.data
 
     radius: Theme.cardRadius
     color: Qt.alpha(Theme.ink, 0.035)
@@ -13,10 +14,11 @@ Rectangle {
     visible: opacity > 0
 
     Column {
+        id: column
         anchors.centerIn: parent
         spacing: 1.5 * Theme.space
 
         Icon { anchors.horizontalCenter: parent.horizontalCenter; width: 28; height: 28; name: "up"; color: Theme.muted }
-        Label { id: label; color: Theme.muted }
+        Label { id: label; anchors.horizontalCenter: parent.horizontalCenter; color: Theme.muted }
     }
 }

@@ -11,13 +11,7 @@ ScreenView {
         x: 18
         spacing: 10
 
-        Rectangle {
-            width: 22
-            height: 22
-            radius: 11
-            color: Theme.tint(Theme.brand, 0.16)
-            Caption { id: numeral; anchors.centerIn: parent; color: Theme.brand; font.weight: Font.DemiBold }
-        }
+        Numeral { id: numeral }
         Label { id: heading; anchors.verticalCenter: parent.verticalCenter; font.weight: Font.DemiBold }
     }
     component Cards: Panel {
@@ -72,8 +66,25 @@ ScreenView {
         y: 262
         width: 924
         height: 360
-        text: "Choose Foundation or Higher to get started."
+        text: "Choose Foundation or Higher to start on the three units."
         covered: view.controller.choices.opacity
+
+        Row {
+            topPadding: 5 * Theme.space
+
+            Repeater {
+                model: [stats, numberalg, geometry]
+
+                Column {
+                    required property UnitCard modelData
+                    width: 200
+                    spacing: 1.5 * Theme.space
+
+                    Badge { anchors.horizontalCenter: parent.horizontalCenter; size: 72; filled: true; icon: modelData.icon; accent: modelData.accent }
+                    Label { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.text; font.weight: Font.Medium }
+                }
+            }
+        }
     }
     Cards {
         objectName: "choices"
@@ -120,18 +131,21 @@ ScreenView {
         sceneObject: view.controller.specificTopics
 
         UnitCard {
+            id: stats
             objectName: "stats"
             unit: 1
             text: "Data Handling"
             detail: "Unit 1: charts, averages and probability."
         }
         UnitCard {
+            id: numberalg
             objectName: "numberalg"
             unit: 2
             text: "Number and Algebra"
             detail: "Unit 2: fractions, ratio, equations and graphs."
         }
         UnitCard {
+            id: geometry
             objectName: "geometry"
             unit: 3
             text: "Geometry and Algebra"

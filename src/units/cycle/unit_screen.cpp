@@ -1,0 +1,39 @@
+#include "units/cycle/unit_screen.h"
+
+#include "shell/text.h"
+
+namespace tickmark {
+
+QString analysisTitle(const Unit& unit) {
+    return toQt(unitTitle(unit)) + " - " + toQt(tierName(unit.tier)) + " Analysis";
+}
+
+UnitScreen::UnitScreen(Shell& owner, Look look, const Unit& unit, SkillMarks& outcomes)
+    : Screen(owner, {look.view, look.overlay, unit.number}), unit_(unit), outcomes_(outcomes) {
+    stage.summary.hide();
+    bind(stage.summary, [this] { openSummary(); });
+}
+
+void UnitScreen::fetchOutcomes(Action fetched) {
+    const auto store = [this, fetched](const SkillMarks& marks) {
+        outcomes_ = marks;
+        fetched();
+    };
+    fetchSkillMarks(*this, unit_, unit_.introSkillListEndpoint, store, restartIntro());
+}
+
+Action UnitScreen::restartIntro() {
+    return [this] { shell.goTo(unit_.introScreen - 1); };
+}
+
+void UnitScreen::openSummary() {
+    stage.raiseVeil(quick);
+    fetchOutcomes([this] {
+        stage.summary.vanish(quick);
+        stage.usefulNotes.vanish(quick);
+        stage.begin.withdraw(quick);
+        leave(unit_.firstSummaryScreen, quick);
+    });
+}
+
+}  // namespace tickmark
