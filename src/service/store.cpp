@@ -90,7 +90,7 @@ public:
         if (fs::is_empty(file)) fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
         database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
         // With very many students each save lands on a page of its own. Caching up to 64 MiB of pages, and
-        // copying the log back as rarely, keeps such a save nearly as cheap as in a small school.
+        // copying the log back as rarely, makes such saves cheaper.
         database.exec("PRAGMA cache_size = -65536; PRAGMA wal_autocheckpoint = 16000");
     }
 
