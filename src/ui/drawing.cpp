@@ -113,6 +113,7 @@ void Drawing::matchResolution() {
     const double scale =
         std::min(window()->width() / Theme::stage.width(), window()->height() / Theme::stage.height());
     setTextureSize((size() * scale).toSize());
+    update();
 }
 
 void Icon::paint(QPainter* painter) {

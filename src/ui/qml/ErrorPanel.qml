@@ -40,7 +40,7 @@ Pressable {
             text: panel.stage.loginExpired ? "Your login has ended. The marks you have already saved are safe."
                                            : "That did not get through to the server. Check your internet connection, then try again."
         }
-        Rectangle {
+        Tile {
             width: parent.width
             height: 44
             radius: Theme.controlRadius

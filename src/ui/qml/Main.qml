@@ -6,6 +6,7 @@ Window {
 
     required property QtObject shell
     readonly property QtObject stage: shell.stage
+    readonly property real zoom: Math.min(width / Theme.stage.width, height / Theme.stage.height)
     property color accent: Theme.brand
 
     function showScreen() {
@@ -35,7 +36,7 @@ Window {
         anchors.centerIn: parent
         width: Theme.stage.width
         height: Theme.stage.height
-        scale: Math.min(window.width / width, window.height / height)
+        scale: window.zoom
 
         // All that lies beneath the veil, and so is deaf to mouse and keyboard while the veil is up.
         FocusScope {

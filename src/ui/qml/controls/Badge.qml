@@ -2,7 +2,7 @@ import QtQuick
 import Tickmark
 
 // An icon on a tile.
-Rectangle {
+Tile {
     id: badge
 
     property alias icon: glyph.name

@@ -15,7 +15,7 @@ Pressable {
     implicitWidth: iconOnly ? implicitHeight : content.width + (kind === Button.Quiet ? 3 : 5) * Theme.space
     implicitHeight: kind === Button.Quiet ? 36 : 44
 
-    Rectangle {
+    Tile {
         anchors.fill: parent
         radius: button.radius
         border { color: Theme.tint(button.accent, 0.3); width: button.kind === Button.Secondary ? 1 : 0 }

@@ -1,7 +1,7 @@
 import QtQuick
 import Tickmark
 
-Rectangle {
+Tile {
     color: Theme.paper
     radius: Theme.cardRadius
     border.color: Theme.rule

@@ -41,7 +41,7 @@ Pressable {
         Label { text: card.text; font { pixelSize: Theme.leadText; weight: Font.DemiBold } }
         Caption { width: parent.width; text: card.detail; lineHeight: 1.1 }
     }
-    Rectangle {
+    Tile {
         objectName: card.highlight
         anchors { top: parent.top; right: parent.right; margins: 14 }
         visible: card.chosen

@@ -1,7 +1,7 @@
 import QtQuick
 import Tickmark
 
-Rectangle {
+Tile {
     required property bool focused
 
     radius: Theme.controlRadius

@@ -20,7 +20,7 @@ Panel {
             radius: height / 2
 
             Caption { id: label; x: 2 * Theme.space; anchors.verticalCenter: parent.verticalCenter; text: bar.text }
-            Rectangle {
+            Tile {
                 id: track
                 anchors { left: label.right; leftMargin: 2 * Theme.space; verticalCenter: parent.verticalCenter }
                 width: 64
@@ -28,7 +28,7 @@ Panel {
                 radius: 3
                 color: Theme.tint(bar.accent, 0.18)
 
-                Rectangle {
+                Tile {
                     width: 24
                     height: parent.height
                     radius: parent.radius

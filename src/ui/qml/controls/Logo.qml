@@ -8,7 +8,7 @@ Row {
 
     spacing: 1.5 * Theme.space
 
-    Rectangle {
+    Tile {
         width: 36
         height: 36
         radius: Theme.controlRadius

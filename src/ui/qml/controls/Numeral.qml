@@ -2,7 +2,7 @@ import QtQuick
 import Tickmark
 
 // A number on a disc.
-Rectangle {
+Tile {
     id: numeral
 
     property alias text: label.text

@@ -2,7 +2,7 @@ import QtQuick
 import Tickmark
 
 // Holds the place of panels that are still to come, and points to the choice that brings them.
-Rectangle {
+Tile {
     property alias text: label.text
     // The opacity of what takes its place.
     property real covered: 0

@@ -33,7 +33,7 @@ Item {
         cursorShape: control.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
         onClicked: control.clicked()
     }
-    Rectangle {
+    Tile {
         z: 1
         anchors.fill: parent
         anchors.margins: -control.ringGap

@@ -15,7 +15,7 @@ Pressable {
         focused: radio.chosen
         color: Theme.tint(Theme.brand, radio.chosen ? 0.07 : radio.hovered ? 0.03 : 0)
     }
-    Rectangle {
+    Tile {
         x: 14
         anchors.verticalCenter: parent.verticalCenter
         width: 18

@@ -2,7 +2,7 @@ import QtQuick
 import Tickmark
 
 // A skill's rating, told by shape and word as well as colour.
-Rectangle {
+Tile {
     id: pill
 
     required property int rating

@@ -14,7 +14,7 @@ ScreenView {
             Repeater { model: view.controller.units; UnitScale {} }
         }
 
-        Rectangle {
+        Tile {
             x: 620
             y: 8
             width: 300

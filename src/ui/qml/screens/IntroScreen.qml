@@ -24,7 +24,7 @@ ScreenView {
     objectName: "intro"
 
     Paper {
-        Rectangle {
+        Tile {
             x: 8
             y: 8
             width: 292
@@ -54,12 +54,12 @@ ScreenView {
                     Figure { value: view.controller.skills; of: "skills" }
                     Figure { value: view.controller.marks; of: "marks" }
                 }
-                Rectangle {
+                Tile {
                     width: parent.width
                     height: 8
                     radius: 4
                     color: Qt.darker(view.accent, 1.4)
-                    Rectangle { width: parent.width * view.answered / view.questions; height: 8; radius: 4 }
+                    Tile { width: parent.width * view.answered / view.questions; height: 8; radius: 4 }
                 }
                 White {
                     objectName: "answered"
@@ -81,7 +81,7 @@ ScreenView {
             Repeater {
                 model: view.controller.topics
 
-                Rectangle {
+                Tile {
                     id: topic
 
                     required property int index

@@ -25,13 +25,13 @@ Dialog {
         Keys.onUpPressed: nextItemInFocusChain(false).forceActiveFocus()
         Keys.onDownPressed: nextItemInFocusChain(true).forceActiveFocus()
 
-        Rectangle {
+        Tile {
             anchors.fill: parent
             radius: row.radius
             visible: row.hovered || row.ticked
             color: Theme.tint(row.accent, 0.08)
         }
-        Rectangle {
+        Tile {
             x: 6
             y: Math.floor((row.height - height) / 2)
             width: 15

@@ -29,7 +29,7 @@ Item {
         color: row.accent
         font.pixelSize: 28
     }
-    Rectangle {
+    Tile {
         id: track
         x: 42
         y: 74
@@ -38,7 +38,7 @@ Item {
         radius: 5
         color: Theme.tint(row.accent, 0.14)
 
-        Rectangle { width: Math.min(row.marker.x - track.x, track.width); height: 10; radius: 5; color: row.accent }
+        Tile { width: Math.min(row.marker.x - track.x, track.width); height: 10; radius: 5; color: row.accent }
         Repeater {
             model: [0, 25, 50, 75, 100]
 

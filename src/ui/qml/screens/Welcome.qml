@@ -2,7 +2,7 @@ import QtQuick
 import Tickmark
 
 // The brand's side of the login and registration screens.
-Rectangle {
+Tile {
     component Maths: Label {
         anchors.verticalCenter: parent?.verticalCenter
         font { family: Theme.mathsFont; pixelSize: 20 }
@@ -10,7 +10,7 @@ Rectangle {
         Accessible.ignored: true
     }
     // A line of a marked paper.
-    component Worked: Rectangle {
+    component Worked: Tile {
         property int unit
         property alias answer: answerText.text
         default property alias sum: sumRow.data
@@ -21,7 +21,7 @@ Rectangle {
 
         Badge { x: 14; y: 14; size: 36; icon: `unit${parent.unit}`; accent: Theme.accent(parent.unit) }
         Row { id: sumRow; anchors { right: box.left; rightMargin: 10 } height: parent.height; spacing: 6 }
-        Rectangle {
+        Tile {
             id: box
             x: 214
             y: 14
