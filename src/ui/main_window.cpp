@@ -8,19 +8,19 @@
 
 #include "shell/shell.h"
 #include "ui/drawing.h"
+#include "ui/page_canvas.h"
 #include "ui/theme.h"
 
 namespace tickmark {
-namespace {
 
 void registerTypes() {
     constexpr auto uri = "Tickmark";
     qmlRegisterSingletonType<Theme>(uri, 1, 0, "Theme", [](QQmlEngine*, QJSEngine*) { return new Theme; });
     qmlRegisterType<Icon>(uri, 1, 0, "Icon");
     qmlRegisterType<Ring>(uri, 1, 0, "Ring");
+    qmlRegisterType<SheetCanvas>(uri, 1, 0, "SheetCanvas");
+    qmlRegisterType<NotesCanvas>(uri, 1, 0, "NotesCanvas");
 }
-
-}  // namespace
 
 MainWindow::MainWindow(Shell& shell) {
     static std::once_flag registered;

@@ -33,6 +33,9 @@ public:
     THEME_VALUE(QColor, right, 0x15, 0x73, 0x3E);
     THEME_VALUE(QColor, wrong, 0xBE, 0x28, 0x2D);
     THEME_VALUE(QColor, caution, 0x96, 0x5A, 0x00);
+    THEME_VALUE(QColor, figureBlue, 0x1D, 0x5F, 0xC9);
+    THEME_VALUE(QColor, figureRed, 0xCE, 0x33, 0x2B);
+    THEME_VALUE(QColor, figureYellow, 0xFA, 0xD2, 0x3C);
     // On the brand colour.
     THEME_VALUE(QColor, brandText, 0xC9, 0xD5, 0xEE);
     THEME_VALUE(QColor, brandTick, 0x6F, 0xDC, 0xA5);
@@ -54,6 +57,8 @@ public:
     THEME_VALUE(QRectF, stage, 0, 0, 960, 640);
     // The white page of a unit's screens, between the title bar and the row of buttons.
     THEME_VALUE(QRectF, page, 16, 48, 928, 532);
+    // Of the text in a notes panel.
+    THEME_VALUE(int, notesWidth, 780);
 
     // One accent colour per unit; anything else gets the brand colour.
     Q_INVOKABLE static QColor accent(int unit) {

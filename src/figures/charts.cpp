@@ -1,0 +1,85 @@
+#include "figures/charts.h"
+
+namespace tickmark {
+namespace {
+
+Style lineOf(Series series) {
+    return series == Series::First ? Style{.line = Ink::Blue, .width = 2}
+                                   : Style{.line = Ink::Red, .width = 2, .dashed = true};
+}
+
+void drawMarker(Graph& graph, Point at, Series series) {
+    constexpr double half = 6.5;
+    if (series == Series::First) {
+        graph.dot(at, 4, style::solid(Ink::Blue));
+    } else {
+        graph.mark(at, {{-half, -half}, {half, -half}, {half, half}, {-half, half}},
+                   {.line = Ink::Red, .width = 2}, true);
+    }
+}
+
+}  // namespace
+
+Figure probabilityTree(std::array<Markup, 2> stages, std::array<Markup, 2> outcomes,
+                       std::array<Markup, 6> branches) {
+    constexpr double reach = 105;
+    constexpr double wordRoom = 56;
+    Figure tree(fmt::format("A tree diagram: {} or {}, twice", outcomes[0], outcomes[1]));
+    tree.pixelsPerUnit(1);
+
+    std::size_t nextBranch = 0;
+    const auto fork = [&](Point root, double spread) {
+        for (const int side : {1, -1}) {
+            const Point tip = root + Point(reach, side * spread);
+            tree.line(root, tip);
+            tree.label(tip, outcomes[side == 1 ? 0 : 1], towards::right);
+            tree.label(midpoint(root, tip), branches[nextBranch++], (tip - root).perpendicular() * side,
+                       Ink::Accent)
+                .gap = 3;
+        }
+    };
+    fork({0, 0}, 72);
+    fork({reach + wordRoom, 72}, 32);
+    fork({reach + wordRoom, -72}, 32);
+    tree.label({reach, 146}, fmt::format("**{}**", stages[0]));
+    tree.label({2 * reach + wordRoom, 146}, fmt::format("**{}**", stages[1]));
+    return tree;
+}
+
+Figure boxPlot(const std::array<int, 5>& values, const Axis& scale, double width) {
+    const auto [lowest, lowerQuartile, median, upperQuartile, highest] = values;
+    Graph plot = Graph::chart("A box plot above a numbered scale", scale, {0, 4, 0, 0}, {width, 76});
+    const Style outline{.line = Ink::Accent, .width = 2};
+    plot.rectangle({lowerQuartile, 1}, {upperQuartile, 3},
+                   {.line = Ink::Accent, .fill = Ink::Accent, .width = 2});
+    plot.line({median, 1}, {median, 3}, outline);
+    for (const auto& [end, box] : {std::pair(lowest, lowerQuartile), std::pair(highest, upperQuartile)}) {
+        plot.line({end, 2}, {box, 2}, outline).line({end, 1.4}, {end, 2.6}, outline);
+    }
+    return plot;
+}
+
+Graph histogram(const std::vector<int>& bounds, const std::vector<double>& densities, Axis across,
+                Axis upwards, Point pixels) {
+    upwards.title = "Frequency density";
+    Graph graph = Graph::chart("A histogram with bars of different widths", std::move(across),
+                               std::move(upwards), pixels);
+    for (std::size_t bar = 0; bar < densities.size(); ++bar) {
+        graph.rectangle({bounds[bar], 0}, {bounds[bar + 1], densities[bar]},
+                        {.line = Ink::Accent, .fill = Ink::Accent, .fillOpacity = 0.22});
+    }
+    return graph;
+}
+
+void joinPoints(Graph& graph, const std::vector<Point>& points, Series series) {
+    graph.polyline(points, lineOf(series));
+    for (const Point point : points) drawMarker(graph, point, series);
+}
+
+void addLegend(Graph& graph, Point at, Series series, Markup name) {
+    graph.mark(at, {{-18, 0}, {18, 0}}, lineOf(series));
+    drawMarker(graph, at, series);
+    graph.label(at, std::move(name), towards::right).gap = 25;
+}
+
+}  // namespace tickmark

@@ -1,0 +1,116 @@
+#include "figures/geometry.h"
+
+#include <algorithm>
+
+namespace tickmark {
+namespace {
+
+constexpr Style thin{.width = 1.3};
+
+double crossProduct(Point a, Point b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+// The directions of two arms, ordered so that turning anticlockwise between them is at most a half turn.
+std::pair<double, double> smallerTurn(Point arm, Point vertex, Point otherArm) {
+    const double from = (arm - vertex).angle();
+    const double turn = std::remainder((otherArm - vertex).angle() - from, 360);
+    return {from + std::min(turn, 0.0), from + std::max(turn, 0.0)};
+}
+
+Point outwards(Point from, Point to, Point inside) {
+    const Point left = (to - from).unit().perpendicular();
+    return crossProduct(to - from, inside - from) > 0 ? -left : left;
+}
+
+// Copies of a mark, drawn for a side that runs to the right, spaced along the middle of a side.
+void repeatAlong(Figure& figure, Point from, Point to, int count, const std::vector<Point>& shape) {
+    constexpr double spacing = 5.5;
+    for (int copy = 0; copy < count; ++copy) {
+        std::vector<Point> pixels;
+        for (const Point corner : shape) {
+            pixels.push_back(
+                rotated(corner + Point((copy - (count - 1) / 2.0) * spacing, 0), (to - from).angle()));
+        }
+        figure.mark(midpoint(from, to), pixels, {.width = 1.5});
+    }
+}
+
+}  // namespace
+
+void markAngle(Figure& figure, Point arm, Point vertex, Point otherArm, Markup text, Ink ink) {
+    const auto [from, to] = smallerTurn(arm, vertex, otherArm);
+    markTurn(figure, vertex, from, to, std::move(text), ink);
+}
+
+void markReflexAngle(Figure& figure, Point arm, Point vertex, Point otherArm, Markup text, Ink ink) {
+    const auto [from, to] = smallerTurn(arm, vertex, otherArm);
+    markTurn(figure, vertex, to, from + 360, std::move(text), ink);
+}
+
+void markTurn(Figure& figure, Point vertex, double from, double to, Markup text, Ink ink) {
+    // A narrow angle needs a longer radius to be seen at all.
+    const double radius = std::clamp(34 - (to - from) / 5, 15.0, 30.0);
+    std::vector<Point> rim = arc({}, radius, from, to);
+    figure.mark(vertex, rim, {.line = ink, .width = 1.4});
+    rim.emplace_back();
+    figure.mark(vertex, rim, {.line = Ink::None, .fill = ink, .fillOpacity = 0.18}, true);
+    if (text.empty()) return;
+
+    Label& label = figure.label(vertex, std::move(text), polar(1, (from + to) / 2));
+    label.gap = radius + 4;
+    label.wedge = to - from;
+}
+
+void markRightAngle(Figure& figure, Point arm, Point vertex, Point otherArm) {
+    constexpr double side = 10;
+    const Point along = (arm - vertex).unit() * side;
+    const Point across = (otherArm - vertex).unit() * side;
+    figure.mark(vertex, {along, along + across, across}, thin);
+}
+
+void markEqual(Figure& figure, Point from, Point to, int dashes) {
+    repeatAlong(figure, from, to, dashes, {{0, -5}, {0, 5}});
+}
+
+void markParallel(Figure& figure, Point from, Point to, int arrowheads) {
+    repeatAlong(figure, from, to, arrowheads, {{-4, -5}, {3, 0}, {-4, 5}});
+}
+
+void labelSide(Figure& figure, Point from, Point to, Markup text, Point inside) {
+    figure.label(midpoint(from, to), std::move(text), outwards(from, to, inside)).gap = 7;
+}
+
+void labelLength(Figure& figure, Point from, Point to, Markup text, Point inside, double offset) {
+    const Point away = outwards(from, to, inside);
+    figure.paths.push_back({{Spot(from, away * offset), Spot(to, away * offset)},
+                            {.line = Ink::Muted, .width = 1.1, .arrowAtStart = true, .arrowAtEnd = true}});
+    figure.label(midpoint(from, to), std::move(text), away).gap = offset + 6;
+}
+
+void labelCorners(Figure& figure, const std::vector<Point>& corners, const std::vector<Markup>& names) {
+    for (std::size_t index = 0; index < corners.size(); ++index) {
+        const Point corner = corners[index];
+        const Point before = corners[(index + corners.size() - 1) % corners.size()];
+        const Point after = corners[(index + 1) % corners.size()];
+        figure.label(corner, names.at(index), (corner - before).unit() + (corner - after).unit()).gap = 5;
+    }
+}
+
+Point centroid(const std::vector<Point>& points) {
+    Point total;
+    for (const Point point : points) total = total + point;
+    return total / static_cast<double>(points.size());
+}
+
+Point rotated(Point point, double degrees, Point centre) {
+    const Point turn = polar(1, degrees);
+    const Point arm = point - centre;
+    return centre + arm * turn.x + arm.perpendicular() * turn.y;
+}
+
+Point intersection(Point a, Point b, Point c, Point d) {
+    return a + (b - a) * (crossProduct(c - a, d - c) / crossProduct(b - a, d - c));
+}
+
+}  // namespace tickmark

@@ -1,0 +1,35 @@
+// The marks of a geometry textbook. They keep their size whatever the figure's scale, which must be the same
+// on both axes.
+#pragma once
+
+#include <vector>
+
+#include "sheet/figure.h"
+
+namespace tickmark {
+
+// The angle at a vertex between two arms, each given by a point on it; the label keeps between the arms.
+void markAngle(Figure& figure, Point arm, Point vertex, Point otherArm, Markup text = {},
+               Ink ink = Ink::Accent);
+void markReflexAngle(Figure& figure, Point arm, Point vertex, Point otherArm, Markup text = {},
+                     Ink ink = Ink::Accent);
+// The angle turned anticlockwise from one direction to the other, in degrees.
+void markTurn(Figure& figure, Point vertex, double from, double to, Markup text = {}, Ink ink = Ink::Accent);
+void markRightAngle(Figure& figure, Point arm, Point vertex, Point otherArm);
+// Dashes across equal sides, and arrowheads along parallel ones.
+void markEqual(Figure& figure, Point from, Point to, int dashes = 1);
+void markParallel(Figure& figure, Point from, Point to, int arrowheads = 1);
+
+// Beside the middle of a side, away from a point inside the shape.
+void labelSide(Figure& figure, Point from, Point to, Markup text, Point inside);
+// As labelSide, with a double arrow to show just what is measured.
+void labelLength(Figure& figure, Point from, Point to, Markup text, Point inside, double offset = 12);
+// Each name outside its corner of a convex polygon.
+void labelCorners(Figure& figure, const std::vector<Point>& corners, const std::vector<Markup>& names);
+
+Point centroid(const std::vector<Point>& points);
+Point rotated(Point point, double degrees, Point centre = {});
+// Where the line through a and b meets the line through c and d.
+Point intersection(Point a, Point b, Point c, Point d);
+
+}  // namespace tickmark

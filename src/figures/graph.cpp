@@ -1,0 +1,150 @@
+#include "figures/graph.h"
+
+#include <algorithm>
+
+namespace tickmark {
+namespace {
+
+constexpr double slack = 1e-9;
+constexpr double tickLength = 4;
+constexpr Style axisStyle{.width = 1.4};
+
+std::vector<double> multiples(const Axis& axis, double step) {
+    std::vector<double> values;
+    if (step == 0) return values;
+    for (double count = std::ceil(axis.from / step - slack); count * step <= axis.to + slack; ++count) {
+        values.push_back(count * step);
+    }
+    return values;
+}
+
+std::string scaleNumber(double value) {
+    return Number::exactly(value).rounded(6).text();
+}
+
+// Where the grid is finer than the scale, the numbered lines are the darker ones.
+Style gridStyle(const Axis& axis, double value) {
+    const bool numbered = axis.numberEvery == 0 || std::abs(std::remainder(value, axis.numberEvery)) < slack;
+    return {.line = numbered ? Ink::Grid : Ink::FineGrid, .width = 1};
+}
+
+// The stretch of a segment, as fractions of its length, that lies between two limits on one axis.
+void narrow(double start, double end, const Axis& axis, double& first, double& last) {
+    if (std::abs(end - start) < slack) {
+        if (start < axis.from - slack || start > axis.to + slack) last = -1;
+        return;
+    }
+    const double atFrom = (axis.from - start) / (end - start);
+    const double atTo = (axis.to - start) / (end - start);
+    first = std::max(first, std::min(atFrom, atTo));
+    last = std::min(last, std::max(atFrom, atTo));
+}
+
+}  // namespace
+
+Graph::Graph(std::string description, Axis across, Axis upwards, Point pixels)
+    : Figure(std::move(description)), across_(std::move(across)), upwards_(std::move(upwards)) {
+    stretch(pixels.x, pixels.y);
+    drawGrid();
+}
+
+Graph Graph::chart(std::string description, Axis across, Axis upwards, Point pixels) {
+    Graph graph(std::move(description), across, upwards, pixels);
+    const Point corner{across.from, upwards.from};
+    graph.line(corner, {across.to, upwards.from}, axisStyle);
+    if (upwards.numberEvery > 0 || !upwards.title.empty())
+        graph.line(corner, {across.from, upwards.to}, axisStyle);
+    graph.drawScales(corner, false);
+
+    graph.label(midpoint(corner, {across.to, upwards.from}), across.title, towards::bottom).gap = 29;
+    Label& side = graph.label(midpoint(corner, {across.from, upwards.to}), upwards.title, towards::left);
+    side.gap = 19 + 9.0 * static_cast<double>(scaleNumber(upwards.to).size());
+    side.upright = true;
+    return graph;
+}
+
+Graph Graph::plane(std::string description, Axis across, Axis upwards, Point pixels) {
+    Graph graph(std::move(description), across, upwards, pixels);
+    // Each arrow stands out beyond the grid, clear of the last number.
+    constexpr double overhang = 16;
+    const auto drawAxis = [&graph](Point from, Point to, Point direction, const Markup& title) {
+        graph.paths.push_back(
+            {{Spot(from), Spot(to, direction * overhang)}, {.width = 1.4, .arrowAtEnd = true}});
+        graph.label(to, title, direction).gap = overhang + 4;
+    };
+    drawAxis({across.from, 0}, {across.to, 0}, towards::right, across.title.empty() ? "$x$" : across.title);
+    drawAxis({0, upwards.from}, {0, upwards.to}, towards::top, upwards.title.empty() ? "$y$" : upwards.title);
+    graph.drawScales({0, 0}, true);
+    return graph;
+}
+
+void Graph::drawGrid() {
+    for (const double x : multiples(across_, across_.gridEvery)) {
+        line({x, upwards_.from}, {x, upwards_.to}, gridStyle(across_, x));
+    }
+    for (const double y : multiples(upwards_, upwards_.gridEvery)) {
+        line({across_.from, y}, {across_.to, y}, gridStyle(upwards_, y));
+    }
+}
+
+void Graph::drawScales(Point origin, bool onTheGrid) {
+    const auto number = [&](Point at, double value, Point side) {
+        if (onTheGrid && value == 0) return;
+        mark(at, {{0, 0}, side * tickLength}, {.width = 1.2});
+        Label& text = label(at, scaleNumber(value), side, Ink::Muted);
+        text.gap = tickLength + 3;
+        text.backed = onTheGrid;
+    };
+    for (const double x : multiples(across_, across_.numberEvery)) number({x, origin.y}, x, towards::bottom);
+    for (const double y : multiples(upwards_, upwards_.numberEvery)) number({origin.x, y}, y, towards::left);
+}
+
+Graph& Graph::plot(const std::function<double(double)>& function, Style style) {
+    constexpr int steps = 180;
+    std::vector<Point> points;
+    for (int step = 0; step <= steps; ++step) {
+        const double x = across_.from + (across_.to - across_.from) * step / steps;
+        points.emplace_back(x, function(x));
+    }
+    drawClipped(points, style);
+    return *this;
+}
+
+Graph& Graph::lineThrough(Point a, Point b, Style style) {
+    const double farEnough =
+        Point(across_.to - across_.from, upwards_.to - upwards_.from).length() + a.length();
+    const Point reach = (b - a).unit() * (2 * farEnough);
+    drawClipped({a - reach, a + reach}, style);
+    return *this;
+}
+
+Graph& Graph::cross(Point at, Ink ink) {
+    constexpr double arm = 4.5;
+    mark(at, {{-arm, -arm}, {arm, arm}}, {.line = ink, .width = 2});
+    mark(at, {{-arm, arm}, {arm, -arm}}, {.line = ink, .width = 2});
+    return *this;
+}
+
+void Graph::drawClipped(const std::vector<Point>& points, Style style) {
+    std::vector<Point> run;
+    const auto endRun = [&] {
+        if (run.size() > 1) polyline(run, style);
+        run.clear();
+    };
+    for (std::size_t next = 1; next < points.size(); ++next) {
+        const Point start = points[next - 1];
+        const Point end = points[next];
+        double first = 0;
+        double last = std::isfinite(start.y + end.y) ? 1 : -1;
+        narrow(start.x, end.x, across_, first, last);
+        narrow(start.y, end.y, upwards_, first, last);
+        if (first <= last) {
+            if (run.empty()) run.push_back(start + (end - start) * first);
+            run.push_back(start + (end - start) * last);
+        }
+        if (first > last || last < 1 - slack) endRun();
+    }
+    endRun();
+}
+
+}  // namespace tickmark

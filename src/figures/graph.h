@@ -1,0 +1,45 @@
+// Axes, grids and what is plotted on them.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "sheet/figure.h"
+
+namespace tickmark {
+
+struct Axis {
+    double from;
+    double to;
+    double numberEvery = 1;  // 0 for an axis without a scale
+    double gridEvery = 1;    // 0 for no gridlines
+    Markup title = {};
+};
+
+class Graph : public Figure {
+public:
+    // A chart of data: the axes run along the left and the bottom, with their titles outside.
+    static Graph chart(std::string description, Axis across, Axis upwards, Point pixels);
+    // A coordinate plane: arrowed axes through the origin, called x and y unless they have titles.
+    static Graph plane(std::string description, Axis across, Axis upwards, Point pixels);
+
+    // The curve y = f(x), wherever it lies on the grid.
+    Graph& plot(const std::function<double(double)>& function, Style style = style::curve);
+    // The straight line through two points, from edge to edge of the grid.
+    Graph& lineThrough(Point a, Point b, Style style = style::curve);
+    // A point plotted as a cross.
+    Graph& cross(Point at, Ink ink = Ink::Accent);
+
+private:
+    Graph(std::string description, Axis across, Axis upwards, Point pixels);
+
+    void drawGrid();
+    void drawScales(Point origin, bool onTheGrid);
+    void drawClipped(const std::vector<Point>& points, Style style);
+
+    Axis across_;
+    Axis upwards_;
+};
+
+}  // namespace tickmark

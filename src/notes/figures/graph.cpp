@@ -1,0 +1,9 @@
+#include "notes/sources.h"
+
+namespace tickmark {
+
+NotesFigures graphFigures() {
+    return {};
+}
+
+}  // namespace tickmark

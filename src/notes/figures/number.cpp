@@ -1,0 +1,9 @@
+#include "notes/sources.h"
+
+namespace tickmark {
+
+NotesFigures numberFigures() {
+    return {};
+}
+
+}  // namespace tickmark

@@ -1,0 +1,32 @@
+// What the student has typed and chosen, by name.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "maths/reading.h"
+
+namespace tickmark {
+
+struct Answers {
+    std::string_view text(std::string_view box) const {
+        const auto found = typed.find(box);
+        return found == typed.end() ? std::string_view() : found->second;
+    }
+
+    // The number in a box, or no number.
+    Number operator[](std::string_view box) const { return readNumber(text(box)); }
+
+    bool isChosen(std::string_view option) const { return chosen.contains(option); }
+
+    std::map<std::string, std::string, std::less<>> typed;
+    std::set<std::string, std::less<>> chosen;
+};
+
+// A marking rule.
+using Rule = std::function<bool(const Answers&)>;
+
+}  // namespace tickmark

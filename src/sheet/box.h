@@ -1,0 +1,56 @@
+// A box that the student types into.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "maths/number.h"
+#include "sheet/markup.h"
+
+namespace tickmark {
+
+// The characters that a box lets in, with ranges such as 0-9. Without a-z's capitals, a typed capital goes in
+// as its small letter.
+namespace characters {
+constexpr std::string_view any = "";
+constexpr std::string_view digits = "0-9";
+constexpr std::string_view decimal = "0-9.";
+constexpr std::string_view signedDecimal = "-.0-9";
+}  // namespace characters
+
+struct Box {
+    // Rounds the key, and shows it with that many decimals.
+    Box places(int decimals) const;
+    // Wide enough for so many characters, to keep the boxes of a table or a list alike.
+    Box wide(int count) const;
+    Box allowing(std::string_view pattern) const;
+    // What a screen reader calls it, where neither a prompt nor a table's headings say.
+    Box describedAs(std::string words) const;
+
+    // What is left of a text when it is typed here.
+    std::string admit(std::string_view text) const;
+    bool holdsKey(std::string_view typed) const;
+
+    operator Markup() const { return "[" + name + "]"; }
+
+    std::string name;
+    std::string key;    // the model answer, as it would be typed
+    std::string shown;  // the same, as maths
+    Number value;       // no number if the key is a text
+    int width = 0;
+    std::optional<std::string_view> allowed = {};
+    std::string description = {};
+};
+
+Box box(std::string name, const Number& key);
+// Right when the text is the key, spaces and capitals aside. The key is shown as maths, unless it is a word.
+Box textBox(std::string name, std::string key);
+
+// "fpinput" and 3 give "fpinput3".
+std::string numbered(std::string_view prefix, int number);
+
+}  // namespace tickmark
+
+template <>
+struct fmt::formatter<tickmark::Box> : fmt::formatter<tickmark::Markup> {};

@@ -1,0 +1,92 @@
+#include "sheet/figure.h"
+
+#include <algorithm>
+
+namespace tickmark {
+
+Figure& Figure::fit(double width, double height) {
+    sizing = Sizing::Fit;
+    size = {width, height};
+    return *this;
+}
+
+Figure& Figure::stretch(double width, double height) {
+    sizing = Sizing::Stretch;
+    size = {width, height};
+    return *this;
+}
+
+Figure& Figure::pixelsPerUnit(double pixels) {
+    sizing = Sizing::Fixed;
+    size = {pixels, pixels};
+    return *this;
+}
+
+Figure& Figure::include(Point point) {
+    return polyline({point}, {.line = Ink::None});
+}
+
+Figure& Figure::notDrawnAccurately() {
+    caption = "Not drawn accurately";
+    return *this;
+}
+
+Figure& Figure::line(Point from, Point to, Style style) {
+    paths.push_back({{Spot(from), Spot(to)}, style});
+    return *this;
+}
+
+Figure& Figure::polyline(const std::vector<Point>& points, Style style) {
+    paths.push_back({{points.begin(), points.end()}, style});
+    return *this;
+}
+
+Figure& Figure::polygon(const std::vector<Point>& corners, Style style) {
+    polyline(corners, style).paths.back().closed = true;
+    return *this;
+}
+
+Figure& Figure::rectangle(Point corner, Point oppositeCorner, Style style) {
+    return polygon({corner, {oppositeCorner.x, corner.y}, oppositeCorner, {corner.x, oppositeCorner.y}},
+                   style);
+}
+
+Figure& Figure::circle(Point centre, double radius, Style style) {
+    return polygon(arc(centre, radius, 0, 360), style);
+}
+
+Figure& Figure::dot(Point at, double radius, Style style) {
+    constexpr int sides = 24;
+    std::vector<Point> rim;
+    for (int side = 0; side < sides; ++side) rim.push_back(polar(radius, 360.0 * side / sides));
+    return mark(at, rim, style, true);
+}
+
+Figure& Figure::mark(Point at, const std::vector<Point>& pixels, Style style, bool closed) {
+    Path& path = paths.emplace_back(Path{{}, style, closed});
+    path.spots.reserve(pixels.size());
+    for (const Point shift : pixels) path.spots.emplace_back(at, shift);
+    return *this;
+}
+
+Label& Figure::label(Point at, Markup text, Point direction, Ink ink) {
+    return labels.emplace_back(Label{.text = std::move(text), .at = at, .direction = direction, .ink = ink});
+}
+
+std::vector<Point> arc(Point centre, double radius, double from, double to) {
+    return ellipticalArc(centre, {radius, radius}, from, to);
+}
+
+std::vector<Point> ellipticalArc(Point centre, Point radii, double from, double to) {
+    constexpr double degreesPerStep = 3;
+    const int steps = std::max(2, static_cast<int>(std::ceil(std::abs(to - from) / degreesPerStep)));
+    std::vector<Point> points;
+    points.reserve(steps + 1);
+    for (int step = 0; step <= steps; ++step) {
+        const Point direction = polar(1, from + (to - from) * step / steps);
+        points.push_back(centre + Point(direction.x * radii.x, direction.y * radii.y));
+    }
+    return points;
+}
+
+}  // namespace tickmark

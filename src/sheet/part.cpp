@@ -1,0 +1,131 @@
+#include "sheet/part.h"
+
+#include <algorithm>
+
+#include "sheet/rules.h"
+
+namespace tickmark {
+namespace {
+
+// The form of an answer with each key in its box's place.
+Markup filledIn(std::string form, const std::vector<Box>& boxes) {
+    for (const Box& box : boxes) {
+        const std::string name = Markup(box).source;
+        const auto at = form.find(name);
+        if (at == std::string::npos) continue;
+        const bool inMaths = std::count(form.begin(), form.begin() + static_cast<long>(at), '$') % 2 == 1;
+        form.replace(at, name.size(), inMaths ? "group(" + box.shown + ")" : "$" + box.shown + "$");
+    }
+    return form;
+}
+
+}  // namespace
+
+Part::Part(int index, int skill, Markup prompt, std::string_view allowed)
+    : index_(index), skill_(skill), prompt_(std::move(prompt)), allowed_(allowed) {}
+
+Part& Part::fraction(const std::string& topBox, const std::string& bottomBox, const Fraction& key) {
+    return answer("$frac({}, {})$", box(topBox, key.top), box(bottomBox, key.bottom))
+        .rightWhen(isEqualFraction(topBox, bottomBox, key.value()));
+}
+
+Part& Part::fractionInLowestTerms(const std::string& topBox, const std::string& bottomBox,
+                                  const Number& key) {
+    return fraction(topBox, bottomBox, Fraction::lowest(key)).rightWhen(nullptr);
+}
+
+Part& Part::choose(std::vector<Option> offered, int right) {
+    selectAll(std::move(offered), {right});
+    takesSeveral_ = false;
+    return *this;
+}
+
+Part& Part::selectAll(std::vector<Option> offered, const std::vector<int>& right) {
+    options_ = std::move(offered);
+    for (const int position : right) rightOptions_.push_back(options_.at(position - 1).name);
+    takesSeveral_ = true;
+    return *this;
+}
+
+Part& Part::place(Box placed) {
+    if (!placed.allowed) placed.allowed = allowed_;
+    boxes_.push_back(std::move(placed));
+    return *this;
+}
+
+Part& Part::rightWhen(Rule rule) {
+    rule_ = std::move(rule);
+    return *this;
+}
+
+Part& Part::alsoRightWhen(Rule rule) {
+    secondRule_ = std::move(rule);
+    return *this;
+}
+
+Part& Part::showing(Markup text) {
+    shown_ = [text = std::move(text)](const Answers&) { return text; };
+    return *this;
+}
+
+Part& Part::showing(std::function<Markup(const Answers&)> text) {
+    shown_ = std::move(text);
+    return *this;
+}
+
+Part& Part::revealing(Reveal when) {
+    reveal_ = when;
+    return *this;
+}
+
+Part& Part::below() {
+    below_ = true;
+    return *this;
+}
+
+Part& Part::inColumns(int count) {
+    columns_ = count;
+    return below();
+}
+
+Markup Part::tick() {
+    hasOwnTick_ = true;
+    return numbered("[#", index_) + "]";
+}
+
+Verdict Part::judge(const Answers& answers) const {
+    const bool right =
+        (rule_ ? rule_(answers) : matchesKeys(answers)) || (secondRule_ && secondRule_(answers));
+    const bool reveals = reveal_ == Reveal::Always || (reveal_ == Reveal::WhenWrong && !right);
+    return {right, reveals ? shownFor(answers) : Markup(), reveals};
+}
+
+void Part::addModelAnswer(Answers& answers) const {
+    for (const Box& box : boxes_) answers.typed[box.name] = box.key;
+    answers.chosen.insert(rightOptions_.begin(), rightOptions_.end());
+}
+
+bool Part::isRightOption(std::string_view name) const {
+    return std::ranges::find(rightOptions_, name) != rightOptions_.end();
+}
+
+Markup Part::usualShown() const {
+    return reveal_ == Reveal::Never ? Markup() : shownFor({});
+}
+
+bool Part::matchesKeys(const Answers& answers) const {
+    const auto holdsKey = [&](const Box& box) { return box.holdsKey(answers.text(box.name)); };
+    const auto isAsItShouldBe = [&](const Option& option) {
+        return answers.isChosen(option.name) == isRightOption(option.name);
+    };
+    return std::ranges::all_of(boxes_, holdsKey) && std::ranges::all_of(options_, isAsItShouldBe);
+}
+
+// Options show nothing here: the right ones are ringed where they stand.
+Markup Part::shownFor(const Answers& answers) const {
+    if (shown_) return shown_(answers);
+    if (form_.empty()) return {};
+    return boxes_.size() == 1 ? "$" + boxes_.front().shown + "$" : filledIn(form_.source, boxes_);
+}
+
+}  // namespace tickmark

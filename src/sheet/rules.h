@@ -1,0 +1,21 @@
+// The steps of marking that several questions share, named as a teacher would say them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "sheet/answers.h"
+
+namespace tickmark {
+
+// The value of a fraction of two whole numbers; no number otherwise, or over zero.
+Number fractionValue(const Number& top, const Number& bottom);
+
+Rule isEqualFraction(std::string topBox, std::string bottomBox, Number value);
+// Whole numbers in the same proportion as the terms, and not all zero.
+Rule isEqualRatio(std::vector<std::string> boxes, std::vector<Number> terms);
+// Both ends count.
+Rule isWithin(std::string box, Number value, Number tolerance);
+Rule areInAnyOrder(std::vector<std::string> boxes, std::vector<Number> values);
+
+}  // namespace tickmark

@@ -1,0 +1,119 @@
+#include "ui/page_canvas.h"
+
+#include <array>
+
+#include "notes/notes.h"
+#include "ui/typeset/layout.h"
+
+namespace tickmark {
+
+PageCanvas::PageCanvas() {
+    connect(this, &Drawing::changed, this, &PageCanvas::refresh);
+}
+
+void PageCanvas::componentComplete() {
+    Drawing::componentComplete();
+    refresh();
+}
+
+void PageCanvas::refresh() {
+    if (!isComponentComplete()) return;
+    page_ = layOut();
+    readings_.clear();
+    for (const typeset::Control& control : page_.controls) {
+        if (control.name.isEmpty()) readings_ << describe(control);
+    }
+    emit laidOut();
+    update();
+}
+
+QVariantMap PageCanvas::describe(const typeset::Control& control) {
+    constexpr std::array kinds{"box", "option", "point", "picture", "reading"};
+    return {{"kind", kinds.at(static_cast<std::size_t>(control.kind))},
+            {"name", control.name},
+            {"bounds", control.bounds},
+            {"description", control.description},
+            {"fontSize", control.fontSize}};
+}
+
+SheetCanvas::SheetCanvas() {
+    connect(this, &SheetCanvas::attemptChanged, this, &SheetCanvas::refresh);
+    connect(this, &SheetCanvas::markedChanged, this, &SheetCanvas::refresh);
+}
+
+typeset::Drawing SheetCanvas::layOut() {
+    typeset::Drawing page;
+    if (attempt_) page = typeset::layOutQuestion({&attempt_->sheet(), color_, attempt_->marking()}, size());
+
+    QVariantList inputs;
+    for (const typeset::Control& control : page.controls) {
+        if (control.name.isEmpty()) continue;
+        QVariantMap input = describe(control);
+        const auto option = attempt_->sheet().findOption(control.name.toStdString());
+        input["toggles"] = option && option.part->takesSeveral();
+        inputs << input;
+    }
+    // Marking moves nothing, so the items that the student has filled in are kept.
+    if (inputs != inputs_) {
+        inputs_.clear();
+        emit inputsChanged();
+        emit entriesChanged();
+        inputs_ = inputs;
+        emit inputsChanged();
+    } else {
+        emit entriesChanged();
+    }
+    return page;
+}
+
+QVariantMap SheetCanvas::entries() const {
+    QVariantMap entries;
+    if (!attempt_) return entries;
+    const Answers& answers = attempt_->answers();
+    for (const Part& part : attempt_->sheet().parts()) {
+        const bool reveals = attempt_->marking() && attempt_->marking()->verdicts.at(part.index()).reveals;
+        for (const Box& box : part.boxes()) {
+            entries[box.name.c_str()] =
+                QVariantMap{{"text", QString::fromStdString(std::string(answers.text(box.name)))}};
+        }
+        for (const Option& option : part.offered()) {
+            entries[option.name.c_str()] =
+                QVariantMap{{"chosen", answers.isChosen(option.name)},
+                            {"revealed", reveals && part.isRightOption(option.name)}};
+        }
+    }
+    return entries;
+}
+
+QString SheetCanvas::admit(const QString& box, const QString& text) const {
+    return QString::fromStdString(
+        attempt_->sheet().findBox(box.toStdString()).input->admit(text.toStdString()));
+}
+
+void SheetCanvas::type(const QString& box, const QString& text) {
+    attempt_->type(box.toStdString(), text.toStdString());
+    emit entriesChanged();
+}
+
+void SheetCanvas::press(const QString& option) {
+    attempt_->press(option.toStdString());
+    emit entriesChanged();
+}
+
+NotesCanvas::NotesCanvas() {
+    connect(this, &QQuickItem::widthChanged, this, &NotesCanvas::refresh);
+}
+
+typeset::Drawing NotesCanvas::layOut() {
+    typeset::Drawing page;
+    title_.clear();
+    if (hasNotes(panel_.toStdString()) && width() > 0) {
+        const Notes notes = readNotes(panel_.toStdString());
+        title_ = QString::fromStdString(plainText(notes.title));
+        page = typeset::layOutNotes({&notes.page, color_}, width());
+    }
+    setImplicitHeight(std::ceil(page.descent) + 2);
+    return page;
+}
+
+}  // namespace tickmark

@@ -1,0 +1,86 @@
+// The QML items that paint a typeset page. SheetView and NotesView put the page's controls over them.
+#pragma once
+
+#include <QVariantList>
+#include <memory>
+
+#include "sheet/attempt.h"
+#include "ui/drawing.h"
+#include "ui/typeset/drawing.h"
+
+namespace tickmark {
+
+// Its colour is the page's accent.
+class PageCanvas : public Drawing {
+    Q_OBJECT
+    // Each a map of name, kind, bounds, description and fontSize, in reading order.
+    Q_PROPERTY(QVariantList readings MEMBER readings_ NOTIFY laidOut)
+
+public:
+    PageCanvas();
+    void paint(QPainter* painter) override { page_.paint(*painter); }
+
+signals:
+    void laidOut();
+
+protected:
+    virtual typeset::Drawing layOut() = 0;
+    void refresh();
+    void componentComplete() override;
+
+    static QVariantMap describe(const typeset::Control& control);
+
+private:
+    typeset::Drawing page_;
+    QVariantList readings_;
+};
+
+class SheetCanvas : public PageCanvas {
+    Q_OBJECT
+    Q_PROPERTY(std::shared_ptr<tickmark::Attempt> attempt MEMBER attempt_ NOTIFY attemptChanged)
+    // An attempt sends no signals, so whoever checks it says so here.
+    Q_PROPERTY(bool marked MEMBER marked_ NOTIFY markedChanged)
+    Q_PROPERTY(QVariantList inputs MEMBER inputs_ NOTIFY inputsChanged)
+    // By name: a map of text, chosen and revealed.
+    Q_PROPERTY(QVariantMap entries READ entries NOTIFY entriesChanged)
+
+public:
+    SheetCanvas();
+
+    // What the box lets in of a text.
+    Q_INVOKABLE QString admit(const QString& box, const QString& text) const;
+    Q_INVOKABLE void type(const QString& box, const QString& text);
+    Q_INVOKABLE void press(const QString& option);
+
+signals:
+    void attemptChanged();
+    void markedChanged();
+    void inputsChanged();
+    void entriesChanged();
+
+private:
+    typeset::Drawing layOut() override;
+    QVariantMap entries() const;
+
+    std::shared_ptr<Attempt> attempt_;
+    bool marked_ = false;
+    QVariantList inputs_;
+};
+
+// As tall as the notes are at its width.
+class NotesCanvas : public PageCanvas {
+    Q_OBJECT
+    Q_PROPERTY(QString panel MEMBER panel_ NOTIFY changed)
+    Q_PROPERTY(QString title MEMBER title_ NOTIFY laidOut)
+
+public:
+    NotesCanvas();
+
+private:
+    typeset::Drawing layOut() override;
+
+    QString panel_;
+    QString title_;
+};
+
+}  // namespace tickmark

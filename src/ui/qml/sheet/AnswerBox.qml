@@ -1,0 +1,49 @@
+import QtQuick
+import Tickmark
+
+FocusScope {
+    id: box
+
+    required property SheetCanvas sheet
+    required property var input
+    required property var entry
+
+    focus: true
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 6
+        color: box.enabled ? Theme.paper : Theme.tint(Theme.muted, 0.05)
+        border { color: field.activeFocus ? box.sheet.color : Theme.outline; width: field.activeFocus ? 2 : 1 }
+    }
+    TextInput {
+        id: field
+
+        function moveOn() { nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason) }
+
+        objectName: box.input.name
+        anchors { fill: parent; leftMargin: 4; rightMargin: 4 }
+        horizontalAlignment: TextInput.AlignHCenter
+        verticalAlignment: TextInput.AlignVCenter
+        clip: true
+        focus: true
+        activeFocusOnTab: true
+        selectByMouse: true
+        maximumLength: 120
+        color: Theme.brand
+        selectionColor: box.sheet.color
+        font { family: Theme.textFont; pixelSize: box.input.fontSize; hintingPreference: Font.PreferNoHinting }
+        text: box.entry.text ?? ""
+        onTextEdited: {
+            const cursor = box.sheet.admit(objectName, text.slice(0, cursorPosition)).length
+            box.sheet.type(objectName, text)
+            cursorPosition = cursor
+        }
+        Keys.onReturnPressed: event => { if (!event.isAutoRepeat) moveOn() }
+        Keys.onEnterPressed: event => { if (!event.isAutoRepeat) moveOn() }
+        Accessible.role: Accessible.EditableText
+        Accessible.name: box.input.description
+
+        HoverHandler { cursorShape: box.enabled ? Qt.IBeamCursor : Qt.ArrowCursor }
+    }
+}

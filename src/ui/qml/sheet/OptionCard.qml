@@ -1,0 +1,33 @@
+import QtQuick
+import Tickmark
+
+SheetOption {
+    id: card
+
+    radius: 8
+
+    Rectangle {
+        anchors.fill: parent
+        radius: card.radius
+        color: card.revealed ? Theme.tint(Theme.right, 0.08) : Theme.tint(card.accent, card.chosen ? 0.1 : card.hovered ? 0.04 : 0)
+        border { color: card.chosen ? card.accent : Theme.outline; width: card.chosen ? 2 : 1 }
+    }
+    // A square for a toggle, and a disc for one choice of several.
+    Rectangle {
+        x: 9
+        y: card.height > 70 ? 9 : Math.round((card.height - height) / 2)
+        width: 16
+        height: 16
+        radius: card.input.toggles ? 4 : 8
+        color: card.chosen && card.input.toggles ? card.accent : Theme.paper
+        border { color: card.chosen ? card.accent : Theme.outline; width: card.chosen ? 5 : 1.5 }
+
+        Icon {
+            anchors { fill: parent; margins: 1 }
+            visible: card.chosen && card.input.toggles
+            name: "tick"
+            weight: 3.6
+            color: Theme.paper
+        }
+    }
+}

@@ -1,0 +1,17 @@
+import QtQuick
+import Tickmark
+
+SheetOption {
+    id: point
+
+    radius: width / 2
+
+    Rectangle {
+        anchors { fill: parent; margins: 2 }
+        visible: point.chosen || point.hovered
+        radius: width / 2
+        color: Qt.alpha(point.accent, 0.2)
+        border { color: point.accent; width: point.chosen ? 2 : 0 }
+    }
+    Rectangle { anchors.centerIn: parent; width: 9; height: 9; radius: 4.5; color: Theme.ink }
+}

@@ -1,0 +1,19 @@
+import QtQuick
+
+// Gives a screen reader the words and figures that a canvas paints.
+Repeater {
+    required property Item canvas
+
+    model: canvas.readings
+
+    Item {
+        required property var modelData
+
+        x: modelData.bounds.x
+        y: modelData.bounds.y
+        width: modelData.bounds.width
+        height: modelData.bounds.height
+        Accessible.role: modelData.kind === "picture" ? Accessible.Graphic : Accessible.StaticText
+        Accessible.name: modelData.description
+    }
+}

@@ -1,0 +1,41 @@
+import QtQuick
+import Tickmark
+
+// What every option does. Once it is revealed as the right one, it wears a green ring with a tick.
+Pressable {
+    id: option
+
+    required property SheetCanvas sheet
+    required property var input
+    required property var entry
+    readonly property bool chosen: entry.chosen ?? false
+    readonly property bool revealed: entry.revealed ?? false
+
+    objectName: input.name
+    text: input.description + (revealed ? " (the right answer)" : "")
+    accent: sheet.color
+    ringGap: 3
+    onClicked: sheet.press(input.name)
+    Accessible.role: input.toggles ? Accessible.CheckBox : Accessible.RadioButton
+    Accessible.checked: chosen
+
+    Rectangle {
+        z: 1
+        anchors { fill: parent; margins: -1 }
+        visible: option.revealed
+        radius: option.radius + 1
+        color: "transparent"
+        border { color: Theme.right; width: 2.5 }
+
+        Rectangle {
+            x: parent.width - 11
+            y: -6
+            width: 16
+            height: 16
+            radius: 8
+            border { color: Theme.right; width: 1.5 }
+
+            Icon { anchors { fill: parent; margins: 2 } name: "tick"; weight: 3.6; color: Theme.right }
+        }
+    }
+}

@@ -1,0 +1,44 @@
+import QtQuick
+import Tickmark
+
+// A question as the student works on it. Set `marked` once its attempt has been checked.
+FocusScope {
+    id: view
+
+    property alias attempt: canvas.attempt
+    property alias accent: canvas.color
+    property alias marked: canvas.marked
+
+    width: Theme.page.width
+    height: Theme.page.height
+
+    SheetCanvas { id: canvas; anchors.fill: parent }
+    Readings { canvas: canvas }
+
+    Repeater {
+        model: canvas.inputs
+
+        Loader {
+            id: slot
+
+            required property var modelData
+            required property int index
+            readonly property var entry: canvas.entries[modelData.name] ?? ({})
+
+            x: Math.round(modelData.bounds.x)
+            y: Math.round(modelData.bounds.y)
+            // The canvas paints an option's caption and picture.
+            z: modelData.kind === "option" ? -1 : 1
+            width: Math.round(modelData.bounds.width)
+            height: Math.round(modelData.bounds.height)
+            enabled: !view.marked
+            // Typing can start at once, but a focus ring on a first option would look like a choice.
+            focus: index === 0 && modelData.kind === "box"
+            sourceComponent: modelData.kind === "box" ? box : modelData.kind === "point" ? point : option
+
+            Component { id: box; AnswerBox { sheet: canvas; input: slot.modelData; entry: slot.entry } }
+            Component { id: option; OptionCard { sheet: canvas; input: slot.modelData; entry: slot.entry } }
+            Component { id: point; OptionPoint { sheet: canvas; input: slot.modelData; entry: slot.entry } }
+        }
+    }
+}

@@ -1,0 +1,123 @@
+// Room for boxes and options. The controls themselves are QML items; only an option's contents are painted.
+#include <algorithm>
+
+#include "ui/typeset/setters.h"
+
+namespace tickmark::typeset {
+namespace {
+
+constexpr qreal optionGap = 8;
+constexpr qreal optionPadding = 10;
+constexpr qreal indicatorRoom = 32;
+
+QSizeF boxSize(const Box& box, const Context& context, qreal fontSize) {
+    using enum Context::Depth;
+    const int usual = !box.value.exists() ? 8 : context.depth == Line ? 5 : context.depth == Fraction ? 3 : 2;
+    const int length = static_cast<int>(box.key.size());
+    // A long key takes the next size up, so that a box does not give away the length of its answer.
+    const int characters = box.width > 0     ? std::max(box.width, length)
+                           : length <= usual ? usual
+                                             : (length + 3) / 4 * 4;
+    const qreal shrink = context.depth == Line ? 0 : context.depth == Fraction ? 3 : 6;
+    return {std::round(characters * fontSize * 0.62 + (context.depth == Index ? 12 : 16)),
+            std::max(22.0, context.spacing.boxHeight - shrink)};
+}
+
+QString boxDescription(const Part& part, const Box& box, const Context& context) {
+    if (!box.description.empty()) return QString::fromStdString(box.description);
+    const QString subject = context.subject.isEmpty() ? spoken(part.prompt()) : context.subject;
+    if (part.boxes().size() == 1) return subject;
+    return QString("%1, box %2 of %3")
+        .arg(subject)
+        .arg(&box - part.boxes().data() + 1)
+        .arg(part.boxes().size());
+}
+
+// What an option shows, to the right of its indicator.
+Drawing setContents(const Option& option, const Context& context, qreal width) {
+    Drawing caption = setText(option.caption, context, width - indicatorRoom - optionPadding);
+    if (!option.picture) return caption;
+    Drawing picture = setFigure(*option.picture, context);
+    std::erase_if(picture.controls,
+                  [](const Control& control) { return control.kind == Control::Kind::Picture; });
+    const qreal widest = std::max(picture.width, caption.width);
+    Drawing result;
+    for (Drawing* next : {&picture, &caption}) {
+        if (next->height() > 0) result.stack(std::move(*next), 6, (widest - next->width) / 2);
+    }
+    return result;
+}
+
+QSizeF naturalSize(const Option& option, const Drawing& contents, const Context& context) {
+    return {contents.width + indicatorRoom + optionPadding + 2,
+            std::max(context.spacing.boxHeight + 2, contents.height() + (option.picture ? 16 : 10))};
+}
+
+Drawing framed(const Option& option, Drawing contents, QSizeF size, const Context& context) {
+    const qreal middle = -context.axis();
+    Drawing result{size.width(), size.height() / 2 - middle, size.height() / 2 + middle};
+    const qreal spare = option.picture ? size.width() - naturalSize(option, contents, context).width() : 0;
+    const QPointF at(indicatorRoom + spare / 2, middle + (contents.ascent - contents.descent) / 2);
+    result.place(std::move(contents), at);
+
+    QString description = spoken(option.caption);
+    if (option.picture) description = (description + " " + option.picture->description.c_str()).trimmed();
+    result.controls.push_back({Control::Kind::Option, result.bounds(), description, option.name.c_str()});
+    return result;
+}
+
+}  // namespace
+
+Drawing setBox(const Part& part, const Box& box, const Context& context) {
+    constexpr qreal margin = 2;
+    const qreal fontSize = context.depth == Context::Depth::Index ? 13 : context.spacing.fontSize;
+    const QSizeF size = boxSize(box, context, fontSize);
+    const QRectF bounds({margin, -context.axis() - size.height() / 2}, size);
+
+    Drawing result{size.width() + 2 * margin, -bounds.top(), bounds.bottom()};
+    result.controls.push_back(
+        {Control::Kind::Box, bounds, boxDescription(part, box, context), box.name.c_str(), fontSize});
+    if (!part.hasOwnTick() && &box == &part.boxes().back()) {
+        result.append(setTick(part, context));
+        result.append(setShownAnswer(part, context));
+    }
+    if (part.correctsInPlace()) result.append(setCorrection(part, box, context));
+    result.reserve = result.width - size.width() - 2 * margin;
+    return result;
+}
+
+Drawing setOption(const Option& option, const Context& context) {
+    if (option.isPoint) {
+        constexpr qreal radius = 12;
+        Drawing result{2 * radius, radius, radius};
+        result.controls.push_back(
+            {Control::Kind::Point, result.bounds(), spoken(option.caption), option.name.c_str()});
+        return result;
+    }
+    Drawing contents = setContents(option, context, unlimited);
+    const QSizeF size = naturalSize(option, contents, context);
+    return framed(option, std::move(contents), size, context);
+}
+
+Drawing setOptions(const Part& part, const Context& context, qreal width) {
+    const int columns = part.columns();
+    const qreal room = columns > 0 ? (width - (columns - 1) * optionGap) / columns - 2 : unlimited;
+    std::vector<Drawing> cells;
+    QSizeF largest;
+    for (const Option& option : part.offered()) {
+        cells.push_back(setContents(option, context, room));
+        largest = largest.expandedTo(naturalSize(option, cells.back(), context));
+    }
+    for (std::size_t index = 0; index < cells.size(); ++index) {
+        const Option& option = part.offered()[index];
+        const QSizeF own = naturalSize(option, cells[index], context);
+        const QSizeF size(columns > 0 || option.picture ? largest.width() : own.width(),
+                          columns == 1 ? own.height() : largest.height());
+        cells[index] = framed(option, std::move(cells[index]), size, context);
+    }
+    const qreal rowWidth = columns > 0 ? columns * (largest.width() + optionGap) : width;
+    return setFlowing(std::move(cells), rowWidth, optionGap, std::min(optionGap, context.spacing.gap),
+                      Align::Left);
+}
+
+}  // namespace tickmark::typeset

@@ -1,0 +1,184 @@
+#include "ui/typeset/layout.h"
+
+#include <algorithm>
+#include <array>
+
+#include "ui/theme.h"
+#include "ui/typeset/setters.h"
+
+namespace tickmark::typeset {
+namespace {
+
+// Roomiest first.
+constexpr std::array<Spacing, 7> spacings{
+    {{17, 34, 36}, {17, 24, 34}, {17, 17, 32}, {16, 14, 30}, {16, 10, 30}, {15, 8, 28}, {15, 5, 26}}};
+constexpr Spacing notesSpacing{16, 11, 30};
+constexpr qreal gutter = 28;
+
+class PageSetter {
+public:
+    PageSetter(const Page& page, Spacing spacing) : context_{&page, spacing, spacing.fontSize, Theme::ink} {
+        for (const Band& band : page.sheet->bands()) {
+            for (const Column& column : band.columns) {
+                taskCount_ += std::ranges::count_if(
+                    column.blocks, [](const Block& block) { return std::holds_alternative<Task>(block); });
+            }
+        }
+    }
+
+    Drawing set(qreal width) {
+        Drawing result;
+        for (const Band& band : context_.page->sheet->bands()) {
+            const bool standsApart = !band.heading.empty();
+            result.stack(band.card == Band::Card::None ? setBand(band, width) : setCard(band, width),
+                         standsApart ? 20 : context_.spacing.gap);
+        }
+        result.move({0, result.ascent});
+        return result;
+    }
+
+private:
+    QColor colourOf(const Band& band) const {
+        return band.card == Band::Card::Warning ? Theme::caution : context_.page->accent;
+    }
+
+    Drawing setCard(const Band& band, qreal width) {
+        constexpr qreal padding = 16;
+        Drawing inner = setBand(band, width - 2 * padding);
+        Drawing result{width, 0, inner.height() + 2 * padding};
+        Shape card = roundedPatch(result.bounds().adjusted(0.5, 0.5, -0.5, -0.5), 10,
+                                  Theme::tint(colourOf(band), 0.045F));
+        card.pen = strokePen(Theme::tint(colourOf(band), 0.25F), 1);
+        result.shapes.push_back(card);
+        result.place(std::move(inner), {padding, padding + inner.ascent});
+        return result;
+    }
+
+    Drawing setBand(const Band& band, qreal width) {
+        double shares = 0;
+        for (const Column& column : band.columns) shares += column.share;
+        const qreal room = width - gutter * static_cast<qreal>(band.columns.size() - 1);
+
+        Drawing across;
+        qreal x = 0;
+        for (const Column& column : band.columns) {
+            const qreal columnWidth = std::floor(room * column.share / shares);
+            Drawing down = setColumn(column, columnWidth);
+            if (down.width > columnWidth + 1)
+                down.faults << QString("a column is %1 too narrow").arg(down.width - columnWidth);
+            const qreal baseline = down.ascent;
+            across.place(std::move(down), {x, baseline});
+            x += columnWidth + gutter;
+        }
+        Drawing result = setParagraph({band.heading}, context_.inBold().inColour(colourOf(band)), width);
+        result.stack(std::move(across), context_.spacing.gap);
+        return result;
+    }
+
+    Drawing setColumn(const Column& column, qreal width) {
+        std::vector<LetteredTask> tasks;
+        for (const Block& block : column.blocks) {
+            const Task* task = std::get_if<Task>(&block);
+            if (task)
+                tasks.push_back(
+                    {task, taskCount_ > 1 ? QString("(%1)").arg(QChar('a' + lettersUsed_++)) : ""});
+        }
+        std::vector<Drawing> lines = setTasks(tasks, context_, width);
+        auto nextLine = lines.begin();
+
+        Drawing result;
+        steps_ = 0;
+        for (const Block& block : column.blocks) {
+            Drawing next =
+                std::holds_alternative<Task>(block) ? std::move(*nextLine++) : setBlock(block, width);
+            const Paragraph* paragraph = std::get_if<Paragraph>(&block);
+            const bool followsOn = paragraph && paragraph->look == Paragraph::Look::Hint;
+            result.stack(std::move(next),
+                         followsOn ? std::min(8.0, context_.spacing.gap) : context_.spacing.gap);
+        }
+        return result;
+    }
+
+    Drawing setBlock(const Block& block, qreal width) {
+        if (const Spread* spread = std::get_if<Spread>(&block)) return setSpread(*spread, width);
+        if (const Table* table = std::get_if<Table>(&block)) {
+            Drawing drawn = setTable(*table, context_, width);
+            return table->look == Table::Look::Plain ? drawn : centred(std::move(drawn), width);
+        }
+        const auto& paragraph = std::get<Paragraph>(block);
+        switch (paragraph.look) {
+            case Paragraph::Look::Hint:
+                return setParagraph(paragraph, context_.inColour(Theme::muted).atSize(15), width);
+            case Paragraph::Look::Centred:
+                return centred(setParagraph(paragraph, context_.atSize(context_.size + 1), width), width);
+            case Paragraph::Look::Heading: return setParagraph(paragraph, context_.inBold(), width);
+            case Paragraph::Look::Step: return hanging(QString("%1.").arg(++steps_), paragraph, width);
+            case Paragraph::Look::Bullet: return hanging("•", paragraph, width);
+            case Paragraph::Look::Working: return hanging("", paragraph, width);
+            case Paragraph::Look::Body: break;
+        }
+        return setParagraph(paragraph, context_, width);
+    }
+
+    static Drawing setParagraph(const Paragraph& paragraph, const Context& context, qreal width) {
+        const bool isCentred = paragraph.look == Paragraph::Look::Centred;
+        const QString words = spoken(paragraph.text);
+        Drawing result =
+            setText(paragraph.text, context.about(words), width, isCentred ? Align::Centre : Align::Left);
+        result.describe(Control::Kind::Reading, words);
+        return result;
+    }
+
+    Drawing hanging(const QString& marker, const Paragraph& paragraph, qreal width) const {
+        constexpr qreal margin = 24;
+        Drawing result = setGlyphs(marker, Face::Bold, context_.size, context_.page->accent);
+        result.place(setParagraph(paragraph, context_, width - margin), {margin, 0});
+        return result;
+    }
+
+    Drawing setSpread(const Spread& spread, qreal width) const {
+        std::vector<Drawing> items;
+        qreal spare = width;
+        for (const Markup& item : spread.items) spare -= items.emplace_back(setText(item, context_)).width;
+        const auto count = static_cast<qreal>(items.size());
+        const qreal gap = std::max(12.0, spare / (count + 0.5));
+        return centred(setFlowing(std::move(items), unlimited, std::floor(gap), 0, Align::Left), width);
+    }
+
+    static Drawing centred(Drawing drawing, qreal width) {
+        const qreal x = std::clamp((width - drawing.width + drawing.reserve) / 2, 0.0,
+                                   std::max(0.0, width - drawing.width));
+        Drawing result;
+        result.place(std::move(drawing), {std::floor(x), 0});
+        return result;
+    }
+
+    Context context_;
+    long taskCount_ = 0;
+    int lettersUsed_ = 0;
+    int steps_ = 0;
+};
+
+}  // namespace
+
+Drawing layOutQuestion(const Page& page, QSizeF size) {
+    constexpr qreal sideMargin = 28;
+    Drawing result;
+    for (const Spacing& spacing : spacings) {
+        const qreal topMargin = std::clamp(spacing.gap + 8, 14.0, 28.0);
+        result = PageSetter(page, spacing).set(size.width() - 2 * sideMargin);
+        result.move({sideMargin, topMargin});
+        const bool tooNarrow = !result.faults.filter("too narrow").isEmpty();
+        if (result.descent <= size.height() - std::min(topMargin, 18.0) && !tooNarrow) return result;
+    }
+    if (const qreal excess = result.descent - (size.height() - 10); excess > 0) {
+        result.faults << QString("the page is %1 too short").arg(excess);
+    }
+    return result;
+}
+
+Drawing layOutNotes(const Page& page, qreal width) {
+    return PageSetter(page, notesSpacing).set(width);
+}
+
+}  // namespace tickmark::typeset

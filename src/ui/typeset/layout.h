@@ -1,0 +1,24 @@
+// Laying out a whole sheet or notes panel.
+#pragma once
+
+#include <QColor>
+
+#include "sheet/sheet.h"
+#include "ui/typeset/drawing.h"
+
+namespace tickmark::typeset {
+
+struct Page {
+    const Sheet* sheet;
+    QColor accent;
+    const Marking* marking = nullptr;
+    bool audited = false;  // whether to look for lines through labels, which takes time
+};
+
+// The origin of each is the page's top left corner.
+// A question is set as roomily as its page allows. Marking it moves nothing.
+Drawing layOutQuestion(const Page& page, QSizeF size);
+// Notes run as long as they need.
+Drawing layOutNotes(const Page& page, qreal width);
+
+}  // namespace tickmark::typeset

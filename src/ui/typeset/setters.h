@@ -1,0 +1,73 @@
+// The typesetters, each of which turns one kind of thing on a sheet into a drawing. They call one another, as
+// a table may hold a figure whose label holds a fraction with a box in it.
+#pragma once
+
+#include <limits>
+
+#include "sheet/sheet.h"
+#include "ui/typeset/drawing.h"
+#include "ui/typeset/layout.h"
+
+namespace tickmark::typeset {
+
+constexpr qreal unlimited = std::numeric_limits<qreal>::infinity();
+
+// How tightly a page is set.
+struct Spacing {
+    qreal fontSize;
+    qreal gap;
+    qreal boxHeight;
+};
+
+// The state of the typesetting at one place on a page.
+struct Context {
+    enum class Depth { Line, Fraction, Index };
+
+    Context inColour(const QColor& other) const;
+    Context inBold() const;
+    Context atSize(qreal other) const;
+    // For the boxes within, which a screen reader needs a name for.
+    Context about(const QString& words) const;
+
+    // The height of the middle of a line of text, where a fraction's bar and a box's centre lie.
+    qreal axis() const { return size * 0.33; }
+
+    const Page* page;
+    Spacing spacing;
+    qreal size;
+    QColor colour;
+    bool bold = false;
+    Depth depth = Depth::Line;
+    QString subject = {};
+};
+
+enum class Align { Left, Centre };
+
+QString spoken(const Markup& markup);
+
+Drawing setText(const Markup& markup, const Context& context, qreal width = unlimited,
+                Align align = Align::Left);
+// Drawings in rows, wrapped at a width.
+Drawing setFlowing(std::vector<Drawing> items, qreal width, qreal gapAcross, qreal gapDown, Align align);
+Drawing setMaths(const Node& node, const Context& context);
+// Whatever [name] stands for: a box, an option, a figure or a part's tick.
+Drawing setEmbedded(const std::string& name, const Context& context);
+Drawing setFigure(const Figure& figure, const Context& context);
+Drawing setTable(const Table& table, const Context& context, qreal width);
+
+Drawing setBox(const Part& part, const Box& box, const Context& context);
+Drawing setOption(const Option& option, const Context& context);
+Drawing setOptions(const Part& part, const Context& context, qreal width);
+// These keep their room whether or not the sheet is marked, so that marking moves nothing.
+Drawing setTick(const Part& part, const Context& context);
+Drawing setShownAnswer(const Part& part, const Context& context);
+Drawing setCorrection(const Part& part, const Box& box, const Context& context);
+
+// The lettered lines of one column, whose answers line up. An empty letter leaves no margin.
+struct LetteredTask {
+    const Task* task;
+    QString letter;
+};
+std::vector<Drawing> setTasks(const std::vector<LetteredTask>& tasks, const Context& context, qreal width);
+
+}  // namespace tickmark::typeset

@@ -1,0 +1,144 @@
+#include <algorithm>
+
+#include "ui/theme.h"
+#include "ui/typeset/setters.h"
+
+namespace tickmark::typeset {
+namespace {
+
+using Look = Table::Look;
+
+class TableSetter {
+public:
+    TableSetter(const Table& table, const Context& context) : table_(table), context_(context) {
+        for (std::size_t row = 0; row < table.rows.size(); ++row) {
+            std::vector<Drawing>& cells = cells_.emplace_back();
+            for (std::size_t column = 0; column < table.rows[row].size(); ++column)
+                cells.push_back(setCell(row, column));
+            columns_ = std::max(columns_, cells.size());
+        }
+        // Last columns that hold only ticks stand outside the lines.
+        ruledColumns_ = columns_;
+        while (ruledColumns_ > 1 && holdsOnlyTicks(ruledColumns_ - 1)) --ruledColumns_;
+    }
+
+    Drawing set(qreal width) {
+        measureColumns(isRuled());
+        if (lefts_.back() > width) measureColumns(false);
+
+        Drawing contents;
+        for (std::vector<Drawing>& cells : cells_) placeRow(cells, contents);
+        Drawing result{lefts_.back(), 0, tops_.back()};
+        if (isRuled()) rule(result);
+        if (table_.look == Look::StemAndLeaves) {
+            result.shapes.push_back(stroke({{lefts_[1], 0}, {lefts_[1], tops_.back()}}, Theme::ink, 1.6));
+        }
+        result.place(std::move(contents), {});
+        result.reserve = lefts_.back() - lefts_[ruledColumns_];
+        return result;
+    }
+
+private:
+    bool isRuled() const { return headsColumns() || headsRows(); }
+    bool headsColumns() const { return table_.look == Look::Headed || table_.look == Look::TwoWay; }
+    bool headsRows() const { return table_.look == Look::SideHeaded || table_.look == Look::TwoWay; }
+
+    bool holdsOnlyTicks(std::size_t column) const {
+        return std::ranges::all_of(table_.rows, [column](const std::vector<Markup>& row) {
+            return column >= row.size() || row[column].empty() || row[column].source.starts_with("[#");
+        });
+    }
+
+    Drawing setCell(std::size_t row, std::size_t column) const {
+        const Markup& text = table_.rows[row][column];
+        const bool isHeading = (row == 0 && headsColumns()) || (column == 0 && headsRows());
+        QStringList headings{column > 0 ? spoken(table_.rows[row][0]) : QString("Row %1").arg(row + 1)};
+        if (headings.front().contains('[')) headings.front() = QString("Row %1").arg(row + 1);
+        if (row > 0 && column < table_.rows[0].size() && isRuled())
+            headings << spoken(table_.rows[0][column]);
+
+        const Context context = context_.about(headings.join(", "));
+        Drawing cell = setText(text, isHeading ? context.inBold().atSize(15) : context, unlimited,
+                               isRuled() ? Align::Centre : Align::Left);
+        if (cell.controls.empty()) cell.describe(Control::Kind::Reading, spoken(text));
+        return cell;
+    }
+
+    // Balancing keeps as much room on a box's left as marking needs on its right, so that it looks centred.
+    void measureColumns(bool balanced) {
+        lefts_ = {0};
+        centres_.clear();
+        for (std::size_t column = 0; column < columns_; ++column) {
+            qreal before = 0;
+            qreal after = 0;
+            for (const std::vector<Drawing>& cells : cells_) {
+                if (column >= cells.size()) continue;
+                before = std::max(before, (cells[column].width - cells[column].reserve) / 2);
+                after = std::max(after, (cells[column].width + cells[column].reserve) / 2);
+            }
+            const bool outside = column >= ruledColumns_;
+            if (balanced && !outside) before = after;
+            const qreal padding = outside ? 1 : !isRuled() ? 6 : after > before || !balanced ? 8 : 14;
+            centres_.push_back(lefts_.back() + padding + before);
+            lefts_.push_back(lefts_.back() + std::ceil(before + after + 2 * padding));
+        }
+    }
+
+    void placeRow(std::vector<Drawing>& cells, Drawing& contents) {
+        const qreal padding = std::clamp(context_.spacing.gap * 0.35, 2.5, 6.0);
+        qreal height = isRuled() ? context_.size + 8 : 0;
+        for (const Drawing& cell : cells)
+            height = std::max(height, 2 * std::max(cell.ascent - rise(cell), cell.descent + rise(cell)));
+        height = std::ceil(height + 2 * padding);
+
+        for (std::size_t column = 0; column < cells.size(); ++column) {
+            Drawing& cell = cells[column];
+            const qreal x = table_.look == Look::Plain ? lefts_[column]
+                                                       : centres_[column] - (cell.width - cell.reserve) / 2;
+            const qreal baseline = tops_.back() + height / 2 + rise(cell);
+            contents.place(std::move(cell), {x, baseline});
+        }
+        tops_.push_back(tops_.back() + height);
+    }
+
+    // How far the middle of a cell's lines lies above its first baseline.
+    qreal rise(const Drawing& cell) const { return context_.axis() - cell.lastBaseline / 2; }
+
+    void rule(Drawing& result) const {
+        const QRectF frame(0, 0, lefts_[ruledColumns_], tops_.back());
+        Shape outline = roundedPatch(frame, 6, Theme::paper);
+        result.shapes.push_back(outline);
+        const auto shade = [&](const QRectF& strip) {
+            const Shape band = roundedPatch(strip, 0, Theme::tint(context_.page->accent, 0.09F));
+            result.shapes.push_back({band.path.intersected(outline.path), Qt::NoPen, band.brush});
+        };
+        if (headsColumns()) shade({0, 0, frame.width(), tops_[1]});
+        if (headsRows()) shade({0, 0, lefts_[1], frame.height()});
+
+        const QColor line = Theme::tint(Theme::outline, 0.55F);
+        for (std::size_t row = 1; row + 1 < tops_.size(); ++row) {
+            result.shapes.push_back(stroke({{0, tops_[row]}, {frame.width(), tops_[row]}}, line, 1));
+        }
+        for (std::size_t column = 1; column < ruledColumns_; ++column) {
+            result.shapes.push_back(stroke({{lefts_[column], 0}, {lefts_[column], frame.height()}}, line, 1));
+        }
+        result.shapes.push_back({outline.path, strokePen(Theme::outline, 1)});
+    }
+
+    const Table& table_;
+    const Context& context_;
+    std::vector<std::vector<Drawing>> cells_;
+    std::size_t columns_ = 0;
+    std::size_t ruledColumns_ = 0;
+    std::vector<qreal> lefts_;
+    std::vector<qreal> centres_;
+    std::vector<qreal> tops_{0};
+};
+
+}  // namespace
+
+Drawing setTable(const Table& table, const Context& context, qreal width) {
+    return TableSetter(table, context).set(width);
+}
+
+}  // namespace tickmark::typeset

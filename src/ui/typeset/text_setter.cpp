@@ -1,0 +1,125 @@
+#include <algorithm>
+
+#include "ui/typeset/setters.h"
+
+namespace tickmark::typeset {
+namespace {
+
+// What stands between two spaces, and so is never split across lines.
+using Words = std::vector<Drawing>;
+
+std::vector<Words> setWords(const Markup& markup, const Context& context) {
+    std::vector<Words> lines(1);
+    bool afterSpace = true;
+    for (const Node& node : parseMarkup(markup.source)) {
+        if (node.kind == Node::Kind::LineBreak) lines.emplace_back();
+        if (node.kind == Node::Kind::LineBreak || node.kind == Node::Kind::Space) {
+            afterSpace = true;
+            continue;
+        }
+        if (std::exchange(afterSpace, false)) lines.back().emplace_back();
+        lines.back().back().append(setMaths(node, node.bold ? context.inBold() : context));
+    }
+    return lines;
+}
+
+Drawing stacked(std::vector<Drawing> lines, qreal gap, Align align) {
+    qreal widest = 0;
+    for (const Drawing& line : lines) widest = std::max(widest, line.width);
+    Drawing result;
+    for (Drawing& line : lines) {
+        const qreal x = align == Align::Centre ? (widest - line.width) / 2 : 0;
+        result.stack(std::move(line), gap, x);
+    }
+    return result;
+}
+
+// A width that wraps the words without leaving a scrap alone on the last line.
+qreal widthWithoutWidow(const Words& words, qreal width, qreal space) {
+    const auto wrapAt = [&](qreal limit) {
+        int lines = 1;
+        qreal last = -space;
+        for (const Drawing& word : words) {
+            const bool breaks = last > 0 && last + space + word.width > limit + 0.01;
+            lines += breaks ? 1 : 0;
+            last = breaks ? word.width : last + space + word.width;
+        }
+        return std::pair(lines, last);
+    };
+    const auto [lines, last] = wrapAt(width);
+    const qreal narrower = width * 0.86;
+    return lines > 1 && last < width * 0.13 && wrapAt(narrower).first == lines ? narrower : width;
+}
+
+void wrap(Words words, qreal width, qreal space, std::vector<Drawing>& lines) {
+    lines.emplace_back();
+    for (Drawing& word : words) {
+        if (lines.back().width > 0 && lines.back().width + space + word.width > width + 0.01)
+            lines.emplace_back();
+        Drawing& line = lines.back();
+        line.place(std::move(word), {line.width > 0 ? line.width + space : 0, 0});
+    }
+}
+
+}  // namespace
+
+Context Context::inColour(const QColor& other) const {
+    Context result = *this;
+    result.colour = other;
+    return result;
+}
+
+Context Context::inBold() const {
+    Context result = *this;
+    result.bold = true;
+    return result;
+}
+
+Context Context::atSize(qreal other) const {
+    Context result = *this;
+    result.size = other;
+    return result;
+}
+
+Context Context::about(const QString& words) const {
+    Context result = *this;
+    result.subject = words;
+    return result;
+}
+
+QString spoken(const Markup& markup) {
+    return QString::fromStdString(plainText(markup)).simplified();
+}
+
+Drawing setText(const Markup& markup, const Context& context, qreal width, Align align) {
+    std::vector<Drawing> lines;
+    const qreal space = context.size * 0.29;
+    for (Words& words : setWords(markup, context)) {
+        const qreal measure = widthWithoutWidow(words, width, space);
+        wrap(std::move(words), measure, space, lines);
+    }
+    return stacked(std::move(lines), context.size * 0.4, align);
+}
+
+Drawing setFlowing(std::vector<Drawing> items, qreal width, qreal gapAcross, qreal gapDown, Align align) {
+    std::vector<Drawing> lines;
+    wrap(std::move(items), width, gapAcross, lines);
+    return stacked(std::move(lines), gapDown, align);
+}
+
+Drawing setEmbedded(const std::string& name, const Context& context) {
+    const Sheet& sheet = *context.page->sheet;
+    if (name.starts_with('@'))
+        return setFigure(sheet.embeddedFigures().at(std::stoul(name.substr(1))), context);
+    if (name.starts_with('#')) {
+        const Part& part = sheet.parts().at(std::stoul(name.substr(1)));
+        Drawing verdict = setTick(part, context);
+        verdict.append(setShownAnswer(part, context));
+        return verdict;
+    }
+    if (const auto box = sheet.findBox(name)) return setBox(*box.part, *box.input, context);
+    if (const auto option = sheet.findOption(name)) return setOption(*option.input, context);
+    return {.faults = {QString("[%1] belongs to no part").arg(name.c_str())}};
+}
+
+}  // namespace tickmark::typeset

@@ -1,0 +1,86 @@
+// Ticks, crosses and the right answers shown beside them.
+#include <algorithm>
+
+#include "ui/theme.h"
+#include "ui/typeset/setters.h"
+
+namespace tickmark::typeset {
+namespace {
+
+const Verdict* verdictOn(const Part& part, const Context& context) {
+    const Marking* marking = context.page->marking;
+    return marking ? &marking->verdicts.at(part.index()) : nullptr;
+}
+
+Drawing setOnGreen(const Markup& answer, Context context) {
+    if (answer.empty()) return {};
+    constexpr qreal margin = 4;
+    constexpr qreal padding = 6;
+    context.depth = Context::Depth::Line;
+    Drawing text = setText(answer, context.inColour(Theme::right).inBold().atSize(15));
+    const qreal rise = context.axis() - context.atSize(15).axis();
+    const QRectF patch = text.bounds().adjusted(0, -4, 2 * padding, 3).translated(margin, -rise);
+
+    Drawing result{patch.right(), -patch.top(), patch.bottom()};
+    result.shapes.push_back(roundedPatch(patch, 6, Theme::tint(Theme::right, 0.11F)));
+    result.place(std::move(text), {margin + padding, -rise});
+    return result;
+}
+
+// Shows one drawing in the room of another.
+Drawing inRoomOf(const Drawing& room, Drawing shown) {
+    shown.width = shown.reserve = room.width;
+    shown.ascent = room.ascent;
+    shown.descent = room.descent;
+    return shown;
+}
+
+}  // namespace
+
+Drawing setTick(const Part& part, const Context& context) {
+    constexpr qreal margin = 5;
+    constexpr qreal radius = 10;
+    const QPointF centre(margin + radius, -context.axis());
+    Drawing result{margin + 2 * radius, radius - centre.y(), radius + centre.y(), margin + 2 * radius};
+    const Verdict* verdict = verdictOn(part, context);
+    if (!verdict) return result;
+
+    const auto draw = [&](std::initializer_list<QPointF> points) {
+        result.shapes.push_back(stroke(points, Theme::paper, 2.1));
+        result.shapes.back().path.translate(centre);
+    };
+    result.shapes.push_back(roundedPatch({centre - QPointF(radius, radius), centre + QPointF(radius, radius)},
+                                         radius, verdict->right ? Theme::right : Theme::wrong));
+    if (verdict->right) {
+        draw({{-4.6, 0.3}, {-1.4, 3.6}, {4.6, -3.4}});
+    } else {
+        draw({{-3.6, -3.6}, {3.6, 3.6}});
+        draw({{-3.6, 3.6}, {3.6, -3.6}});
+    }
+    QString words = verdict->right ? "Right." : "Wrong.";
+    if (!verdict->shown.empty()) words += " The answer is " + spoken(verdict->shown);
+    result.describe(Control::Kind::Reading, words);
+    return result;
+}
+
+Drawing setShownAnswer(const Part& part, const Context& context) {
+    const Drawing room = setOnGreen(part.usualShown(), context);
+    const Verdict* verdict = verdictOn(part, context);
+    if (!verdict) return inRoomOf(room, {});
+    // An answer made from the student's own entries can be any length; the usual one always fits.
+    constexpr qreal leeway = 12;
+    Drawing shown = setOnGreen(verdict->shown, context);
+    return inRoomOf(room, shown.width <= room.width + leeway ? std::move(shown) : room);
+}
+
+Drawing setCorrection(const Part& part, const Box& box, const Context& context) {
+    Drawing key = setOnGreen("$" + box.shown + "$", context);
+    key.describe(Control::Kind::Reading, "The answer is " + QString::fromStdString(box.key));
+    // Boxes of one width keep one room, so that they line up down a table.
+    const Drawing room{std::max(key.width, setOnGreen(std::string(box.width, '0'), context).width),
+                       key.ascent, key.descent};
+    const Verdict* verdict = verdictOn(part, context);
+    return inRoomOf(room, verdict && verdict->reveals ? std::move(key) : Drawing());
+}
+
+}  // namespace tickmark::typeset

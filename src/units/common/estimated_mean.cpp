@@ -1,0 +1,47 @@
+// The estimated mean of a grouped table, by way of its midpoints and products.
+#include "units/common/data_handling.h"
+
+namespace tickmark {
+
+void estimatedMean(Sheet& sheet, Draw& draw) {
+    GroupedData scores;
+    scores.drawBounds(draw, 1, 4, 10);
+    for (int& frequency : scores.frequencies) frequency = draw.integer(1, 5);
+
+    const auto midpointBox = [](int index) { return numbered("ftinput", 1 + index); };
+    const auto productBox = [](int index) { return numbered("ftinput", 5 + index); };
+    const auto ownProduct = [=](const Answers& own, int index) {
+        return scores.frequencies[index] * own[midpointBox(index)];
+    };
+
+    sheet.text("The table shows the points, $P$, that {} players scored in a game.", scores.total());
+    Part& midpoints = sheet.part(firstSkill, "Fill in the midpoint of each class.");
+    Part& products = sheet.part(firstSkill, "Fill in the last column.");
+    auto rows = scores.rows("Points ($P$)");
+    rows[0].insert(rows[0].end(), {"Midpoint", "Frequency × midpoint"});
+    for (int index = 0; index < GroupedData::classCount; ++index) {
+        const Box midpoint = box(midpointBox(index), scores.midpoint(index)).wide(4);
+        const Box product =
+            box(productBox(index), scores.midpoint(index) * scores.frequencies[index]).wide(4);
+        midpoints.place(midpoint);
+        products.place(product);
+        rows[index + 1].insert(rows[index + 1].end(), {midpoint, product});
+    }
+    sheet.table(rows);
+
+    products.alsoRightWhen([=](const Answers& own) {
+        for (int index = 0; index < GroupedData::classCount; ++index) {
+            if (own[productBox(index)] != ownProduct(own, index)) return false;
+        }
+        return true;
+    });
+    sheet.part(firstSkill, "Work out an estimate of the mean score, to 2 decimal places.")
+        .answer(box("ftinput9", scores.estimatedMean()).places(2).wide(7))
+        .alsoRightWhen([=](const Answers& own) {
+            Number sum;
+            for (int index = 0; index < GroupedData::classCount; ++index) sum += ownProduct(own, index);
+            return own["ftinput9"] == (sum / scores.total()).rounded(2);
+        });
+}
+
+}  // namespace tickmark

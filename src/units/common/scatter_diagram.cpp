@@ -1,0 +1,104 @@
+// A scatter diagram: its correlation and, if it has one, the line of best fit, the outlier and an estimate.
+#include "figures/graph.h"
+#include "units/common/data_handling.h"
+
+namespace tickmark {
+namespace {
+
+enum Correlation { positive = 1, negative, none };
+
+constexpr int pointCount = 10;
+constexpr int outlier = 6;
+
+// The scales are fitted to the fixed windows of the estimate: the eighth point stands at 8 stone, and heights
+// are drawn in quarters of a centimetre, up from 160 cm or down from 200 cm.
+Point plotted(double point, double quarters, bool upwards) {
+    return {6 + point / 4, upwards ? 160 + quarters / 4 : 200 - quarters / 4};
+}
+
+// Whether the correlation coefficient against the points' order is 0.5 or more in size.
+bool showsATrend(const std::array<long, pointCount>& heights) {
+    long sumX = 0, sumY = 0, sumXX = 0, sumYY = 0, sumXY = 0;
+    for (long x = 0; x < pointCount; ++x) {
+        sumX += x;
+        sumY += heights[x];
+        sumXX += x * x;
+        sumYY += heights[x] * heights[x];
+        sumXY += x * heights[x];
+    }
+    const long covariance = pointCount * sumXY - sumX * sumY;
+    return 4 * covariance * covariance >=
+           (pointCount * sumXX - sumX * sumX) * (pointCount * sumYY - sumY * sumY);
+}
+
+void plotWithoutTrend(Graph& graph, Draw& draw) {
+    std::array<long, pointCount> heights{};
+    do {
+        for (long& height : heights) height = draw.integer(1, 160);
+    } while (showsATrend(heights));
+    for (int point = 1; point <= pointCount; ++point)
+        graph.dot(plotted(point, heights[point - 1], false), 4.5);
+}
+
+// Gives back the points, which can be clicked.
+std::vector<Option> plotWithTrend(Graph& graph, Draw& draw, bool rising) {
+    const int step = draw.integer(10, 15);
+    std::vector<Option> points;
+    for (int point = 1; point <= pointCount; ++point) {
+        const int scatter = draw.integer(-10, 10);
+        const Point at = plotted(
+            point, point * step + (rising ? -scatter : scatter) + (point == outlier ? 50 : 0), rising);
+        points.push_back({.name = numbered("sdplot", point),
+                          .caption = fmt::format("{} stone, {} cm", at.x, at.y),
+                          .isPoint = true});
+        graph.label(at, points.back());
+    }
+
+    // One line follows the trend, and the other is its mirror image.
+    const Point start = plotted(0.5, 0.5 * step, rising);
+    const Point end = plotted(pointCount + 0.5, (pointCount + 0.5) * step, rising);
+    const auto [low, high] = std::minmax(start.y, end.y);
+    graph.line({start.x, low}, {end.x, high}, {.line = Ink::Blue, .width = 2});
+    graph.line({start.x, high}, {end.x, low}, {.line = Ink::Red, .width = 2});
+    graph.label({end.x, high}, "**Blue**", towards::right, Ink::Blue).backed = true;
+    graph.label({end.x, low}, "**Red**", towards::right, Ink::Red).backed = true;
+    return points;
+}
+
+}  // namespace
+
+void scatterDiagram(Sheet& sheet, Draw& draw) {
+    const int correlation = draw.integer(positive, none);
+    Graph graph =
+        Graph::chart("A scatter diagram of height against weight", {6, 9, 0.5, 0.25, "Weight (stone)"},
+                     {155, 205, 5, 5, "Height (cm)"}, {372, 370});
+    std::vector<Option> points;
+    if (correlation == none) {
+        plotWithoutTrend(graph, draw);
+    } else {
+        points = plotWithTrend(graph, draw, correlation == positive);
+    }
+
+    sheet.text("The scatter diagram shows the weights and heights of ten people.");
+    sheet.columns({8, 7});
+    sheet.figure(graph);
+    sheet.nextColumn();
+    sheet.part(firstSkill, "What type of correlation does it show?")
+        .choose(options("correlation", {"Positive", "Negative", "None"}), correlation);
+    if (correlation == none) return;
+
+    sheet.part(secondSkill, "Which line of best fit shows the general trend of the scatter diagram?")
+        .choose(options("correlation", {"Blue", "Red"}, 4), correlation)
+        .below();
+    sheet.part(thirdSkill, "One of the points doesn't fit the pattern. Click on it.").choose(points, outlier);
+
+    const int above = correlation == positive ? 175 : 168;
+    const int below = correlation == positive ? 195 : 182;
+    sheet.part(fourthSkill, "If I were 8 stone, approximately how tall would I be? Use the line of best fit.")
+        .answer("{} cm", box("sdinput1", (above + below) / 2))
+        .rightWhen([=](const Answers& own) { return own["sdinput1"] > above && own["sdinput1"] < below; })
+        .revealing(Part::Reveal::Never)
+        .below();
+}
+
+}  // namespace tickmark

@@ -1,0 +1,99 @@
+// A grid of 16 coloured squares: percentages, a ratio and a best buy.
+#include <algorithm>
+
+#include "sheet/rules.h"
+#include "units/common/data_handling.h"
+
+namespace tickmark {
+namespace {
+
+enum Colour { white = 1, yellow, red };
+
+using Squares = std::array<int, 16>;
+
+Figure gridOf(const Squares& squares) {
+    Figure grid("");
+    grid.fit(188, 188).caption = "R is red, Y is yellow\nand the rest are white";
+    for (int index = 0; index < 16; ++index) {
+        const int colour = squares[index];
+        const Point corner(index % 4, -(index / 4));
+        const Ink fill = colour == red ? Ink::Red : colour == yellow ? Ink::Yellow : Ink::Paper;
+        grid.rectangle(corner, corner + Point(1, 1), {.fill = fill, .fillOpacity = 1});
+        if (colour != white) {
+            grid.label(corner + Point(0.5, 0.5), colour == red ? "**R**" : "**Y**", towards::centre,
+                       colour == red ? Ink::Paper : Ink::Line);
+        }
+        grid.description +=
+            (index == 0 ? "A grid of 16 squares: " : ", ") + std::string(colour == red      ? "red"
+                                                                         : colour == yellow ? "yellow"
+                                                                                            : "white");
+    }
+    return grid;
+}
+
+struct Offer {
+    static Offer drawn(Draw& draw) {
+        return {draw.integer(6, 10), Number{draw.integer(3, 4), draw.integer(5, 6)}};
+    }
+    std::string squares() const { return (pounds * squaresPerPound).toFigures(2); }
+
+    int pounds;
+    Number squaresPerPound;
+};
+
+}  // namespace
+
+void shadedSquares(Sheet& sheet, Draw& draw) {
+    // The fourth and ninth squares make sure that there is one of each colour.
+    Squares squares{};
+    for (int index = 0; index < 16; ++index)
+        squares[index] = index == 3 ? yellow : index == 8 ? red : draw.integer(white, red);
+    const auto countOf = [&squares](Colour colour) {
+        return static_cast<int>(std::ranges::count(squares, colour));
+    };
+    const int increase = 10 * draw.integer(1, std::max(1, countOf(white)));
+    const int greenShare = 5 * draw.integer(3, 9);
+    Offer redOffer, yellowOffer;
+    do {
+        redOffer = Offer::drawn(draw);
+        yellowOffer = Offer::drawn(draw);
+    } while (redOffer.squaresPerPound == yellowOffer.squaresPerPound);
+
+    sheet.columns({1, 3.3});
+    sheet.text("Here is a grid of 16 squares.");
+    sheet.figure(gridOf(squares));
+
+    sheet.nextColumn();
+    sheet.part(firstSkill, "What percentage of the squares are yellow? Do not round your answer.")
+        .answer("{} %", box("prinput1", Number(100 * countOf(yellow), 16)));
+    sheet
+        .part(secondSkill,
+              "If the area shaded red is increased by {}%, how many squares will be shaded red? Do not round "
+              "your answer.",
+              increase)
+        .number("prinput2", countOf(red) * Number(100 + increase, 100));
+    sheet
+        .part(thirdSkill,
+              "{}% of the 16 squares should have been green. How many squares is that? Do not round your "
+              "answer.",
+              greenShare)
+        .number("prinput3", Number(16 * greenShare, 100));
+    sheet
+        .part(fourthSkill,
+              "Write the ratio of **white : red : yellow** squares in the grid, using whole numbers.")
+        .answer("{} : {} : {}", box("prinput4", countOf(white)).wide(3),
+                box("prinput5", countOf(red)).wide(3), box("prinput6", countOf(yellow)).wide(3))
+        .rightWhen(isEqualRatio({"prinput4", "prinput5", "prinput6"},
+                                {countOf(white), countOf(red), countOf(yellow)}))
+        .below();
+    sheet
+        .part(fifthSkill,
+              "It costs £{} to shade {} squares red, and £{} to shade {} squares yellow. Which colour is "
+              "cheaper per square?",
+              redOffer.pounds, redOffer.squares(), yellowOffer.pounds, yellowOffer.squares())
+        .choose(options("pring", {"Red", "Yellow"}),
+                redOffer.squaresPerPound > yellowOffer.squaresPerPound ? 1 : 2)
+        .below();
+}
+
+}  // namespace tickmark

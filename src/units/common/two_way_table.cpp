@@ -1,0 +1,43 @@
+// Complete a two-way table, then read a difference and a fraction from it.
+#include "units/common/data_handling.h"
+
+namespace tickmark {
+
+void twoWayTable(Sheet& sheet, Draw& draw) {
+    const int boysHistory = draw.integer(5, 30);
+    const int boysGeography = draw.integer(5, 30);
+    const int girlsHistory = draw.integer(5, 30);
+    const int girlsGeography = draw.integer(5, 30);
+    const int boys = boysHistory + boysGeography;
+    const int girls = girlsHistory + girlsGeography;
+    const int history = boysHistory + girlsHistory;
+
+    const auto missing = [&sheet](int number, int value) -> Markup {
+        const Box cell = box(numbered("twtinput", number), value).wide(3);
+        sheet.placedPart(firstSkill, {cell});
+        return cell;
+    };
+    sheet.text(
+        "{} students were asked whether they prefer history or geography. The table shows some of the "
+        "results.",
+        boys + girls);
+    sheet.task("Complete the two-way table.");
+    sheet.table({{"", "History", "Geography", "Total"},
+                 {"Boys", missing(1, boysHistory), boysGeography, missing(2, boys)},
+                 {"Girls", girlsHistory, missing(3, girlsGeography), missing(4, girls)},
+                 {"Total", missing(5, history), boysGeography + girlsGeography, missing(6, boys + girls)}},
+                Table::Look::TwoWay);
+
+    sheet.part(firstSkill, "What is the difference between the number of boys and the number of girls?")
+        .number("twtinput7", std::abs(boys - girls))
+        .alsoRightWhen([](const Answers& own) {
+            return own["twtinput7"] == (own["twtinput2"] - own["twtinput4"]).abs();
+        });
+    sheet.part(firstSkill, "What fraction **of the students who prefer history** are boys?")
+        .fraction("twtinput8", "twtinput9", {boysHistory, history})
+        .alsoRightWhen([](const Answers& own) {
+            return own["twtinput8"] / own["twtinput9"] == own["twtinput1"] / own["twtinput5"];
+        });
+}
+
+}  // namespace tickmark

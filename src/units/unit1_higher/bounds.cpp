@@ -1,0 +1,58 @@
+// The bounds of two rounded numbers, and of their sum, difference, product and quotient.
+#include "units/unit_questions.h"
+
+namespace tickmark {
+namespace {
+
+struct Bounds {
+    Number upper;
+    Number lower;
+};
+
+// Of p + q, p − q, p × q and p ÷ q, in that order.
+std::array<Bounds, 4> calculatedFrom(const Bounds& p, const Bounds& q) {
+    return {{{p.upper + q.upper, p.lower + q.lower},
+             {p.upper - q.lower, p.lower - q.upper},
+             {(p.upper * q.upper).rounded(1), (p.lower * q.lower).rounded(1)},
+             {(p.upper / q.lower).rounded(1), (p.lower / q.upper).rounded(1)}}};
+}
+
+std::string boxName(int row, Number Bounds::*side) {
+    return numbered("boundinput", row + (side == &Bounds::upper ? 1 : 7));
+}
+
+Bounds typedIn(const Answers& own, int row) {
+    return {own[boxName(row, &Bounds::upper)], own[boxName(row, &Bounds::lower)]};
+}
+
+}  // namespace
+
+void upperAndLowerBounds(Sheet& sheet, Draw& draw) {
+    const int p = draw.integer(2, 9);
+    const int q = draw.integer(11, 19);
+    const std::array<Bounds, 2> given{{{p + 0.5_n, p - 0.5_n}, {q + 0.5_n, q - 0.5_n}}};
+    const std::array<Bounds, 4> calculated = calculatedFrom(given[0], given[1]);
+
+    std::vector<std::vector<Markup>> rows{{"", "Upper bound", "Lower bound"}};
+    const std::array quantities{"$p$", "$q$", "$p + q$", "$p - q$", "$p * q$", "$p ÷ q$"};
+    for (int row = 0; row < 6; ++row) {
+        rows.push_back({quantities[row]});
+        const bool isGiven = row < 2;
+        for (const auto side : {&Bounds::upper, &Bounds::lower}) {
+            const Box cell =
+                box(boxName(row, side), (isGiven ? given[row] : calculated[row - 2]).*side).places(1).wide(5);
+            rows.back().push_back(cell);
+            Part& part =
+                sheet.placedPart(isGiven ? firstSkill : secondSkill, {cell}).revealing(Part::Reveal::Always);
+            if (isGiven) continue;
+            part.alsoRightWhen([=](const Answers& own) {
+                return own[cell.name] == calculatedFrom(typedIn(own, 0), typedIn(own, 1))[row - 2].*side;
+            });
+        }
+    }
+    sheet.text("Two numbers, $p = {}$ and $q = {}$, have each been rounded to the nearest integer.", p, q);
+    sheet.task("Complete the table. Give the bounds of $p * q$ and $p ÷ q$ to 1 decimal place.");
+    sheet.table(rows, Table::Look::TwoWay);
+}
+
+}  // namespace tickmark

@@ -1,0 +1,41 @@
+// A coin tossed twice: the probability of tails, of one of each, and of at least one head.
+#include "figures/charts.h"
+#include "units/unit_questions.h"
+
+namespace tickmark {
+
+void coinTree(Sheet& sheet, Draw& draw) {
+    const Number heads(draw.integer(1, 9), 10);
+    const Number tails = 1 - heads;
+    const auto oneOfEach = [heads](const Number& tail) { return 2 * heads * tail; };
+    const auto atLeastOneHead = [](const Number& tail) { return 1 - tail * tail; };
+    const auto ownTails = [](const Answers& own) {
+        return own["probtree1"] > 0 ? own["probtree1"] : Number::none();
+    };
+
+    sheet.text("A {} coin is tossed twice. The tree diagram shows the probability that it lands on heads.",
+               heads == tails ? "fair" : "biased");
+    sheet.hint("Give every answer as a decimal.");
+    sheet.columns({2, 3});
+    sheet.figure(probabilityTree({"First toss", "Second toss"}, {"Heads", "Tails"},
+                                 {heads, "", heads, "", heads, ""}));
+
+    sheet.nextColumn();
+    sheet.part(firstSkill, "What is the probability that one toss lands on tails?")
+        .number("probtree1", tails);
+    sheet.part(secondSkill, "What is the probability of one head and one tail, in either order?")
+        .number("probtree2", oneOfEach(tails))
+        .alsoRightWhen([=](const Answers& own) {
+            const Number followed = oneOfEach(ownTails(own));
+            const Number given = own["probtree2"];
+            return given == followed || given == followed.rounded(2) || given == followed.truncated(2);
+        });
+    sheet.part(secondSkill, "What is the probability of at least one head in the two tosses?")
+        .number("probtree3", atLeastOneHead(tails))
+        .alsoRightWhen([=](const Answers& own) {
+            const Number followed = atLeastOneHead(ownTails(own));
+            return own["probtree3"] == followed || own["probtree3"] == followed.rounded(2);
+        });
+}
+
+}  // namespace tickmark

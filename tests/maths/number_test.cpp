@@ -1,0 +1,72 @@
+#include "maths/number.h"
+
+#include <gtest/gtest.h>
+
+#include "maths/draw.h"
+#include "maths/reading.h"
+
+namespace tickmark {
+namespace {
+
+TEST(Number, IsExact) {
+    EXPECT_TRUE(0.1_n + 0.2_n == 0.3_n);
+    EXPECT_EQ((1.1_n * 100).text(), "110");
+    EXPECT_EQ(Number(10).power(-9).text(), "0.000000001");
+    EXPECT_EQ((Number::parse(std::string(40, '9')) + 1).text(), "1" + std::string(40, '0'));
+}
+
+TEST(Number, RoundsHalvesUpAndNeverShowsMinusZero) {
+    EXPECT_EQ(Number(19, 20).fixed(1), "1.0");
+    EXPECT_EQ((13.635_n).fixed(2), "13.64");
+    EXPECT_EQ((-2.5_n).fixed(0), "-3");
+    EXPECT_EQ((-0.04_n).fixed(1), "0.0");
+    EXPECT_EQ((-0.4_n).ceiling().text(), "0");
+    EXPECT_EQ((-2.47_n).floor().text(), "-3");
+    EXPECT_EQ((0.198_n).truncated(2).text(), "0.19");
+    EXPECT_EQ(Number(1250).rounded(-2).text(), "1300");
+}
+
+TEST(Number, RoundsToSignificantFigures) {
+    EXPECT_EQ(Number(3).toFigures(2), "3.0");
+    EXPECT_EQ((0.004565_n).toFigures(3), "0.00457");
+    EXPECT_EQ((9.996_n).toFigures(3), "10.0");
+    EXPECT_EQ(Number(99950).toFigures(3), "100000");
+}
+
+TEST(Number, NoNumberSpreadsAndEqualsNothing) {
+    const Number overZero = Number(3) / 0;
+    EXPECT_FALSE(overZero == overZero);
+    EXPECT_FALSE(overZero < 1 || overZero >= 1);
+    EXPECT_FALSE((overZero * 0).rounded(2).abs().floor().power(2).exists());
+}
+
+TEST(Reading, TakesOneWholeNumberAndIgnoresItsUnit) {
+    for (const char* text : {"12", "12.0", "012", " +12. ", "12°", "12 degrees", "12cm2", "12 cm^2", "12 m³",
+                             "12 km/h", "12%"}) {
+        EXPECT_TRUE(readNumber(text) == 12) << text;
+    }
+    EXPECT_TRUE(readNumber("−.5") == -0.5_n);
+    for (const char* text :
+         {"", "-", ".", "12-3", "1.2.3", "21/50", "6,600", "1e2", "--1", "5 or 2", "1 2", "3x2", "x3"}) {
+        EXPECT_FALSE(readNumber(text).exists()) << text;
+    }
+    EXPECT_FALSE(readBareNumber("-3x").exists());
+}
+
+TEST(Draw, CoversItsWholeRangeEvenly) {
+    Draw draw(1);
+    std::map<int, int> counts;
+    for (int turn = 0; turn < 5000; ++turn) ++counts[draw.integer(-2, 2)];
+    ASSERT_EQ(counts.size(), 5U);
+    for (int value = -2; value <= 2; ++value) EXPECT_NEAR(counts[value], 1000, 120);
+}
+
+TEST(Draw, RefusesAScriptThatDoesNotFit) {
+    EXPECT_THROW(Draw::scripted({7}).integer(1, 6), ScriptError);
+    EXPECT_THROW(Draw::scripted({2.5}).integer(1, 6), ScriptError);
+    EXPECT_THROW(Draw::scripted({}).real(0, 1), ScriptError);
+    EXPECT_THROW(Draw::scripted({1}).finish(), ScriptError);
+}
+
+}  // namespace
+}  // namespace tickmark

@@ -1,0 +1,184 @@
+#include <gmock/gmock.h>
+
+#include "units/worked_cases.h"
+
+namespace tickmark {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(Unit1Higher, TwoWayTable) {
+    // Boys 6 and 10, girls 12 and 9.
+    expectMarks(
+        "H1.1", {6, 10, 12, 9},
+        {
+            {"all right, cancelled",
+             boxes("twtinput", {"6", "16", "9", "21", "18", "37", "5", "1", "3"}),
+             {8}},
+            {"follows through", boxes("twtinput", {"5", "15", "", "22", "20", "", "7", "1", "4"}), {2}},
+            {"true after a slip", boxes("twtinput", {"5", "15", "", "22", "20", "", "5", "6", "18"}), {2}},
+            {"a decimal is not cut", "twtinput1=6.7 twtinput2=16.0 twtinput7=-5", {1}},
+            {"over zero", "twtinput1=1 twtinput5=0 twtinput8=1 twtinput9=0", {0}},
+        });
+}
+
+TEST(Unit1Higher, BallsInBags) {
+    expectMarks("H1.2", {2, 3, 4, 3},
+                {
+                    {"all right", "word4 word2 freqinput10=2 probinput10=36", {1, 1, 1}},
+                    {"the word for red", "word4 freqinput10=6 probinput10=36.5", {0, 0, 0}},
+                });
+}
+
+TEST(Unit1Higher, CoinTree) {
+    expectMarks("H1.3", {3},
+                {
+                    {"all right", boxes("probtree", {".7", "0.420", "0.51"}), {1, 2}},
+                    {"true after a slip", boxes("probtree", {"70", "0.42", "0.51"}), {0, 2}},
+                    {"followed exactly", boxes("probtree", {"0.33", "0.198", "0.8911"}), {0, 2}},
+                    {"followed and rounded", boxes("probtree", {"0.33", "0.2", "0.89"}), {0, 2}},
+                    {"followed and cut", boxes("probtree", {"0.33", "0.19"}), {0, 1}},
+                    {"nothing follows from zero", boxes("probtree", {"0", "0", "1"}), {0, 0}},
+                    {"a fraction", "probtree2=21/50", {0, 0}},
+                });
+}
+
+TEST(Unit1Higher, WithoutReplacement) {
+    expectMarks("H1.4", {12, 5},
+                {
+                    {"any equal fraction", boxes("prob4cinput", {"-6", "-11", "112", "132"}, 3), {2}},
+                    {"near misses", boxes("prob4cinput", {"6.5", "11", "28", "34"}, 3), {0}},
+                });
+    expectMarks("H1.4", {10, 9}, {{"one red ball", boxes("prob4cinput", {"0", "5", "1", "5"}, 3), {2}}});
+    EXPECT_THAT(wordingOf("H1.4", {10, 9}), testing::AllOf(HasSubstr("bag of 10 balls"), HasSubstr("0/9")));
+}
+
+TEST(Unit1Higher, StemAndLeaf) {
+    const std::vector<double> draws{2, 5, 8, 1, 4, 9, 5, 7};
+    expectMarks(
+        "H1.5", draws,
+        {
+            {"all right",
+             boxes("sl", {"0", "1", "2", "2", "5", "8", "1", "4", "9", "5", "5", "7", "1", "15", "25", "25",
+                          "14", "25"}),
+             {3, 3}},
+            {"unordered leaves, and a false key",
+             boxes("sl", {"0", "1", "2", "2", "8", "5", "1", "4", "9", "5", "5", "7", "2", "5", "52"}),
+             {1, 0}},
+        });
+}
+
+TEST(Unit1Higher, ScatterDiagram) {
+    expectMarks("H1.6", {1, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                {
+                    {"rising", "correlation1 correlation4 sdplot3 sdplot6 sdinput1=175.5", {1, 1, 1, 1}},
+                    {"the window is open", "correlation2 correlation5 sdplot5 sdinput1=195", {0, 0, 0, 0}},
+                });
+    expectMarks("H1.6", {2, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                {
+                    {"falling", "correlation2 correlation5 sdplot6 sdinput1=181.9", {1, 1, 1, 1}},
+                    {"the window is open", "sdinput1=168", {0, 0, 0, 0}},
+                });
+    expectMarks("H1.6",
+                {3, 44, 24, 47, 80, 65, 113, 119, 152, 128, 160, 10, 150, 10, 150, 80, 80, 150, 10, 150, 10},
+                {{"a chance trend is drawn again", "correlation3", {1, 0, 0, 0}}});
+}
+
+TEST(Unit1Higher, ShadedSquares) {
+    // 6 white, 7 yellow and 3 red; up 60%; 15% green; equal offers, then 4/5 against 3/6 of a square a pound.
+    expectMarks("H1.7", {1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 3, 6, 3, 6, 3, 5, 9, 3, 5, 10, 4, 5, 6, 3, 6},
+                {
+                    {"all right",
+                     boxes("prinput", {"43.75", "4.8", "2.4", "12", "6", "14"}) + "pring1",
+                     {1, 1, 1, 1, 1}},
+                    {"rounded, and out of order",
+                     boxes("prinput", {"43.8", "5", "2", "6", "7", "3"}) + "pring2",
+                     {0, 0, 0, 0, 0}},
+                    {"a ratio of zeros", boxes("prinput", {"0", "0", "0"}, 4), {0, 0, 0, 0, 0}},
+                });
+}
+
+TEST(Unit1Higher, FrequencyPolygons) {
+    expectMarks("H1.8", {2, 2, 4, 3, 2, 5, 4, 2},
+                {{"one frequency wrong",
+                  boxes("fpinput", {"3000", "5", "6000", "4", "9500", "2", "12000", "2"}),
+                  {3}}});
+    expectMarks("H1.9", {2, 2, 4, 3, 2, 5, 4, 2, 2, 3, 4},
+                {
+                    {"all right", "fbinput1=5833.33 fbinput2=8166.67 fpring2", {2, 1}},
+                    {"not to two places", "fbinput1=5833.333 fbinput2=8166.7 fpring1", {0, 0}},
+                });
+}
+
+TEST(Unit1Higher, EstimatedMean) {
+    expectMarks("H1.10", {1, 2, 1, 3, 1, 3, 5, 2, 4},
+                {
+                    {"all right",
+                     boxes("ftinput", {"20", "35", "55", "75", "60", "175", "110", "300", "46.07"}),
+                     {3}},
+                    {"follows the upper bounds",
+                     boxes("ftinput", {"30", "40", "70", "80", "90", "200", "140", "320", "53.57"}),
+                     {2}},
+                    {"follows an uncut decimal",
+                     boxes("ftinput", {"20.5", "35", "55", "75", "61.5", "175", "110", "300", "46.18"}),
+                     {2}},
+                    {"true after a slip",
+                     boxes("ftinput", {"", "35", "55", "75", "60", "175", "110", "300", "46.07"}),
+                     {2}},
+                    {"unrounded", "ftinput9=46.071", {0}},
+                });
+}
+
+TEST(Unit1Higher, CumulativeFrequency) {
+    // Bounds 3000, 6000, 8000, 12000 and 14000; quartiles 5400 and 12000; 5.25 buildings above 9000.
+    const std::vector<double> draws{3, 3, 2, 4, 2, 5, 4, 3, 0};
+    expectMarks("H1.11", draws,
+                {{"one plain frequency",
+                  boxes("fpinput", {"6000", "5", "8000", "4", "12000", "12", "14000", "15"}),
+                  {3}}});
+    expectMarks("H1.12", draws,
+                {
+                    {"the low ends", "cfinput9=5,600 cfinput10=3.75", {2}},
+                    {"the high ends", "cfinput9=7600 cfinput10=6.75", {2}},
+                    {"just outside", "cfinput9=7601 cfinput10=3.74", {0}},
+                });
+    EXPECT_THAT(wordingOf("H1.12", {2, 2, 3, 3, 4, 3, 4, 4, 1}), testing::EndsWith("\n6424\n10\n"));
+}
+
+TEST(Unit1Higher, BoxPlots) {
+    expectMarks("H1.13", {2, 5, 8, 9, 14, 20, 25, 7, 1, 2, 1, 2, 1},
+                {{"all right", boxes("boxinput", {"2", "5", "9", "20", "25", "42", "21"}), {5, 2}}});
+}
+
+TEST(Unit1Higher, Histograms) {
+    expectMarks("H1.14", {20, 14, 11, 19, 1, 4, 3, 2},
+                {
+                    {"halves go up", boxes("histoinput", {"2", "0.4", "0.40", "1.0"}), {4}},
+                    {"unrounded", boxes("histoinput", {"2", "0.35", "0.37", "0.9"}), {1}},
+                });
+    expectMarks("H1.15", {3, 9, 2, 6, 1, 2, 2, 1},
+                {{"the third bar is cut", "histointerpret2=30 histointerpret1=80", {2}}});
+}
+
+TEST(Unit1Higher, StratifiedSample) {
+    expectMarks(
+        "H1.16", {1400, 20, 203},
+        {{"14.5 goes up", "stratinput1=15 stratinput2=280", {2}}, {"unrounded", "stratinput1=14.5", {0}}});
+    expectMarks("H1.16", {1290, 35, 258}, {{"451.5 goes up", "stratinput1=20 stratinput2=452", {2}}});
+}
+
+TEST(Unit1Higher, Bounds) {
+    expectMarks("H1.17", {5, 12},
+                {
+                    {"all right",
+                     boxes("boundinput", {"5.5", "12.5", "18", "-6", "68.8", "0.5", "4.5", "11.5", "16", "-8",
+                                          "51.8", "0.4"}),
+                     {4, 8}},
+                    {"true after a slip, or unrounded", "boundinput3=18 boundinput5=68.75", {0, 1}},
+                    {"follows through exactly", boxes("boundinput", {"2.4", "16.4", "18.8"}), {0, 1}},
+                    {"zero everywhere", boxes("boundinput", std::vector<std::string>(12, "0")), {0, 6}},
+                });
+}
+
+}  // namespace
+}  // namespace tickmark

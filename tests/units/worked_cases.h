@@ -1,0 +1,27 @@
+// Tables of answers whose marks were worked out by hand.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tickmark {
+
+struct WorkedCase {
+    const char* about;
+    // Separated by spaces: name=text types into a box, and a name alone is pressed.
+    std::string answers;
+    // For each of the question's skills.
+    std::vector<int> marks;
+};
+
+// Every case answers the question as these draws make it.
+void expectMarks(const char* question, const std::vector<double>& draws,
+                 const std::vector<WorkedCase>& cases);
+
+// What the question says, and the right answers that a blank sheet shows, as one plain text.
+std::string wordingOf(const char* question, const std::vector<double>& draws);
+
+// Types the texts into prefix1, prefix2 and so on, or from another first number.
+std::string boxes(const std::string& prefix, const std::vector<std::string>& texts, int firstNumber = 1);
+
+}  // namespace tickmark

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "sheet/sheet.h"
+
+namespace tickmark::inspect {
+
+// The questions whose names start with the prefix. A whole name gives that question alone.
+std::vector<const Question*> questionsMatching(std::string_view prefix);
+// Throws std::invalid_argument if there is none.
+const Question& questionCalled(std::string_view name);
+
+// Everything that can be read on the unmarked sheet, as plain text; a table gives a line for each row.
+std::vector<std::string> textsOf(const Sheet& sheet);
+
+}  // namespace tickmark::inspect

@@ -1,0 +1,107 @@
+#include "inspect/picture.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include "inspect/contents.h"
+#include "notes/notes.h"
+#include "sheet/attempt.h"
+#include "ui/main_window.h"
+#include "ui/theme.h"
+#include "ui/typeset/layout.h"
+#include "units/questions.h"
+
+namespace tickmark::inspect {
+namespace {
+
+// A different wrong entry in every box, so that nothing follows through, and a wrong option in every choice.
+Actions wrongActions(const Sheet& sheet) {
+    Actions actions;
+    for (const Part& part : sheet.parts()) {
+        for (const Box& box : part.boxes())
+            actions.type.emplace_back(box.name, std::to_string(61 + 2 * actions.type.size()));
+        for (const Option& option : part.offered()) {
+            if (part.isRightOption(option.name)) continue;
+            actions.press.push_back(option.name);
+            break;
+        }
+    }
+    return actions;
+}
+
+std::shared_ptr<Attempt> attemptFor(const Question& question, const PictureRequest& request) {
+    Draw draw = request.draws.empty() ? Draw(request.seed) : Draw::scripted(request.draws);
+    auto attempt = std::make_shared<Attempt>(setQuestionAlone(question, draw));
+    draw.finish();
+    if (request.answered == "right") attempt->perform(modelActions(attempt->sheet()));
+    if (request.answered == "wrong") attempt->perform(wrongActions(attempt->sheet()));
+
+    Actions own{.press = request.press};
+    for (const std::string& entry : request.type)
+        own.type.emplace_back(entry.substr(0, entry.find('=')), entry.substr(entry.find('=') + 1));
+    for (const std::string& name : attempt->perform(own))
+        throw std::invalid_argument("the sheet has no " + name);
+    if (!request.answered.empty() || !own.type.empty() || !own.press.empty()) attempt->check();
+    return attempt;
+}
+
+const Question& questionOpening(std::string_view panel) {
+    for (const Unit& unit : allUnits()) {
+        for (const Question& question : unit.questions) {
+            if (question.notesPanel == panel) return question;
+        }
+    }
+    throw std::invalid_argument(fmt::format("there are no notes called {}", panel));
+}
+
+QImage wholeNotes(const Question& question, double scale) {
+    constexpr qreal margin = 24;
+    const Notes notes = readNotes(question.notesPanel);
+    const typeset::Drawing page =
+        typeset::layOutNotes({&notes.page, Theme::accent(question.unit->number)}, Theme::notesWidth);
+    QImage image((QSizeF(Theme::notesWidth + 2 * margin, page.descent + 2 * margin) * scale).toSize(),
+                 QImage::Format_RGB32);
+    image.fill(Theme::paper);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    painter.translate(margin, margin);
+    page.paint(painter);
+    return image;
+}
+
+QImage pictureOf(const PictureRequest& request) {
+    if (request.subject.starts_with("notes:"))
+        return wholeNotes(questionOpening(request.subject.substr(6)), request.scale);
+    const Question& question = questionCalled(request.subject);
+    const auto attempt = attemptFor(question, request);
+
+    registerTypes();
+    QQmlEngine engine;
+    engine.addImportPath("qrc:/");
+    QQmlComponent component(&engine);
+    component.setData(R"(import QtQuick; import Tickmark
+        Window { id: w; property var attempt; property bool marked; property int unit; color: Theme.desk; visible: true
+            Item { scale: w.width / 960; transformOrigin: Item.TopLeft
+                Paper { SheetView { attempt: w.attempt; marked: w.marked; accent: Theme.accent(w.unit) } } } })",
+                      {});
+    const std::unique_ptr<QObject> window(
+        component.createWithInitialProperties({{"attempt", QVariant::fromValue(attempt)},
+                                               {"marked", attempt->marking() != nullptr},
+                                               {"unit", question.unit->number},
+                                               {"width", 960 * request.scale},
+                                               {"height", 640 * request.scale}}));
+    if (!window) throw std::runtime_error(component.errorString().toStdString());
+    return qobject_cast<QQuickWindow*>(window.get())->grabWindow();
+}
+
+}  // namespace
+
+void takePicture(const PictureRequest& request) {
+    if (!pictureOf(request).save(QString::fromStdString(request.file)))
+        throw std::runtime_error("cannot write " + request.file);
+}
+
+}  // namespace tickmark::inspect
