@@ -92,11 +92,16 @@ private:
             Drawing next =
                 std::holds_alternative<Task>(block) ? std::move(*nextLine++) : setBlock(block, width);
             const Paragraph* paragraph = std::get_if<Paragraph>(&block);
-            const bool followsOn = paragraph && paragraph->look == Paragraph::Look::Hint;
-            result.stack(std::move(next),
-                         followsOn ? std::min(8.0, context_.spacing.gap) : context_.spacing.gap);
+            result.stack(std::move(next), gapAbove(paragraph ? paragraph->look : Paragraph::Look::Body));
         }
         return result;
+    }
+
+    qreal gapAbove(Paragraph::Look look) const {
+        const qreal gap = context_.spacing.gap;
+        return look == Paragraph::Look::Hint      ? std::min(8.0, gap)
+               : look == Paragraph::Look::Heading ? gap + 6
+                                                  : gap;
     }
 
     Drawing setBlock(const Block& block, qreal width) {

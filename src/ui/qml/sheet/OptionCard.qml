@@ -9,8 +9,9 @@ SheetOption {
     Rectangle {
         anchors.fill: parent
         radius: card.radius
-        color: card.revealed ? Theme.tint(Theme.right, 0.08) : Theme.tint(card.accent, card.chosen ? 0.1 : card.hovered ? 0.04 : 0)
-        border { color: card.chosen ? card.accent : Theme.outline; width: card.chosen ? 2 : 1 }
+        color: card.revealed ? Theme.tint(Theme.right, 0.08)
+                             : Theme.tint(Theme.brand, card.chosen ? 0.1 : card.hovered ? 0.04 : 0)
+        border { color: card.chosen ? Theme.brand : Theme.outline; width: card.chosen ? 2 : 1 }
     }
     // A square for a toggle, and a disc for one choice of several.
     Rectangle {
@@ -19,8 +20,8 @@ SheetOption {
         width: 16
         height: 16
         radius: card.input.toggles ? 4 : 8
-        color: card.chosen && card.input.toggles ? card.accent : Theme.paper
-        border { color: card.chosen ? card.accent : Theme.outline; width: card.chosen ? 5 : 1.5 }
+        color: card.chosen && card.input.toggles ? Theme.brand : Theme.paper
+        border { color: card.chosen ? Theme.brand : Theme.outline; width: card.chosen ? 5 : 1.5 }
 
         Icon {
             anchors { fill: parent; margins: 1 }

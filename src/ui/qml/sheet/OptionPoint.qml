@@ -10,8 +10,8 @@ SheetOption {
         anchors { fill: parent; margins: 2 }
         visible: point.chosen || point.hovered
         radius: width / 2
-        color: Qt.alpha(point.accent, 0.2)
-        border { color: point.accent; width: point.chosen ? 2 : 0 }
+        color: Qt.alpha(Theme.brand, 0.2)
+        border { color: Theme.brand; width: point.chosen ? 2 : 0 }
     }
     Rectangle { anchors.centerIn: parent; width: 9; height: 9; radius: 4.5; color: Theme.ink }
 }
