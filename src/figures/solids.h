@@ -1,0 +1,68 @@
+// Solids seen from the front, a little above and to the right, with shaded faces and dashed hidden edges.
+// Each stands at the point given, bears no labels, and gives back the points that labels need.
+#pragma once
+
+#include <array>
+
+#include "sheet/figure.h"
+
+namespace tickmark {
+
+// The corners of a level rectangle: front left, front right, back right, back left.
+using Level = std::array<Point, 4>;
+
+// A level circle, which is seen as an ellipse.
+struct Disc {
+    Point left() const { return centre - Point(radius, 0); }
+    Point right() const { return centre + Point(radius, 0); }
+    // Points along the edge: 0 to 180 degrees is the far half.
+    std::vector<Point> rim(double from = 0, double to = 360) const;
+
+    Point centre;
+    double radius;
+};
+
+struct Cuboid {
+    Level base, top;
+};
+
+struct TriangularPrism {
+    std::array<Point, 3> front, back;  // left, right, apex
+};
+
+struct Pyramid {
+    Level base;
+    Point baseCentre, apex;
+};
+
+struct Cylinder {
+    Disc base, top;
+};
+
+struct Cone {
+    Disc base;
+    Point apex;
+};
+
+struct Frustum {
+    Disc base, top;
+    Point apex;  // of the cone that it was cut from
+};
+
+// Flat-faced solids are placed by their front left corner, and round ones by the centre of their base.
+Cuboid drawCuboid(Figure& figure, double width, double depth, double height, Point at = {});
+// It lies on a rectangular face, with an isosceles triangle in front.
+TriangularPrism drawTriangularPrism(Figure& figure, double width, double height, double length,
+                                    Point at = {});
+Pyramid drawSquarePyramid(Figure& figure, double side, double height, Point at = {});
+Cylinder drawCylinder(Figure& figure, double radius, double height, Point at = {});
+Cone drawCone(Figure& figure, double radius, double height, Point at = {});
+// The top must be narrower than the base.
+Frustum drawFrustum(Figure& figure, double baseRadius, double topRadius, double height, Point at = {});
+// Gives back the equator.
+Disc drawSphere(Figure& figure, double radius, Point centre = {});
+
+// The outline of the cone that was cut off, in dashes.
+void drawMissingTip(Figure& figure, const Frustum& frustum);
+
+}  // namespace tickmark
