@@ -11,7 +11,7 @@ namespace tickmark {
 
 Application::Application(Environment environment) : shell(std::move(environment)) {
     addMenuScreens(shell, session);
-    addUnitScreens(shell, session);
+    addUnitScreens(shell, session, questions);
     addAnalysisScreens(shell, session);
     shell.goTo(screens::login);
     window_ = std::make_unique<MainWindow>(shell);

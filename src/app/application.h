@@ -2,6 +2,7 @@
 
 #include "menu/session.h"
 #include "shell/shell.h"
+#include "units/cycle/question_source.h"
 
 class QQuickWindow;
 
@@ -20,6 +21,7 @@ public:
 
     Session session;
     Shell shell;
+    QuestionSource questions = drawnQuestions(shell.random);  // may be replaced at any time
 
 private:
     std::unique_ptr<MainWindow> window_;

@@ -4,7 +4,7 @@ namespace tickmark {
 
 ResultsScreen::ResultsScreen(Shell& owner, const TestRun& test)
     : Screen(owner, {"ResultsScreen"}), questions_(test.length()), score_(test.score()) {
-    stage.backToMenu.show();
+    stage.keepFrame("Results");
     bind(stage.backToMenu, [this] { leaveWithControls(screens::mainMenu); });
     arrive();
 }

@@ -1,5 +1,7 @@
 #include "shell/shell.h"
 
+#include <utility>
+
 #include "shell/login_screen.h"
 #include "shell/registration_screen.h"
 
@@ -30,10 +32,11 @@ void Shell::goTo(int number) {
     if (found == table_.end()) return goTo(screens::mainMenu);
     if (const int* target = std::get_if<int>(&found->second)) return goTo(*target);
 
-    Screen* const left = screen_.release();
-    if (left) left->release();
+    if (screen_) screen_->release();
+    std::unique_ptr<Screen> next = std::get<Entry>(found->second)();
+    if (!next) return goTo(screens::mainMenu);
+    Screen* const left = std::exchange(screen_, std::move(next)).release();
     screenNumber_ = found->first;
-    screen_ = std::get<Entry>(found->second)();
     emit screenChanged();
 
     // One of its handlers is usually still running, and its view must go first.

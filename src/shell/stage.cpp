@@ -43,6 +43,11 @@ void Stage::showTitle(const QString& text) {
     title.fadeIn(slow);
 }
 
+void Stage::keepFrame(const QString& newTitle) {
+    if (!title.shown()) showTitle(newTitle);
+    if (!backToMenu.shown()) backToMenu.appear();
+}
+
 void Stage::showError(bool loginExpired, Action dismissed) {
     loginExpired_ = loginExpired;
     errorDismissed_ = std::move(dismissed);

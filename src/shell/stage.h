@@ -36,6 +36,8 @@ public:
     void raiseVeil(Duration length = slow);
     void liftVeil(Duration length = slow);
     void showTitle(const QString& text);
+    // Brings in whichever of the title and the back button the screen before did not leave in sight.
+    void keepFrame(const QString& newTitle);
     // Holds the veil up until the student has clicked the error panel and both have faded.
     void showError(bool loginExpired, Action dismissed);
 

@@ -7,6 +7,8 @@
 #include <QQuickWindow>
 
 #include "service/server.h"
+#include "sheet/attempt.h"
+#include "units/cycle/question_screen.h"
 
 namespace tickmark {
 namespace {
@@ -23,8 +25,9 @@ std::unique_ptr<service::Server> startService(const QTemporaryDir& data) {
 // The topmost match, as a student would see it.
 QQuickItem* search(QQuickItem* item, QStringList names) {
     if (!item->isVisible()) return nullptr;
+    // A name on a sheet may itself hold a dot.
+    if (item->objectName() == names.join('.')) return item;
     if (item->objectName() == names.first()) names.removeFirst();
-    if (names.isEmpty()) return item;
     const QList<QQuickItem*> children = item->childItems();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         if (QQuickItem* found = search(*child, names)) return found;
@@ -142,6 +145,19 @@ void Driver::logIn(const QString& school, const QString& userId, const QString& 
     fill("userid", userId);
     fill("passwordid", password);
     click("logingo");
+}
+
+Attempt& Driver::attempt() const {
+    return dynamic_cast<QuestionScreen&>(*application->shell.screen()).attempt();
+}
+
+void Driver::perform(const Actions& actions) {
+    for (const auto& [box, text] : actions.type) fill(box.c_str(), text.c_str());
+    for (const std::string& option : actions.press) tap(option.c_str());
+}
+
+void Driver::answerRightly() {
+    perform(modelActions(attempt().sheet()));
 }
 
 void Driver::restart() {

@@ -17,6 +17,8 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 namespace tickmark {
 
+struct Actions;
+
 namespace service {
 class Server;
 }
@@ -52,6 +54,11 @@ public:
     // From the login screen to the main menu, as Ada of Hill School with the password "engine".
     void registerStudent();
     void logIn(const QString& school, const QString& userId, const QString& password);
+    // The question on screen; typing and clicking its model answer, or part of it, by the real window.
+    Attempt& attempt() const;
+    void perform(const Actions& actions);
+    void answerRightly();
+
     // Quits and starts again with the same data.
     void restart();
     void stopService();

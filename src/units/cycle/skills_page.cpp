@@ -47,8 +47,7 @@ SkillsPage::SkillsPage(Shell& owner, const Unit& unit, int page, SkillMarks mark
     stage.hideLoadingBars();
     stage.summary.hide();
     stage.usefulNotes.hide();
-    if (!stage.title.shown()) stage.showTitle(analysisTitle(unit));
-    if (!stage.backToMenu.shown()) stage.backToMenu.appear();
+    stage.keepFrame(analysisTitle(unit));
     bind(stage.backToMenu, [this] {
         stage.loadingBar2.fadeIn(slow);
         leaveWithControls(links_.back);

@@ -1,15 +1,22 @@
 #include "units/cycle/unit_screens.h"
 
 #include "units/cycle/intro_screen.h"
+#include "units/cycle/question_screen.h"
 #include "units/cycle/skills_page.h"
 
 namespace tickmark {
 
-void addUnitScreens(Shell& shell, Session& session) {
+void addUnitScreens(Shell& shell, Session& session, const QuestionSource& questions) {
     for (const Unit& unit : allUnits()) {
         shell.addScreen(unit.introScreen,
                         [&] { return std::make_unique<IntroScreen>(shell, unit, session.outcomes); });
-        for (const Question& question : unit.questions) shell.addJump(question.screen, screens::mainMenu);
+        for (const Question& question : unit.questions) {
+            shell.addScreen(question.screen, [&]() -> std::unique_ptr<Screen> {
+                const std::shared_ptr<Attempt> attempt = questions(question);
+                if (!attempt) return nullptr;
+                return std::make_unique<QuestionScreen>(shell, session, question, attempt);
+            });
+        }
         for (int page = 1; page <= pageCount(unit); ++page) {
             const auto links = linksWithinUnit(unit, page, unit.firstSummaryScreen, unit.introScreen);
             shell.addScreen(unit.firstSummaryScreen + page - 1, [&, page, links] {

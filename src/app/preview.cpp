@@ -1,0 +1,131 @@
+#include "app/preview.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include "app/application.h"
+#include "sheet/attempt.h"
+#include "shell/text.h"
+#include "units/questions.h"
+
+namespace tickmark {
+namespace {
+
+SkillMarks middlingMarks(const Unit& unit) {
+    SkillMarks marks;
+    for (const Skill& skill : unit.skills) {
+        const auto lost = static_cast<int>(marks.size() % (unit.number + 2));
+        marks << QString::number(std::max(0, skill.maximumMarks - lost / 2));
+    }
+    return marks;
+}
+
+// Takes every save, and answers every fetch as if for a middling student.
+class CannedClient : public WebClient {
+public:
+    void post(const QString& endpoint, const Form&, ReplyHandler handler) override {
+        Reply reply{{{"success", "true"}}};
+        for (const Unit& unit : allUnits()) {
+            if (endpoint == toQt(unit.progressEndpoint)) reply.variables["var1"] = "6,5";
+            if (endpoint == toQt(unit.skillListEndpoint)) reply.variables["var1"] = middlingMarks(unit).join(',');
+        }
+        QMetaObject::invokeMethod(&context_, [handler, reply] { handler(reply); }, Qt::QueuedConnection);
+    }
+    void forgetLogin() override {}
+    QUrl addressOf(const QString&) const override { return {}; }
+
+private:
+    QObject context_;
+};
+
+const Question* firstQuestionWithNotes(std::string_view panel) {
+    for (const Unit& unit : allUnits()) {
+        for (const Question& question : unit.questions) {
+            if (question.notesPanel == panel) return &question;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+struct Preview::Parts {
+    QImage settle() {
+        do {
+            QCoreApplication::processEvents();
+            timeline.advance(slow);
+        } while (!timeline.idle());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return application.window().grabWindow();
+    }
+
+    // By way of the menu, so that nothing is left of the picture before.
+    QImage open(int screen, std::shared_ptr<Attempt> attempt) {
+        application.questions = [attempt](const Question&) { return attempt; };
+        application.session.testChoice = TestMode::Practice;
+        application.shell.goTo(screens::mainMenu);
+        application.shell.goTo(screen);
+        return settle();
+    }
+
+    QImage press(SceneObject& button) {
+        button.press();
+        return settle();
+    }
+
+    QTemporaryDir data;
+    Timeline timeline;
+    CannedClient web;
+    Application application{{timeline, web, data.path()}};
+};
+
+Preview::Preview(double scale) {
+    startOffScreen();
+    parts_ = std::make_unique<Parts>();
+    QQuickWindow& window = parts_->application.window();
+    window.resize(window.size() * scale);
+    window.show();
+    window.requestActivate();
+}
+
+Preview::~Preview() = default;
+
+QImage Preview::ofAttempt(const Question& question, std::shared_ptr<Attempt> attempt) {
+    const QImage unsaved = parts_->open(question.screen, attempt);
+    return attempt->marking() ? parts_->press(parts_->application.shell.stage.checkNSave) : unsaved;
+}
+
+QList<QImage> Preview::ofNotes(std::string_view panel) {
+    const Question* question = firstQuestionWithNotes(panel);
+    if (!question) return {};
+    parts_->open(question->screen, std::make_shared<Attempt>(Sheet()));
+
+    QList<QImage> pictures{parts_->press(parts_->application.shell.stage.usefulNotes)};
+    for (;;) {
+        QKeyEvent pageDown(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+        QCoreApplication::sendEvent(&parts_->application.window(), &pageDown);
+        const QImage next = parts_->settle();
+        if (next == pictures.last()) return pictures;
+        pictures << next;
+    }
+}
+
+QImage Preview::ofScreen(int number) {
+    Session& session = parts_->application.session;
+    session.test = TestRun(Tier::Higher, {1, 2, 3, 4, 5});
+    session.test.record({14, 18});
+    for (const Unit& unit : allUnits()) {
+        const auto isAmong = [&](int first) { return number >= first && number < first + pageCount(unit); };
+        if (isAmong(unit.firstSummaryScreen) || isAmong(unit.firstSkillPageScreen))
+            session.outcomes = session.storedMarks.at(unit.number - 1) = middlingMarks(unit);
+    }
+
+    const Question* question = questionOnScreen(number);
+    Draw draw(1);
+    const bool asks = question && isBuilt(*question);
+    return parts_->open(number, asks ? std::make_shared<Attempt>(setQuestionAlone(*question, draw)) : nullptr);
+}
+
+}  // namespace tickmark

@@ -1,0 +1,33 @@
+import QtQuick
+import Tickmark
+
+Overlay {
+    id: overlay
+
+    required property QtObject controller
+
+    sceneObject: controller.notes.panel
+
+    Dialog {
+        id: dialog
+
+        objectName: overlay.controller.notesPanel
+        width: 820
+        height: 608
+        title: notes.title
+        subtitle: "Revision notes"
+        icon: "book"
+        accent: Theme.accent(overlay.controller.unit)
+        onClosed: overlay.controller.notes.close()
+        Keys.onPressed: event => scroller.scrollByKey(event)
+
+        Scroller {
+            id: scroller
+            anchors { fill: parent; topMargin: -Theme.space; bottomMargin: -2 * Theme.space }
+            accent: dialog.accent
+            contentHeight: notes.implicitHeight + 2 * Theme.space
+
+            NotesView { id: notes; width: parent.width; panel: overlay.controller.notesPanel; accent: dialog.accent }
+        }
+    }
+}

@@ -1,0 +1,55 @@
+import QtQuick
+import Tickmark
+
+ScreenView {
+    id: view
+
+    component BarText: Label { anchors.verticalCenter: parent.verticalCenter }
+
+    objectName: "question"
+
+    Row {
+        anchors { right: parent.right; rightMargin: Theme.page.x }
+        height: Theme.page.y
+        spacing: 1.5 * Theme.space
+
+        BarText { text: view.controller.topic; color: Theme.muted }
+        Tile {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: view.controller.outOf > 0
+            width: place.width + 3 * Theme.space
+            height: 28
+            radius: 14
+            color: view.accent
+
+            Row {
+                id: place
+                anchors.centerIn: parent
+                spacing: Theme.space / 2
+
+                Caption { text: "Question"; color: Theme.paper }
+                Caption { objectName: "questionno"; text: view.controller.number; color: Theme.paper; font.weight: Font.Bold }
+                Caption { text: `of ${view.controller.outOf}`; color: Theme.paper }
+            }
+        }
+    }
+    Paper {
+        SheetView {
+            anchors.fill: parent
+            focus: true
+            attempt: view.controller.attempt
+            marked: view.controller.checked
+            accent: view.accent
+        }
+    }
+    Label {
+        readonly property int available: view.controller.marksAvailable
+
+        objectName: "marks"
+        x: 260
+        y: 601
+        text: (view.controller.checked ? `${view.controller.marks} of ` : "") + `${available} ${available === 1 ? "mark" : "marks"}`
+        color: view.controller.checked ? Theme.ink : Theme.muted
+        font.weight: view.controller.checked ? Font.DemiBold : Font.Normal
+    }
+}

@@ -1,0 +1,121 @@
+#include "units/cycle/question_screen.h"
+
+#include <QVariant>
+
+#include "sheet/attempt.h"
+#include "shell/text.h"
+
+namespace tickmark {
+namespace {
+
+// A test roams across the units, so its title names none.
+QString titleFor(TestMode mode, const Unit& unit) {
+    switch (mode) {
+        case TestMode::SingleQuestion: return "Single question";
+        case TestMode::FiveQuestions: return "Five-question test";
+        case TestMode::DesignedTest: return "Designed test";
+        case TestMode::RevisionList: return "Revision list";
+        default: return analysisTitle(unit);
+    }
+}
+
+}  // namespace
+
+QuestionScreen::QuestionScreen(Shell& owner, Session& session, const Question& question,
+                               std::shared_ptr<Attempt> attempt)
+    : UnitScreen(owner, {"QuestionScreen", "QuestionNotes"}, *question.unit, session.outcomes),
+      session_(session),
+      question_(question),
+      attempt_(std::move(attempt)) {
+    outcomes_.resize(std::ssize(unit_.skills));
+    stage.hideLoadingBars();
+    stage.keepFrame(titleFor(mode(), unit_));
+    offersNotes(mode()) ? stage.usefulNotes.appear() : stage.usefulNotes.hide();
+    stage.begin.park();
+    stage.checkNSave.offer();
+
+    bind(stage.checkNSave, [this] { checkAndSave(); });
+    bind(stage.begin, [this] { goOn(); });
+    bind(stage.backToMenu, [this] { goBack(); });
+    bind(stage.usefulNotes, [this] { notes.open(); });
+    arrive();
+}
+
+QVariant QuestionScreen::attemptVariant() const {
+    return QVariant::fromValue(attempt_);
+}
+
+QString QuestionScreen::topic() const {
+    return toQt(question_.topic);
+}
+
+QString QuestionScreen::notesPanel() const {
+    return toQt(question_.notesPanel);
+}
+
+int QuestionScreen::number() const {
+    return isScored(mode()) ? session_.test.position() : question_.number;
+}
+
+int QuestionScreen::outOf() const {
+    if (mode() == TestMode::SingleQuestion) return 0;
+    return isScored(mode()) ? session_.test.length() : static_cast<int>(unit_.questions.size());
+}
+
+int QuestionScreen::marksAvailable() const {
+    return attempt_->sheet().marksAvailable();
+}
+
+void QuestionScreen::checkAndSave() {
+    Form fields;
+    marks_ = 0;
+    for (int skill = question_.firstSkill; const int mark : attempt_->check().marks) {
+        outcomes_[skill - 1] = fields["skill" + QString::number(skill)] = QString::number(mark);
+        marks_ += mark;
+        ++skill;
+    }
+    if (isScored(mode())) session_.test.record({marks_, marksAvailable()});
+    checked_ = true;
+    emit marked();
+
+    stage.checkNSave.withdraw();
+    stage.loadingBar.fadeIn(quick);
+    stage.fadedBackground.fadeIn(slow);  // Back and Notes still work through it
+    request(QString::fromStdString(saveEndpoint(question_)), fields, [this](const Reply& reply) {
+        if (reply.succeeded()) return offerWayOn();
+        notes.panel.vanish();
+        fail(reply, [this] { stage.checkNSave.offer(); });
+    });
+}
+
+void QuestionScreen::offerWayOn() {
+    qCDebug(trace, "data added");
+    stage.loadingBar.fadeOut(quick);
+    stage.begin.setText(mode() == TestMode::SingleQuestion ? "Main Menu"
+                        : number() == outOf()              ? "View Summary"
+                                                           : "Next Question");
+    stage.begin.offer();
+    if (mode() == TestMode::Practice) stage.summary.appear();
+    if (!notes.panel.enabled()) stage.liftVeil();
+}
+
+void QuestionScreen::goOn() {
+    if (mode() == TestMode::SingleQuestion) return leaveWithControls(screens::mainMenu);
+    stage.begin.withdraw();
+    stage.summary.vanish();
+    stage.usefulNotes.vanish();
+    if (mode() == TestMode::Practice) return leave(practiceNext(question_));
+
+    session_.test.advance();
+    const Question* next = session_.test.current();
+    leave(next ? next->screen : screens::results);
+}
+
+void QuestionScreen::goBack() {
+    stage.loadingBar.hide();
+    if (mode() != TestMode::Practice) return leaveWithControls(screens::mainMenu);
+    stage.loadingBar2.fadeIn(slow);
+    leaveWithControls(unit_.introScreen);
+}
+
+}  // namespace tickmark

@@ -1,0 +1,16 @@
+#include "units/cycle/question_source.h"
+
+#include "sheet/attempt.h"
+#include "units/questions.h"
+
+namespace tickmark {
+
+QuestionSource drawnQuestions(std::mt19937_64& random) {
+    return [&random, handover = Handover{}](const Question& question) mutable -> std::shared_ptr<Attempt> {
+        if (!isBuilt(question)) return nullptr;
+        Draw draw(random());
+        return std::make_shared<Attempt>(setQuestion(question, draw, handover));
+    };
+}
+
+}  // namespace tickmark
