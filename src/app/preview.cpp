@@ -1,7 +1,6 @@
 #include "app/preview.h"
 
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
@@ -29,9 +28,11 @@ public:
         Reply reply{{{"success", "true"}}};
         for (const Unit& unit : allUnits()) {
             if (endpoint == toQt(unit.progressEndpoint)) reply.variables["var1"] = "6,5";
-            if (endpoint == toQt(unit.skillListEndpoint)) reply.variables["var1"] = middlingMarks(unit).join(',');
+            if (endpoint == toQt(unit.skillListEndpoint))
+                reply.variables["var1"] = middlingMarks(unit).join(',');
         }
-        QMetaObject::invokeMethod(&context_, [handler, reply] { handler(reply); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &context_, [handler, reply] { handler(reply); }, Qt::QueuedConnection);
     }
     void forgetLogin() override {}
     QUrl addressOf(const QString&) const override { return {}; }
@@ -39,15 +40,6 @@ public:
 private:
     QObject context_;
 };
-
-const Question* firstQuestionWithNotes(std::string_view panel) {
-    for (const Unit& unit : allUnits()) {
-        for (const Question& question : unit.questions) {
-            if (question.notesPanel == panel) return &question;
-        }
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -97,19 +89,9 @@ QImage Preview::ofAttempt(const Question& question, std::shared_ptr<Attempt> att
     return attempt->marking() ? parts_->press(parts_->application.shell.stage.checkNSave) : unsaved;
 }
 
-QList<QImage> Preview::ofNotes(std::string_view panel) {
-    const Question* question = firstQuestionWithNotes(panel);
-    if (!question) return {};
-    parts_->open(question->screen, std::make_shared<Attempt>(Sheet()));
-
-    QList<QImage> pictures{parts_->press(parts_->application.shell.stage.usefulNotes)};
-    for (;;) {
-        QKeyEvent pageDown(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
-        QCoreApplication::sendEvent(&parts_->application.window(), &pageDown);
-        const QImage next = parts_->settle();
-        if (next == pictures.last()) return pictures;
-        pictures << next;
-    }
+QImage Preview::ofNotes(const Question& question) {
+    ofScreen(question.screen);
+    return parts_->press(parts_->application.shell.stage.usefulNotes);
 }
 
 QImage Preview::ofScreen(int number) {
@@ -124,8 +106,8 @@ QImage Preview::ofScreen(int number) {
 
     const Question* question = questionOnScreen(number);
     Draw draw(1);
-    const bool asks = question && isBuilt(*question);
-    return parts_->open(number, asks ? std::make_shared<Attempt>(setQuestionAlone(*question, draw)) : nullptr);
+    Sheet sheet = question && isBuilt(*question) ? setQuestionAlone(*question, draw) : Sheet();
+    return parts_->open(number, std::make_shared<Attempt>(std::move(sheet)));
 }
 
 }  // namespace tickmark

@@ -3,7 +3,6 @@
 
 #include <QImage>
 #include <memory>
-#include <string_view>
 
 #include "catalogue/catalogue.h"
 
@@ -20,8 +19,7 @@ public:
 
     // In unit practice. An attempt that has been checked shows as just saved.
     QImage ofAttempt(const Question& question, std::shared_ptr<Attempt> attempt);
-    // The whole of the notes, from top to bottom, a panel's height to each picture. Empty if no question has them.
-    QList<QImage> ofNotes(std::string_view panel);
+    QImage ofNotes(const Question& question);
     // With the marks of a middling student.
     QImage ofScreen(int number);
 

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <QQuickItem>
 
 #include "support/driver.h"
@@ -15,7 +17,8 @@ struct Cycle : Driver {
         registerStudent();
     }
 
-    void openIntro(const QByteArray& progress, const QString& tier = "higher", const QString& unit = "stats") {
+    void openIntro(const QByteArray& progress, const QString& tier = "higher",
+                   const QString& unit = "stats") {
         click({tier, "specific"});
         web.answerNext("var1=" + progress);
         click(unit);
@@ -46,8 +49,8 @@ TEST_F(Cycle, AUnitIsPractisedLeftAndResumed) {
     web.releaseReplies();
     settle();
     picture("question-saved");
-    EXPECT_EQ(web.endpoints(),
-              (QStringList{"retrieve progressb.php", "edithigherunit1table.php", "edithigherunit1table2.php"}));
+    EXPECT_EQ(web.endpoints(), (QStringList{"retrieve progressb.php", "edithigherunit1table.php",
+                                            "edithigherunit1table2.php"}));
     EXPECT_EQ(web.sent.back().fields,
               (Form{{"gamerid", "1"}, {"school", "2"}, {"skill2", "1"}, {"skill3", "0"}, {"skill4", "1"}}));
     EXPECT_EQ(text("begin"), "Next Question");
@@ -225,11 +228,39 @@ TEST_F(Cycle, AListThatHasStartedCannotBeClosed) {
     EXPECT_EQ(application->session.testChoice, TestMode::DesignedTest);
 }
 
+TEST_F(Cycle, NotesScrollByKeyAndCloseWithEscape) {
+    click({"higher", "specific", "specifictopics.summary", "button13", "updatebutton", "usefulnotes"});
+    picture("notes");
+    key(Qt::Key_End);
+    picture("notes-end");
+    EXPECT_TRUE(find("scroller")->property("atYEnd").toBool());
+    key(Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(focused(), "box25");
+}
+
+TEST_F(Cycle, RealQuestionsEarnFullMarksThroughTheWindow) {
+    application->questions = drawnQuestions(application->shell.random);
+    click({"higher", "specific", "stats", "begin"});
+    for (const Question& question : unitOf(Tier::Higher, 1).questions) {
+        ASSERT_EQ(screen(), question.screen);
+        answerRightly();
+        click("checknsave");
+        picture(QString::fromStdString(questionName(question)));
+        EXPECT_THAT(attempt().marking()->verdicts, testing::Each(testing::Field(&Verdict::right, true)))
+            << questionName(question);
+        click("begin");
+    }
+    picture("summary-practised");
+    EXPECT_EQ(text("sumscore1"), "8");
+}
+
 // Every page of both kinds, with every button on it.
 TEST_F(Cycle, ThePagesLeadWhereTheCatalogueSays) {
     const auto buttonSaying = [this](std::initializer_list<QString> labels, Tier tier) {
         for (int number = 0; number <= 11; ++number) {
-            const QString name = "summary" + QString::number(number) + QString(tierName(tier).data()).toLower();
+            const QString name =
+                "summary" + QString::number(number) + QString(tierName(tier).data()).toLower();
             if (QStringList(labels).contains(text(name))) return name;
         }
         return QString("none");
@@ -262,13 +293,15 @@ TEST_F(Cycle, ThePagesLeadWhereTheCatalogueSays) {
                 const QString next = buttonSaying({"Next", after}, unit.tier);
                 EXPECT_EQ(application->session.testChoice == TestMode::SingleQuestion, stored);
                 EXPECT_EQ(follow(from, previous), page > 0 ? from - 1 : across(backAcrossUnits, from));
-                EXPECT_EQ(follow(from, next), page + 1 < pageCount(unit) ? from + 1 : across(onAcrossUnits, from));
+                EXPECT_EQ(follow(from, next),
+                          page + 1 < pageCount(unit) ? from + 1 : across(onAcrossUnits, from));
                 EXPECT_EQ(follow(from, "backtomenu"), stored ? screens::analysis : unit.introScreen);
             }
         }
         for (int skill = 1; skill <= std::ssize(unit.skills); ++skill) {
             const int first = skill % 2 ? unit.firstSummaryScreen : unit.firstSkillPageScreen;
-            const QString button = prefixes[&unit - allUnits().data()] + "objectivebutton" + QString::number(skill);
+            const QString button =
+                prefixes[&unit - allUnits().data()] + "objectivebutton" + QString::number(skill);
             EXPECT_EQ(follow(first + (skill - 1) / skillsPerPage, button), objectiveScreen(unit, skill));
         }
     }

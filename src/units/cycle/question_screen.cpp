@@ -1,7 +1,5 @@
 #include "units/cycle/question_screen.h"
 
-#include <QVariant>
-
 #include "sheet/attempt.h"
 #include "shell/text.h"
 

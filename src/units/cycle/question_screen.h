@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QVariant>
+
 #include "menu/session.h"
 #include "shell/dialog.h"
 #include "units/cycle/question_source.h"
@@ -21,7 +23,8 @@ class QuestionScreen : public UnitScreen {
     Q_PROPERTY(int marksAvailable READ marksAvailable CONSTANT)
 
 public:
-    QuestionScreen(Shell& owner, Session& session, const Question& question, std::shared_ptr<Attempt> attempt);
+    QuestionScreen(Shell& owner, Session& session, const Question& question,
+                   std::shared_ptr<Attempt> attempt);
 
     QML_MEMBER(Dialog, notes, *this);
 

@@ -47,6 +47,8 @@ SkillsPage::SkillsPage(Shell& owner, const Unit& unit, int page, SkillMarks mark
     stage.hideLoadingBars();
     stage.summary.hide();
     stage.usefulNotes.hide();
+    stage.begin.park();
+    stage.checkNSave.park();
     stage.keepFrame(analysisTitle(unit));
     bind(stage.backToMenu, [this] {
         stage.loadingBar2.fadeIn(slow);

@@ -12,7 +12,7 @@ Overlay {
         id: dialog
 
         objectName: overlay.controller.notesPanel
-        width: 820
+        width: Theme.notesWidth + 2 * padding
         height: 608
         title: notes.title
         subtitle: "Revision notes"
@@ -23,7 +23,7 @@ Overlay {
 
         Scroller {
             id: scroller
-            anchors { fill: parent; topMargin: -Theme.space; bottomMargin: -2 * Theme.space }
+            anchors { fill: parent; bottomMargin: -2 * Theme.space }
             accent: dialog.accent
             contentHeight: notes.implicitHeight + 2 * Theme.space
 
