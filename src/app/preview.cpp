@@ -50,6 +50,8 @@ struct Preview::Parts {
             timeline.advance(slow);
         } while (!timeline.idle());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QEvent mouseLeaves(QEvent::Leave);  // or whatever lies under the pointer would light up
+        QCoreApplication::sendEvent(&application.window(), &mouseLeaves);
         return application.window().grabWindow();
     }
 

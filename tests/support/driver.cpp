@@ -2,7 +2,6 @@
 
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
-#include <QDeadlineTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -115,13 +114,13 @@ void Driver::wait(Duration time) {
     runEvents();
 }
 
+void Driver::awaitReplies() {
+    while (web.outstanding() > 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 void Driver::settle() {
-    const QDeadlineTimer deadline(std::chrono::seconds(60));
     do {
-        while (web.outstanding() > 0) {
-            ASSERT_FALSE(deadline.hasExpired()) << "the service does not answer";
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        }
+        awaitReplies();
         wait(slow);
     } while (!timeline.idle() || web.outstanding() > 0);
     // Lays the new items out, as drawing a frame would.

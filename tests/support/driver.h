@@ -48,6 +48,7 @@ public:
     void tabToAndPress(const QString& name);
 
     void wait(Duration time);
+    void awaitReplies();
     // Runs until no fade or request is under way, but for the replies that are held.
     void settle();
 
