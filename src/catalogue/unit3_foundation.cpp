@@ -20,7 +20,7 @@ Unit unit3Foundation() {
         {"Trial and improvement", "trialandimprovenotes", {{3, ""}}},
         {"Formulae and identities", "algebranotes", {{3, ""}, {1, ""}}},
         {"Conversion graphs", "reallifenotes", {{2, ""}}},
-        {"Constructions and loci", "locinotes", {{2, ""}}},
+        {"Constructions and loci", "locinotes", {{2, "Recognise constructions and loci"}}},
     };
     return {.tier = Tier::Foundation,
             .number = 3,

@@ -24,7 +24,7 @@ Unit unit3Higher() {
         {"Transforming quadratic graphs", "graphtransformnotes", {{3, ""}, {1, ""}}},
         {"Transforming cosine graphs", "graphtransformnotes", {{3, ""}, {1, ""}}},
         {"Dimensions and formulae", "algebranotes", {{4, ""}, {1, ""}}},
-        {"Constructions and loci", "locinotes", {{2, ""}}},
+        {"Constructions and loci", "locinotes", {{2, "Recognise constructions and loci"}}},
     };
     return {.tier = Tier::Higher,
             .number = 3,

@@ -3,6 +3,8 @@
 namespace tickmark {
 namespace {
 
+constexpr Style barStyle{.line = Ink::Accent, .fill = Ink::Accent, .fillOpacity = 0.22};
+
 Style lineOf(Series series) {
     return series == Series::First ? Style{.line = Ink::Blue, .width = 2}
                                    : Style{.line = Ink::Red, .width = 2, .dashed = true};
@@ -59,14 +61,24 @@ Figure boxPlot(const std::array<int, 5>& values, const Axis& scale, double width
     return plot;
 }
 
+Graph barChart(const std::vector<Markup>& categories, const std::vector<int>& counts, Markup title,
+               Axis upwards, Point pixels) {
+    const Axis across{0, static_cast<double>(counts.size()), 0, 0, std::move(title)};
+    Graph graph = Graph::chart("A bar chart", across, std::move(upwards), pixels);
+    for (std::size_t bar = 0; bar < counts.size(); ++bar) {
+        graph.rectangle({bar + 0.2, 0}, {bar + 0.8, counts[bar]}, barStyle);
+        graph.label({bar + 0.5, 0}, categories[bar], towards::bottom).gap = 7;
+    }
+    return graph;
+}
+
 Graph histogram(const std::vector<int>& bounds, const std::vector<double>& densities, Axis across,
                 Axis upwards, Point pixels) {
     upwards.title = "Frequency density";
     Graph graph = Graph::chart("A histogram with bars of different widths", std::move(across),
                                std::move(upwards), pixels);
     for (std::size_t bar = 0; bar < densities.size(); ++bar) {
-        graph.rectangle({bounds[bar], 0}, {bounds[bar + 1], densities[bar]},
-                        {.line = Ink::Accent, .fill = Ink::Accent, .fillOpacity = 0.22});
+        graph.rectangle({bounds[bar], 0}, {bounds[bar + 1], densities[bar]}, barStyle);
     }
     return graph;
 }

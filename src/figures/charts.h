@@ -15,6 +15,9 @@ Figure probabilityTree(std::array<Markup, 2> stages, std::array<Markup, 2> outco
 // The five values run from the lowest to the highest.
 Figure boxPlot(const std::array<int, 5>& values, const Axis& scale, double width);
 
+Graph barChart(const std::vector<Markup>& categories, const std::vector<int>& counts, Markup title,
+               Axis upwards, Point pixels);
+
 // Bar k runs from bound k to the next.
 Graph histogram(const std::vector<int>& bounds, const std::vector<double>& densities, Axis across,
                 Axis upwards, Point pixels);

@@ -41,8 +41,8 @@ void readLines(std::string_view file, Lines& lines) {
 }
 
 Figure figureNamed(std::string_view name) {
-    for (const auto figuresOfTopic :
-         {dataHandlingFigures, numberFigures, algebraFigures, shapeFigures, measureFigures, graphFigures}) {
+    for (const auto figuresOfTopic : {dataHandlingFigures, numberFigures, algebraFigures, shapeFigures,
+                                      measureFigures, graphFigures, constructionFigures}) {
         const NotesFigures figures = figuresOfTopic();
         if (figures.contains(name)) return figures.at(name)();
     }

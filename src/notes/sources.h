@@ -19,5 +19,6 @@ NotesFigures algebraFigures();
 NotesFigures shapeFigures();
 NotesFigures measureFigures();
 NotesFigures graphFigures();
+NotesFigures constructionFigures();
 
 }  // namespace tickmark

@@ -22,8 +22,14 @@ struct Answers {
 
     bool isChosen(std::string_view option) const { return chosen.contains(option); }
 
+    int pressesOf(std::string_view stepper) const {
+        const auto found = presses.find(stepper);
+        return found == presses.end() ? 0 : found->second;
+    }
+
     std::map<std::string, std::string, std::less<>> typed;
     std::set<std::string, std::less<>> chosen;
+    std::map<std::string, int, std::less<>> presses;
 };
 
 // A marking rule.

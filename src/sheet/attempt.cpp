@@ -4,7 +4,10 @@ namespace tickmark {
 
 Actions modelActions(const Sheet& sheet) {
     const Answers model = sheet.modelAnswers();
-    return {{model.typed.begin(), model.typed.end()}, {model.chosen.begin(), model.chosen.end()}};
+    Actions actions{{model.typed.begin(), model.typed.end()}, {model.chosen.begin(), model.chosen.end()}};
+    for (const auto& [stepper, count] : model.presses)
+        actions.press.insert(actions.press.end(), count, stepper);
+    return actions;
 }
 
 bool Attempt::type(std::string_view box, std::string_view text) {
@@ -13,15 +16,26 @@ bool Attempt::type(std::string_view box, std::string_view text) {
     return static_cast<bool>(found);
 }
 
-bool Attempt::press(std::string_view option) {
-    const auto found = sheet_.findOption(option);
-    if (!found || marking_) return static_cast<bool>(found);
-
-    if (!found.part->takesSeveral()) {
-        for (const Option& other : found.part->offered()) answers_.chosen.erase(other.name);
+bool Attempt::press(std::string_view name) {
+    if (const auto option = sheet_.findOption(name)) {
+        if (!marking_) choose(*option.part, *option.input);
+        return true;
     }
-    if (answers_.chosen.erase(found.input->name) == 0) answers_.chosen.insert(found.input->name);
-    return true;
+    if (const auto stepper = sheet_.findStepper(name)) {
+        if (!marking_) ++answers_.presses[stepper.input->name];
+        return true;
+    }
+    // A name that occurs only once on the sheet may be qualified all the same.
+    const auto dot = name.find('.');
+    return dot != std::string_view::npos &&
+           (sheet_.findAnimation(name.substr(0, dot)) || press(name.substr(dot + 1)));
+}
+
+void Attempt::choose(const Part& part, const Option& option) {
+    if (!part.takesSeveral()) {
+        for (const Option& other : part.offered()) answers_.chosen.erase(other.name);
+    }
+    if (answers_.chosen.erase(option.name) == 0) answers_.chosen.insert(option.name);
 }
 
 std::vector<std::string> Attempt::perform(const Actions& actions) {

@@ -24,7 +24,7 @@ public:
 
     // Each is false if the sheet has nothing of that name, and changes nothing once the sheet is marked.
     bool type(std::string_view box, std::string_view text);
-    bool press(std::string_view option);
+    bool press(std::string_view name);
     // Gives back the names that the sheet does not have.
     std::vector<std::string> perform(const Actions& actions);
 
@@ -37,6 +37,8 @@ public:
     const Marking* marking() const { return marking_ ? &*marking_ : nullptr; }
 
 private:
+    void choose(const Part& part, const Option& option);
+
     Sheet sheet_;
     Answers answers_;
     std::optional<Marking> marking_;

@@ -53,6 +53,21 @@ Part& Part::place(Box placed) {
     return *this;
 }
 
+Part& Part::place(Stepper placed) {
+    steppers_.push_back(std::move(placed));
+    return *this;
+}
+
+Part& Part::followingThrough(std::function<Fraction(const Answers&)> own) {
+    showing([own, truth = usualShown()](const Answers& answers) -> Markup {
+        const Fraction followed = own(answers);
+        return followed.top >= 0 && followed.bottom > 0 ? fmt::format("${}$", followed) : truth;
+    });
+    return alsoRightWhen([own, top = boxes_.at(0).name, bottom = boxes_.at(1).name](const Answers& answers) {
+        return fractionValue(answers[top], answers[bottom]) == own(answers).value();
+    });
+}
+
 Part& Part::rightWhen(Rule rule) {
     rule_ = std::move(rule);
     return *this;
@@ -103,6 +118,7 @@ Verdict Part::judge(const Answers& answers) const {
 void Part::addModelAnswer(Answers& answers) const {
     for (const Box& box : boxes_) answers.typed[box.name] = box.key;
     answers.chosen.insert(rightOptions_.begin(), rightOptions_.end());
+    for (const Stepper& stepper : steppers_) answers.presses[stepper.name] = stepper.key - 1;
 }
 
 bool Part::isRightOption(std::string_view name) const {
@@ -118,7 +134,11 @@ bool Part::matchesKeys(const Answers& answers) const {
     const auto isAsItShouldBe = [&](const Option& option) {
         return answers.isChosen(option.name) == isRightOption(option.name);
     };
-    return std::ranges::all_of(boxes_, holdsKey) && std::ranges::all_of(options_, isAsItShouldBe);
+    const auto standsAtKey = [&](const Stepper& stepper) {
+        return stepper.stateAfter(answers.pressesOf(stepper.name)) == stepper.key;
+    };
+    return std::ranges::all_of(boxes_, holdsKey) && std::ranges::all_of(steppers_, standsAtKey) &&
+           std::ranges::all_of(options_, isAsItShouldBe);
 }
 
 // Options show nothing here: the right ones are ringed where they stand.

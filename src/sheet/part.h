@@ -9,6 +9,7 @@
 #include "sheet/answers.h"
 #include "sheet/box.h"
 #include "sheet/option.h"
+#include "sheet/stepper.h"
 
 namespace tickmark {
 
@@ -54,10 +55,14 @@ public:
     Part& selectAll(std::vector<Option> offered, const std::vector<int>& right);
     // A box that a table or a figure shows. Its right answer appears next to it.
     Part& place(Box placed);
+    Part& place(Stepper placed);
 
     // Replaces the rule, or adds a second way to be right, such as following through from an earlier slip.
     Part& rightWhen(Rule rule);
     Part& alsoRightWhen(Rule rule);
+    // After fraction(): the fraction that follows from the student's earlier answers is right too, and is the
+    // one shown unless it is negative or has no value.
+    Part& followingThrough(std::function<Fraction(const Answers&)> own);
 
     // What a wrong part shows in place of its keys, which may depend on the student's answers.
     Part& showing(Markup text);
@@ -80,6 +85,7 @@ public:
     const Markup& form() const { return form_; }
     const std::vector<Box>& boxes() const { return boxes_; }
     const std::vector<Option>& offered() const { return options_; }
+    const std::vector<Stepper>& steppers() const { return steppers_; }
     bool isRightOption(std::string_view name) const;
     bool takesSeveral() const { return takesSeveral_; }
     // Whether each box is corrected where it stands, rather than by one shown answer.
@@ -103,6 +109,7 @@ private:
     Markup form_;
     std::vector<Box> boxes_;
     std::vector<Option> options_;
+    std::vector<Stepper> steppers_;
     std::vector<std::string> rightOptions_;
     bool takesSeveral_ = false;
     Rule rule_;

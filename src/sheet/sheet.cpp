@@ -1,5 +1,7 @@
 #include "sheet/sheet.h"
 
+#include <algorithm>
+
 namespace tickmark {
 namespace {
 
@@ -52,6 +54,10 @@ Markup Sheet::embed(Figure drawing) {
     return fmt::format("[@{}]", figures_.size() - 1);
 }
 
+Markup Sheet::embed(Animation film) {
+    return "[" + animations_.emplace_back(std::move(film)).name + "]";
+}
+
 void Sheet::add(Block block) {
     if (bands_.empty()) fullWidth();
     bands_.back().columns.at(column_).blocks.push_back(std::move(block));
@@ -89,6 +95,15 @@ Sheet::Found<Box> Sheet::findBox(std::string_view name) const {
 
 Sheet::Found<Option> Sheet::findOption(std::string_view name) const {
     return find(parts_, &Part::offered, name);
+}
+
+Sheet::Found<Stepper> Sheet::findStepper(std::string_view name) const {
+    return find(parts_, &Part::steppers, name);
+}
+
+const Animation* Sheet::findAnimation(std::string_view name) const {
+    const auto found = std::ranges::find(animations_, name, &Animation::name);
+    return found == animations_.end() ? nullptr : &*found;
 }
 
 }  // namespace tickmark

@@ -4,6 +4,7 @@
 #include <deque>
 #include <vector>
 
+#include "sheet/animation.h"
 #include "sheet/blocks.h"
 #include "sheet/figure.h"
 #include "sheet/part.h"
@@ -24,6 +25,7 @@ public:
 
     // What the boxes of the parts that follow let in, unless a box says otherwise.
     void allow(std::string_view pattern) { allowed_ = pattern; }
+    std::string_view allowed() const { return allowed_; }
 
     template <typename... Arguments>
     void text(Format<Arguments...> format, const Arguments&... arguments) {
@@ -51,12 +53,14 @@ public:
     }
     // One mark for boxes that a table or a figure shows. It has no line of its own.
     Part& placedPart(int skill, const std::vector<Box>& boxes);
+    Part& placedPart(int skill, Stepper stepper) { return addPart(skill, {}).place(std::move(stepper)); }
 
     void table(std::vector<std::vector<Markup>> rows, Table::Look look = Table::Look::Headed);
     void figure(Figure drawing);
     void figures(std::vector<Figure> sideBySide);
     // Markup that shows the figure wherever it stands, as in a table's cell.
     Markup embed(Figure drawing);
+    Markup embed(Animation film);
     void add(Block block);
 
     // Starts a band of columns with these shares of the width, and moves from one to the next.
@@ -72,6 +76,7 @@ public:
     const std::vector<Band>& bands() const { return bands_; }
     const std::deque<Part>& parts() const { return parts_; }
     const std::vector<Figure>& embeddedFigures() const { return figures_; }
+    const std::vector<Animation>& animations() const { return animations_; }
 
     template <typename Input>
     struct Found {
@@ -82,6 +87,8 @@ public:
     };
     Found<Box> findBox(std::string_view name) const;
     Found<Option> findOption(std::string_view name) const;
+    Found<Stepper> findStepper(std::string_view name) const;
+    const Animation* findAnimation(std::string_view name) const;
 
 private:
     Part& addPart(int skill, Markup prompt);
@@ -93,6 +100,7 @@ private:
     std::size_t column_ = 0;
     std::deque<Part> parts_;  // a deque, so that a question can hold on to a part while it adds others
     std::vector<Figure> figures_;
+    std::vector<Animation> animations_;
 };
 
 }  // namespace tickmark

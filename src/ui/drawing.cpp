@@ -22,6 +22,8 @@ const QHash<QString, QString> outlines{
     {"up", "M 12 19 L 12 5 M 6 11 L 12 5 L 18 11"},
     {"previous", "M 15 5 L 8 12 L 15 19"},
     {"next", "M 9 5 L 16 12 L 9 19"},
+    {"plus", "M 12 5 L 12 19 M 5 12 L 19 12"},
+    {"play", "M 7 4.5 L 19 12 L 7 19.5 L 7 4.5"},
     {"reset", "M 4 9 C 7 1.5 20 2.5 20 12 C 20 21 8 23 4.6 15 M 4 4 L 4 9 L 9 9"},
     {"person", "O 12 8 4 M 4.5 20.5 C 6 13.5 18 13.5 19.5 20.5"},
     {"speech",

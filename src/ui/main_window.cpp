@@ -19,6 +19,7 @@ void registerTypes() {
     qmlRegisterType<Icon>(uri, 1, 0, "Icon");
     qmlRegisterType<Ring>(uri, 1, 0, "Ring");
     qmlRegisterType<SheetCanvas>(uri, 1, 0, "SheetCanvas");
+    qmlRegisterType<AnimationCanvas>(uri, 1, 0, "AnimationCanvas");
     qmlRegisterType<NotesCanvas>(uri, 1, 0, "NotesCanvas");
 }
 

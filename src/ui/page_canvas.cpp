@@ -28,7 +28,7 @@ void PageCanvas::refresh() {
 }
 
 QVariantMap PageCanvas::describe(const typeset::Control& control) {
-    constexpr std::array kinds{"box", "option", "point", "picture", "reading"};
+    constexpr std::array kinds{"box", "option", "point", "stepButton", "animation", "picture", "reading"};
     return {{"kind", kinds.at(static_cast<std::size_t>(control.kind))},
             {"name", control.name},
             {"bounds", control.bounds},
@@ -43,7 +43,9 @@ SheetCanvas::SheetCanvas() {
 
 typeset::Drawing SheetCanvas::layOut() {
     typeset::Drawing page;
-    if (attempt_) page = typeset::layOutQuestion({&attempt_->sheet(), color_, attempt_->marking()}, size());
+    if (attempt_)
+        page = typeset::layOutQuestion(
+            {&attempt_->sheet(), color_, attempt_->marking(), &attempt_->answers()}, size());
 
     QVariantList inputs;
     for (const typeset::Control& control : page.controls) {
@@ -95,9 +97,26 @@ void SheetCanvas::type(const QString& box, const QString& text) {
     emit entriesChanged();
 }
 
-void SheetCanvas::press(const QString& option) {
-    attempt_->press(option.toStdString());
-    emit entriesChanged();
+void SheetCanvas::press(const QString& name) {
+    attempt_->press(name.toStdString());
+    if (attempt_->sheet().findStepper(name.toStdString())) {
+        refresh();
+    } else {
+        emit entriesChanged();
+    }
+}
+
+AnimationCanvas::AnimationCanvas() {
+    connect(this, &AnimationCanvas::progressChanged, this, &AnimationCanvas::refresh);
+}
+
+typeset::Drawing AnimationCanvas::layOut() {
+    const Animation* film = attempt_ ? attempt_->sheet().findAnimation(name_.toStdString()) : nullptr;
+    if (!film) return {};
+    typeset::Drawing picture = typeset::layOutFigure({&attempt_->sheet(), color_}, film->frame(progress_));
+    setImplicitSize(picture.width, picture.descent);
+    seconds_ = film->seconds;
+    return picture;
 }
 
 NotesCanvas::NotesCanvas() {

@@ -50,7 +50,7 @@ public:
     // What the box lets in of a text.
     Q_INVOKABLE QString admit(const QString& box, const QString& text) const;
     Q_INVOKABLE void type(const QString& box, const QString& text);
-    Q_INVOKABLE void press(const QString& option);
+    Q_INVOKABLE void press(const QString& name);
 
 signals:
     void attemptChanged();
@@ -65,6 +65,29 @@ private:
     std::shared_ptr<Attempt> attempt_;
     bool marked_ = false;
     QVariantList inputs_;
+};
+
+// One moment of an attempt's animation.
+class AnimationCanvas : public PageCanvas {
+    Q_OBJECT
+    Q_PROPERTY(std::shared_ptr<tickmark::Attempt> attempt MEMBER attempt_ NOTIFY changed)
+    Q_PROPERTY(QString name MEMBER name_ NOTIFY changed)
+    Q_PROPERTY(double progress MEMBER progress_ NOTIFY progressChanged)
+    Q_PROPERTY(double seconds MEMBER seconds_ NOTIFY laidOut)
+
+public:
+    AnimationCanvas();
+
+signals:
+    void progressChanged();
+
+private:
+    typeset::Drawing layOut() override;
+
+    std::shared_ptr<Attempt> attempt_;
+    QString name_;
+    double progress_ = 0;
+    double seconds_ = 0;
 };
 
 // As tall as the notes are at its width.

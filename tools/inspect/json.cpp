@@ -56,6 +56,9 @@ std::string show(const Question& question, std::uint64_t seed, bool withAnswers)
         const int skill = question.firstSkill + part.skill();
         for (const Box& box : part.boxes())
             result["boxes"].push_back({{"name", box.name}, {"skill", skill}, {"allows", *box.allowed}});
+        for (const Stepper& stepper : part.steppers()) {
+            result["choices"].push_back({{"name", stepper.name}, {"skill", skill}, {"caption", "add one"}});
+        }
         for (const Option& option : part.offered()) {
             const std::string caption = option.caption.empty() && option.picture ? option.picture->description
                                                                                  : plainText(option.caption);

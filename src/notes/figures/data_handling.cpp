@@ -1,4 +1,5 @@
 #include "figures/charts.h"
+#include "figures/tallies.h"
 #include "notes/sources.h"
 
 namespace tickmark {
@@ -98,6 +99,26 @@ Figure stemAndLeaves() {
     return diagram;
 }
 
+Figure petsPieChart() {
+    Figure pie("A pie chart of pets: dogs 160 degrees, cats 120 degrees and fish 80 degrees");
+    pie.fit(180, 180);
+    double start = 90;
+    for (const auto& [name, angle, ink] :
+         {std::tuple("Dog", 160, Ink::Accent), {"Cat", 120, Ink::Yellow}, {"Fish", 80, Ink::Red}}) {
+        std::vector<Point> sector = arc({}, 1, start, start - angle);
+        sector.emplace_back();
+        pie.polygon(sector, {.fill = ink, .fillOpacity = 0.25});
+        pie.label(polar(0.58, start - angle / 2.0), fmt::format("{}\n{}°", name, angle));
+        start -= angle;
+    }
+    return pie;
+}
+
+Figure captioned(Figure figure, Markup caption) {
+    figure.caption = std::move(caption);
+    return figure;
+}
+
 }  // namespace
 
 NotesFigures dataHandlingFigures() {
@@ -136,6 +157,14 @@ NotesFigures dataHandlingFigures() {
              return histogram({0, 10, 40, 60}, {3, 2, 4}, {0, 60, 10, 10, "Age (years)"}, {0, 5}, {250, 160});
          }},
         {"boundsLine", boundsLine},
+        {"tallyOfEight", [] { return captioned(tally(8, 8), "A tally of 8"); }},
+        {"sixSymbols", [] { return captioned(pictogram(6, 6), "Key: one symbol = 0.5 hours"); }},
+        {"fruitBarChart",
+         []() -> Figure {
+             return barChart({"Apple", "Pear", "Plum"}, {7, 3, 5}, "Favourite fruit",
+                             {0, 8, 1, 1, "Frequency"}, {230, 180});
+         }},
+        {"petsPieChart", petsPieChart},
     };
 }
 

@@ -62,7 +62,7 @@ QStringList faultsIn(const Drawing& page) {
 
 QStringList auditQuestion(const Sheet& sheet) {
     const Marking allWrong = sheet.mark({});
-    const Drawing page = layOutQuestion({&sheet, Theme::brand, &allWrong, true}, Theme::page.size());
+    const Drawing page = layOutQuestion({&sheet, Theme::brand, &allWrong, nullptr, true}, Theme::page.size());
     QStringList faults = faultsIn(page);
 
     const auto expectOnce = [&](const std::string& name) {
@@ -72,6 +72,16 @@ QStringList auditQuestion(const Sheet& sheet) {
     for (const Part& part : sheet.parts()) {
         for (const Box& box : part.boxes()) expectOnce(box.name);
         for (const Option& option : part.offered()) expectOnce(option.name);
+        for (const Stepper& stepper : part.steppers()) expectOnce(stepper.name);
+    }
+    for (const Animation& film : sheet.animations()) {
+        const auto boundsAt = [&](double progress) {
+            return layOutFigure({&sheet, Theme::brand}, film.frame(progress)).bounds();
+        };
+        for (const double progress : {0.1, 0.2, 0.25, 0.33, 0.4, 0.5, 0.6, 0.66, 0.75, 1.0}) {
+            if (boundsAt(progress) != boundsAt(0))
+                faults << QString("%1 leaves its frame at %2").arg(film.name.c_str()).arg(progress);
+        }
     }
     const auto crossCount = std::ranges::count_if(
         page.controls, [](const Control& control) { return control.description.startsWith("Wrong."); });
@@ -81,7 +91,7 @@ QStringList auditQuestion(const Sheet& sheet) {
 }
 
 QStringList auditNotes(const Sheet& notes, qreal width) {
-    return faultsIn(layOutNotes({&notes, Theme::brand, nullptr, true}, width));
+    return faultsIn(layOutNotes({&notes, Theme::brand, nullptr, nullptr, true}, width));
 }
 
 QStringList linesThrough(const Drawing& label, const std::vector<QPolygonF>& lines) {

@@ -33,7 +33,7 @@ struct Shape {
 
 // A place that takes input, or that a screen reader should know about.
 struct Control {
-    enum class Kind { Box, Option, Point, Picture, Reading };
+    enum class Kind { Box, Option, Point, StepButton, Animation, Picture, Reading };
 
     Kind kind;
     QRectF bounds;

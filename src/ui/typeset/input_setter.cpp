@@ -1,4 +1,5 @@
-// Room for boxes and options. The controls themselves are QML items; only an option's contents are painted.
+// Room for boxes, options and buttons. The controls themselves are QML items; only an option's contents are
+// painted.
 #include <algorithm>
 
 #include "ui/typeset/setters.h"
@@ -97,6 +98,30 @@ Drawing setOption(const Option& option, const Context& context) {
     Drawing contents = setContents(option, context, unlimited);
     const QSizeF size = naturalSize(option, contents, context);
     return framed(option, std::move(contents), size, context);
+}
+
+Drawing setStepper(const Part& part, const Stepper& stepper, const Context& context) {
+    const Answers* answers = context.page->answers;
+    Drawing result = setFigure(
+        stepper.picture(stepper.stateAfter(answers ? answers->pressesOf(stepper.name) : 0)), context);
+    const qreal pictureWidth = result.width;
+    const qreal side = context.spacing.boxHeight - 4;
+    Drawing button{side, context.axis() + side / 2, side / 2 - context.axis()};
+    button.controls.push_back(
+        {Control::Kind::StepButton, button.bounds(), context.subject + ": add one", stepper.name.c_str()});
+    result.place(std::move(button), {pictureWidth + 6, 0});
+    result.append(setTick(part, context));
+    result.reserve = result.width - pictureWidth;
+    return result;
+}
+
+Drawing setAnimation(const Animation& film, const Context& context) {
+    constexpr qreal buttonRoom = 124;
+    const Drawing still = setFigure(film.frame(0), context);
+    Drawing result{still.width + buttonRoom, still.ascent, still.descent};
+    result.controls.push_back(
+        {Control::Kind::Animation, result.bounds(), film.title.c_str(), film.name.c_str()});
+    return result;
 }
 
 Drawing setOptions(const Part& part, const Context& context, qreal width) {

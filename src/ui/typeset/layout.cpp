@@ -182,6 +182,12 @@ Drawing layOutQuestion(const Page& page, QSizeF size) {
     return result;
 }
 
+Drawing layOutFigure(const Page& page, const Figure& figure) {
+    Drawing result = setFigure(figure, {&page, notesSpacing, notesSpacing.fontSize, Theme::ink});
+    result.move({0, result.ascent});
+    return result;
+}
+
 Drawing layOutNotes(const Page& page, qreal width) {
     return PageSetter(page, notesSpacing).set(width);
 }

@@ -12,7 +12,8 @@ struct Page {
     const Sheet* sheet;
     QColor accent;
     const Marking* marking = nullptr;
-    bool audited = false;  // whether to look for lines through labels, which takes time
+    const Answers* answers = nullptr;  // for the pictures that the student builds
+    bool audited = false;              // whether to look for lines through labels, which takes time
 };
 
 // The origin of each is the page's top left corner.
@@ -20,5 +21,7 @@ struct Page {
 Drawing layOutQuestion(const Page& page, QSizeF size);
 // Notes run as long as they need.
 Drawing layOutNotes(const Page& page, qreal width);
+// One picture of an animation.
+Drawing layOutFigure(const Page& page, const Figure& figure);
 
 }  // namespace tickmark::typeset

@@ -50,13 +50,15 @@ Drawing setText(const Markup& markup, const Context& context, qreal width = unli
 // Drawings in rows, wrapped at a width.
 Drawing setFlowing(std::vector<Drawing> items, qreal width, qreal gapAcross, qreal gapDown, Align align);
 Drawing setMaths(const Node& node, const Context& context);
-// Whatever [name] stands for: a box, an option, a figure or a part's tick.
+// Whatever [name] stands for: an input, a figure, an animation or a part's tick.
 Drawing setEmbedded(const std::string& name, const Context& context);
 Drawing setFigure(const Figure& figure, const Context& context);
 Drawing setTable(const Table& table, const Context& context, qreal width);
 
 Drawing setBox(const Part& part, const Box& box, const Context& context);
 Drawing setOption(const Option& option, const Context& context);
+Drawing setStepper(const Part& part, const Stepper& stepper, const Context& context);
+Drawing setAnimation(const Animation& film, const Context& context);
 Drawing setOptions(const Part& part, const Context& context, qreal width);
 // These keep their room whether or not the sheet is marked, so that marking moves nothing.
 Drawing setTick(const Part& part, const Context& context);

@@ -119,6 +119,9 @@ Drawing setEmbedded(const std::string& name, const Context& context) {
     }
     if (const auto box = sheet.findBox(name)) return setBox(*box.part, *box.input, context);
     if (const auto option = sheet.findOption(name)) return setOption(*option.input, context);
+    if (const auto stepper = sheet.findStepper(name))
+        return setStepper(*stepper.part, *stepper.input, context);
+    if (const Animation* film = sheet.findAnimation(name)) return setAnimation(*film, context);
     return {.faults = {QString("[%1] belongs to no part").arg(name.c_str())}};
 }
 

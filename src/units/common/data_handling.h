@@ -8,4 +8,9 @@ namespace tickmark {
 QuestionFunction twoWayTable, ballsInBags, stemAndLeaf, scatterDiagram, shadedSquares, estimatedMean;
 PairedQuestionFunction frequencyPolygonPoints, twoFrequencyPolygons;
 
+// Where a tier's boxes take no minus sign, its boxes for counts take no point either.
+inline std::string_view allowedInCounts(const Sheet& sheet) {
+    return sheet.allowed() == characters::decimal ? characters::digits : sheet.allowed();
+}
+
 }  // namespace tickmark

@@ -36,7 +36,9 @@ void frequencyPolygonPoints(Sheet& sheet, Draw& draw, Handover& handover) {
     for (int index = 0; index < GroupedData::classCount; ++index) {
         sheet.part(firstSkill, "{} point", ordinals[index])
             .answer("$({}, {})$", box(numbered("fpinput", 2 * index + 1), cars.midpoint(index)).wide(6),
-                    box(numbered("fpinput", 2 * index + 2), cars.frequencies[index]).wide(3));
+                    box(numbered("fpinput", 2 * index + 2), cars.frequencies[index])
+                        .wide(3)
+                        .allowing(allowedInCounts(sheet)));
     }
 }
 

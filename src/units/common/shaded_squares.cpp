@@ -60,36 +60,38 @@ void shadedSquares(Sheet& sheet, Draw& draw) {
     } while (redOffer.squaresPerPound == yellowOffer.squaresPerPound);
 
     sheet.columns({1, 3.3});
-    sheet.text("Here is a grid of 16 squares.");
+    sheet.text("This grid has\n16 squares.");
     sheet.figure(gridOf(squares));
 
     sheet.nextColumn();
-    sheet.part(firstSkill, "What percentage of the squares are yellow? Do not round your answer.")
+    sheet.part(firstSkill, "What percentage of the squares are yellow? Don't round your answer.")
         .answer("{} %", box("prinput1", Number(100 * countOf(yellow), 16)));
     sheet
         .part(secondSkill,
-              "If the area shaded red is increased by {}%, how many squares will be shaded red? Do not round "
+              "If you increase the area shaded red by {}%, how many red squares will be shaded? Don't round "
               "your answer.",
               increase)
         .number("prinput2", countOf(red) * Number(100 + increase, 100));
     sheet
         .part(thirdSkill,
-              "{}% of the 16 squares should have been green. How many squares is that? Do not round your "
-              "answer.",
+              "{}% of the 16 squares were supposed to be green. How many squares should have been shaded "
+              "green? Don't round your answer.",
               greenShare)
         .number("prinput3", Number(16 * greenShare, 100));
+    const auto term = [&](const char* name, Colour colour) {
+        return box(name, countOf(colour)).wide(3).allowing(allowedInCounts(sheet));
+    };
     sheet
         .part(fourthSkill,
               "Write the ratio of **white : red : yellow** squares in the grid, using whole numbers.")
-        .answer("{} : {} : {}", box("prinput4", countOf(white)).wide(3),
-                box("prinput5", countOf(red)).wide(3), box("prinput6", countOf(yellow)).wide(3))
+        .answer("{} : {} : {}", term("prinput4", white), term("prinput5", red), term("prinput6", yellow))
         .rightWhen(isEqualRatio({"prinput4", "prinput5", "prinput6"},
                                 {countOf(white), countOf(red), countOf(yellow)}))
         .below();
     sheet
         .part(fifthSkill,
-              "It costs £{} to shade {} squares red, and £{} to shade {} squares yellow. Which colour is "
-              "cheaper per square?",
+              "It costs £{} to shade {} red squares and £{} to shade {} yellow squares. Which is it cheaper "
+              "to shade? Compare the cost per square.",
               redOffer.pounds, redOffer.squares(), yellowOffer.pounds, yellowOffer.squares())
         .choose(options("pring", {"Red", "Yellow"}),
                 redOffer.squaresPerPound > yellowOffer.squaresPerPound ? 1 : 2)

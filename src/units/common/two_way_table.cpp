@@ -17,10 +17,7 @@ void twoWayTable(Sheet& sheet, Draw& draw) {
         sheet.placedPart(firstSkill, {cell});
         return cell;
     };
-    sheet.text(
-        "{} students were asked whether they prefer history or geography. The table shows some of the "
-        "results.",
-        boys + girls);
+    sheet.text("Below is a two-way table showing the subject preferences of {} students.", boys + girls);
     sheet.task("Complete the two-way table.");
     sheet.table({{"", "History", "Geography", "Total"},
                  {"Boys", missing(1, boysHistory), boysGeography, missing(2, boys)},

@@ -2,8 +2,12 @@
 
 namespace tickmark {
 
+QuestionFunction foundationConstructionsAndLoci;
+
 std::vector<QuestionEntry> unit3FoundationQuestions() {
-    return {};
+    return {
+        {17, foundationConstructionsAndLoci},
+    };
 }
 
 }  // namespace tickmark

@@ -2,8 +2,12 @@
 
 namespace tickmark {
 
+QuestionFunction higherConstructionsAndLoci;
+
 std::vector<QuestionEntry> unit3HigherQuestions() {
-    return {};
+    return {
+        {21, higherConstructionsAndLoci},
+    };
 }
 
 }  // namespace tickmark

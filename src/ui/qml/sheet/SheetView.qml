@@ -31,13 +31,15 @@ FocusScope {
             z: modelData.kind === "option" ? -1 : 1
             width: Math.round(modelData.bounds.width)
             height: Math.round(modelData.bounds.height)
-            enabled: !view.marked
+            enabled: !view.marked || modelData.kind === "animation"
             // Typing can start at once, but a focus ring on a first option would look like a choice.
             focus: index === 0 && modelData.kind === "box"
-            sourceComponent: modelData.kind === "box" ? box : modelData.kind === "point" ? point : option
+            sourceComponent: ({ box, option, point, stepButton, animation })[modelData.kind]
 
             Component { id: box; AnswerBox { sheet: canvas; input: slot.modelData; entry: slot.entry } }
             Component { id: option; OptionCard { sheet: canvas; input: slot.modelData; entry: slot.entry } }
+            Component { id: stepButton; StepButton { sheet: canvas; input: slot.modelData } }
+            Component { id: animation; AnimationPlayer { sheet: canvas; input: slot.modelData } }
             Component { id: point; OptionPoint { sheet: canvas; input: slot.modelData; entry: slot.entry } }
         }
     }

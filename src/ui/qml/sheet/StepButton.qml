@@ -1,0 +1,17 @@
+import QtQuick
+import Tickmark
+
+Button {
+    required property SheetCanvas sheet
+    required property var input
+
+    objectName: input.name
+    text: input.description
+    icon: "plus"
+    iconOnly: true
+    kind: enabled ? Button.Primary : Button.Secondary
+    accent: enabled ? sheet.color : Theme.outline
+    radius: 7
+    ringGap: 3
+    onClicked: sheet.press(input.name)
+}

@@ -1,0 +1,47 @@
+// Which of two animations constructs a bisector correctly, and which drawing shows a locus.
+#include "figures/constructions.h"
+#include "units/unit_questions.h"
+
+namespace tickmark {
+namespace {
+
+void constructionsAndLoci(Sheet& sheet, Draw& draw, const std::string& answerBox) {
+    const bool bisectsAnAngle = draw.integer(1, 2) == 1;
+    const int correct = bisectsAnAngle ? 2 : 1;
+    const std::array<std::pair<const char*, int>, 3> loci{{{"the same distance from $A$ as from $B$", 3},
+                                                           {"exactly 4 cm from the point $A$", 2},
+                                                           {"no more than 6 cm from the point $C$", 4}}};
+    const auto [locus, drawing] = loci[draw.integer(1, 3) - 1];
+
+    Spread films;
+    for (const int number : {1, 2}) {
+        const Workmanship workmanship = number == correct ? Workmanship::Correct : Workmanship::Flawed;
+        const Construction construction = bisectsAnAngle ? Construction::angleBisector(workmanship)
+                                                         : Construction::perpendicularBisector(workmanship);
+        films.items.push_back(sheet.embed(Animation{
+            numbered("constructionani", number), numbered("Animation ", number), construction.seconds(),
+            [construction](double progress) { return construction.at(progress); }}));
+    }
+    sheet
+        .part(firstSkill, "Play both animations. Which one shows correctly how to draw {} bisector?",
+              bisectsAnAngle ? "an angle" : "a perpendicular")
+        .answer("Number {}", box(answerBox, correct).wide(2));
+    sheet.add(films);
+    sheet.part(firstSkill, "Which drawing shows all the points that are {}?", locus)
+        .choose(pictureOptions("lociselect", {locusRoundSegment(), locusRoundPoint(), locusBetweenPoints(),
+                                              regionNearPoint()}),
+                drawing)
+        .inColumns(4);
+}
+
+}  // namespace
+
+void higherConstructionsAndLoci(Sheet& sheet, Draw& draw) {
+    constructionsAndLoci(sheet, draw, "U3hqu21ansbox1");
+}
+
+void foundationConstructionsAndLoci(Sheet& sheet, Draw& draw) {
+    constructionsAndLoci(sheet, draw, "U3fqu17ansbox1");
+}
+
+}  // namespace tickmark

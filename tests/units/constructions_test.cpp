@@ -1,0 +1,41 @@
+#include "figures/constructions.h"
+
+#include <gtest/gtest.h>
+
+#include "units/worked_cases.h"
+
+namespace tickmark {
+namespace {
+
+TEST(Constructions, KeysOfBothTiers) {
+    expectMarks(
+        "H3.21", {1, 1},
+        {{"an angle; between two points", "constructionani1.playbutton U3hqu21ansbox1=2 lociselect3", {2}}});
+    expectMarks("H3.21", {2, 2},
+                {{"a line; a circle", "U3hqu21ansbox1=1 lociselect2", {2}},
+                 {"the others", "U3hqu21ansbox1=2 lociselect4", {0}}});
+    expectMarks("F3.17", {2, 3}, {{"a disc", "U3fqu17ansbox1=1.5 lociselect4", {1}}});
+}
+
+TEST(Constructions, OnlyTheCorrectOnesHitTheMiddle) {
+    // The given lines follow the paper's two corners, and the ruled line comes last.
+    const auto angleMissed = [](Workmanship workmanship) {
+        const Figure finished = Construction::angleBisector(workmanship).at(1);
+        const std::vector<Spot>& arms = finished.paths[2].spots;
+        const auto direction = [&](const Spot& spot) { return (spot.at - arms[1].at).angle(); };
+        return std::abs(direction(finished.paths.back().spots[1]) -
+                        (direction(arms[0]) + direction(arms[2])) / 2);
+    };
+    const auto pixelsMissed = [](Workmanship workmanship) {
+        const Figure finished = Construction::perpendicularBisector(workmanship).at(1);
+        const std::vector<Spot>& line = finished.paths[2].spots;
+        return std::abs(finished.paths.back().spots[1].at.x - midpoint(line[0].at, line[1].at).x);
+    };
+    EXPECT_NEAR(angleMissed(Workmanship::Correct), 0, 1e-9);
+    EXPECT_GT(angleMissed(Workmanship::Flawed), 10);
+    EXPECT_NEAR(pixelsMissed(Workmanship::Correct), 0, 1e-9);
+    EXPECT_GT(pixelsMissed(Workmanship::Flawed), 20);
+}
+
+}  // namespace
+}  // namespace tickmark
