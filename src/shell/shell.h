@@ -23,6 +23,7 @@ constexpr int results = 4;
 constexpr int resetMenu = 5;
 constexpr int resetLogin = 6;
 constexpr int analysis = 226;
+constexpr int last = 270;
 }  // namespace screens
 
 // The outside world.

@@ -13,6 +13,8 @@
 
 namespace tickmark {
 
+namespace {
+
 void registerTypes() {
     constexpr auto uri = "Tickmark";
     qmlRegisterSingletonType<Theme>(uri, 1, 0, "Theme", [](QQmlEngine*, QJSEngine*) { return new Theme; });
@@ -22,6 +24,8 @@ void registerTypes() {
     qmlRegisterType<AnimationCanvas>(uri, 1, 0, "AnimationCanvas");
     qmlRegisterType<NotesCanvas>(uri, 1, 0, "NotesCanvas");
 }
+
+}  // namespace
 
 MainWindow::MainWindow(Shell& shell) {
     static std::once_flag registered;

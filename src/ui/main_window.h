@@ -8,8 +8,6 @@ namespace tickmark {
 
 class Shell;
 
-void registerTypes();
-
 // The window that draws a shell's screens. It starts hidden.
 class MainWindow {
 public:

@@ -2,14 +2,12 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickWindow>
 
+#include "app/preview.h"
 #include "inspect/contents.h"
 #include "notes/notes.h"
 #include "sheet/attempt.h"
-#include "ui/main_window.h"
+#include "shell/shell.h"
 #include "ui/theme.h"
 #include "ui/typeset/layout.h"
 #include "units/questions.h"
@@ -73,28 +71,19 @@ QImage wholeNotes(const Question& question, double scale) {
 }
 
 QImage pictureOf(const PictureRequest& request) {
-    if (request.subject.starts_with("notes:"))
-        return wholeNotes(questionOpening(request.subject.substr(6)), request.scale);
+    const std::string argument = request.subject.substr(request.subject.find(':') + 1);
+    if (request.subject.starts_with("notes:")) {
+        const Question& question = questionOpening(argument);
+        return request.whole ? wholeNotes(question, request.scale) : Preview(request.scale).ofNotes(question);
+    }
+    if (request.subject.starts_with("screen:")) {
+        const int number = readBareNumber(argument).toInt().value_or(0);
+        if (number < 1 || number > screens::last)
+            throw std::invalid_argument("there is no screen " + argument);
+        return Preview(request.scale).ofScreen(number);
+    }
     const Question& question = questionCalled(request.subject);
-    const auto attempt = attemptFor(question, request);
-
-    registerTypes();
-    QQmlEngine engine;
-    engine.addImportPath("qrc:/");
-    QQmlComponent component(&engine);
-    component.setData(R"(import QtQuick; import Tickmark
-        Window { id: w; property var attempt; property bool marked; property int unit; color: Theme.desk; visible: true
-            Item { scale: w.width / 960; transformOrigin: Item.TopLeft
-                Paper { SheetView { attempt: w.attempt; marked: w.marked; accent: Theme.accent(w.unit) } } } })",
-                      {});
-    const std::unique_ptr<QObject> window(
-        component.createWithInitialProperties({{"attempt", QVariant::fromValue(attempt)},
-                                               {"marked", attempt->marking() != nullptr},
-                                               {"unit", question.unit->number},
-                                               {"width", 960 * request.scale},
-                                               {"height", 640 * request.scale}}));
-    if (!window) throw std::runtime_error(component.errorString().toStdString());
-    return qobject_cast<QQuickWindow*>(window.get())->grabWindow();
+    return Preview(request.scale).ofAttempt(question, attemptFor(question, request));
 }
 
 }  // namespace

@@ -46,8 +46,9 @@ private:
         constexpr qreal padding = 16;
         Drawing inner = setBand(band, width - 2 * padding);
         Drawing result{width, 0, inner.height() + 2 * padding};
-        Shape card = roundedPatch(result.bounds().adjusted(0.5, 0.5, -0.5, -0.5), 10,
-                                  Theme::tint(colourOf(band), 0.045F));
+        const QColor ground = band.card == Band::Card::Warning ? Theme::tint(Theme::figureYellow, 0.16F)
+                                                               : Theme::tint(colourOf(band), 0.04F);
+        Shape card = roundedPatch(result.bounds().adjusted(0.5, 0.5, -0.5, -0.5), 10, ground);
         card.pen = strokePen(Theme::tint(colourOf(band), 0.25F), 1);
         result.shapes.push_back(card);
         result.place(std::move(inner), {padding, padding + inner.ascent});
