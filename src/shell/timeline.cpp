@@ -41,12 +41,14 @@ void Timeline::advance(Duration time) {
 FrameClock::FrameClock(Timeline& timeline) : timeline_(timeline) {
     connect(&timeline, &Timeline::started, this, [this] {
         if (state() == Running) return;
+        clock_.start();
         lastTick_ = 0;
         start();
     });
 }
 
-void FrameClock::updateCurrentTime(int now) {
+void FrameClock::updateCurrentTime(int) {
+    const qint64 now = clock_.elapsed();
     timeline_.advance(Duration(now - std::exchange(lastTick_, now)));
     if (timeline_.idle()) stop();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAbstractAnimation>
+#include <QElapsedTimer>
 #include <chrono>
 #include <functional>
 #include <vector>
@@ -47,10 +48,12 @@ public:
     int duration() const override { return -1; }
 
 private:
-    void updateCurrentTime(int now) override;
+    void updateCurrentTime(int) override;
 
     Timeline& timeline_;
-    int lastTick_ = 0;
+    // Qt's own animation time counts frames, which would stretch the fades on a slow display.
+    QElapsedTimer clock_;
+    qint64 lastTick_ = 0;
 };
 
 }  // namespace tickmark

@@ -20,6 +20,8 @@ Item {
         x: sceneObject.x
         width: 252
         visible: sceneObject.enabled || x < Theme.stage.width
+        // Thins out towards the stage's edge, which in a wide window is not the window's.
+        opacity: sceneObject.opacity * Math.min(1, (Theme.stage.width - x) / width)
         kind: Button.Primary
         iconAfter: true
     }

@@ -28,7 +28,7 @@ QuestionScreen::QuestionScreen(Shell& owner, Session& session, const Question& q
     outcomes_.resize(std::ssize(unit_.skills));
     stage.hideLoadingBars();
     stage.keepFrame(titleFor(mode(), unit_));
-    offersNotes(mode()) ? stage.usefulNotes.appear() : stage.usefulNotes.hide();
+    hasNotes() ? stage.usefulNotes.appear() : stage.usefulNotes.hide();
     stage.begin.park();
     stage.checkNSave.offer();
 

@@ -15,6 +15,7 @@ class QuestionScreen : public UnitScreen {
     Q_PROPERTY(QVariant attempt READ attemptVariant CONSTANT)
     Q_PROPERTY(QString topic READ topic CONSTANT)
     Q_PROPERTY(QString notesPanel READ notesPanel CONSTANT)
+    Q_PROPERTY(bool hasNotes READ hasNotes CONSTANT)
     // Its place in the test or the unit, and that one's length; 0 for a question asked on its own.
     Q_PROPERTY(int number READ number CONSTANT)
     Q_PROPERTY(int outOf READ outOf CONSTANT)
@@ -37,6 +38,7 @@ private:
     QVariant attemptVariant() const;
     QString topic() const;
     QString notesPanel() const;
+    bool hasNotes() const { return offersNotes(mode()); }
     int number() const;
     int outOf() const;
     int marks() const { return marks_; }

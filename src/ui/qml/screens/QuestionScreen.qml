@@ -46,7 +46,7 @@ ScreenView {
         readonly property int available: view.controller.marksAvailable
 
         objectName: "marks"
-        x: 260
+        x: view.controller.hasNotes ? 260 : 140
         y: 601
         text: (view.controller.checked ? `${view.controller.marks} of ` : "") + `${available} ${available === 1 ? "mark" : "marks"}`
         color: view.controller.checked ? Theme.ink : Theme.muted
