@@ -7,6 +7,8 @@ namespace {
 
 constexpr double slack = 1e-9;
 constexpr double tickLength = 4;
+constexpr double digitWidth = 8;
+constexpr double digitHeight = 12;
 constexpr Style axisStyle{.width = 1.4};
 
 std::vector<double> multiples(const Axis& axis, double step) {
@@ -26,6 +28,12 @@ std::string scaleNumber(double value) {
 Style gridStyle(const Axis& axis, double value) {
     const bool numbered = axis.numberEvery == 0 || std::abs(std::remainder(value, axis.numberEvery)) < slack;
     return {.line = numbered ? Ink::Grid : Ink::FineGrid, .width = 1};
+}
+
+// A number may step aside for a curve, while it stays by its own tick and clear of the next number.
+double leewayOn(const Axis& axis, double pixels, double numberSize) {
+    const double spacing = pixels * axis.numberEvery / (axis.to - axis.from);
+    return std::clamp((spacing - numberSize) / 2, 0.0, numberSize / 2 + 4);
 }
 
 // The stretch of a segment, as fractions of its length, that lies between two limits on one axis.
@@ -74,7 +82,8 @@ Graph Graph::plane(std::string description, Axis across, Axis upwards, Point pix
     };
     drawAxis({across.from, 0}, {across.to, 0}, towards::right, across.title.empty() ? "$x$" : across.title);
     drawAxis({0, upwards.from}, {0, upwards.to}, towards::top, upwards.title.empty() ? "$y$" : upwards.title);
-    graph.drawScales({0, 0}, true);
+    graph.drawScales({upwards.numberedAtEdge ? across.from : 0, across.numberedAtEdge ? upwards.from : 0},
+                     true);
     return graph;
 }
 
@@ -88,12 +97,19 @@ void Graph::drawGrid() {
 }
 
 void Graph::drawScales(Point origin, bool onTheGrid) {
+    const double widest = digitWidth * static_cast<double>(std::max(scaleNumber(across_.from).size(),
+                                                                    scaleNumber(across_.to).size()));
+    const Point leewayAcross{leewayOn(across_, size.x, widest), 0};
+    const Point leewayUpwards{0, leewayOn(upwards_, size.y, digitHeight)};
     const auto number = [&](Point at, double value, Point side) {
-        if (onTheGrid && value == 0) return;
+        // The other axis would run through this zero.
+        const bool otherAxisGoesOn = side == towards::left ? at.x > across_.from : at.y > upwards_.from;
+        if (value == 0 && otherAxisGoesOn) return;
         mark(at, {{0, 0}, side * tickLength}, {.width = 1.2});
         Label& text = label(at, scaleNumber(value), side, Ink::Muted);
         text.gap = tickLength + 3;
         text.backed = onTheGrid;
+        if (onTheGrid) text.leeway = side == towards::left ? leewayUpwards : leewayAcross;
     };
     for (const double x : multiples(across_, across_.numberEvery)) number({x, origin.y}, x, towards::bottom);
     for (const double y : multiples(upwards_, upwards_.numberEvery)) number({origin.x, y}, y, towards::left);

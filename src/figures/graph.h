@@ -15,6 +15,8 @@ struct Axis {
     double numberEvery = 1;  // 0 for an axis without a scale
     double gridEvery = 1;    // 0 for no gridlines
     Markup title = {};
+    // On a plane: the numbers stand outside the grid, out of the way of a curve that keeps near the axis.
+    bool numberedAtEdge = false;
 };
 
 class Graph : public Figure {

@@ -55,6 +55,7 @@ struct Label {
     double wedge = 0;      // if not 0, the label also keeps inside an angle of so many degrees
     bool backed = false;   // on a patch of paper, so that lines may run behind it
     bool upright = false;  // turned to read upwards
+    Point leeway = {};     // how far it may slide either way, in pixels, to get clear of a line
 };
 
 class Figure {

@@ -17,6 +17,7 @@ struct Mark {
 };
 
 bool crosses(const QLineF& line, const QRectF& area) {
+    if (!QRectF(line.p1(), line.p2()).normalized().adjusted(-1, -1, 1, 1).intersects(area)) return false;
     const QPolygonF edges(area);
     for (int edge = 0; edge < 4; ++edge) {
         if (line.intersects({edges[edge], edges[edge + 1]}, nullptr) == QLineF::BoundedIntersection)
@@ -94,16 +95,20 @@ QStringList auditNotes(const Sheet& notes, qreal width) {
     return faultsIn(layOutNotes({&notes, Theme::brand, nullptr, nullptr, true}, width));
 }
 
+bool isStruck(const QRectF& area, const std::vector<QPolygonF>& lines) {
+    return std::ranges::any_of(lines, [&area](const QPolygonF& line) {
+        return std::ranges::adjacent_find(line, [&area](QPointF from, QPointF to) {
+                   return crosses({from, to}, area);
+               }) != line.end();
+    });
+}
+
 QStringList linesThrough(const Drawing& label, const std::vector<QPolygonF>& lines) {
     QStringList faults;
     for (const Glyphs& run : label.glyphs) {
         const QRectF ink = run.inkBounds();
-        const bool struck = std::ranges::any_of(lines, [&ink](const QPolygonF& line) {
-            return std::ranges::adjacent_find(line, [&ink](QPointF from, QPointF to) {
-                       return crosses({from, to}, ink);
-                   }) != line.end();
-        });
-        if (struck && !ink.isEmpty()) faults << QString("a line runs through \"%1\"").arg(run.text);
+        if (!ink.isEmpty() && isStruck(ink, lines))
+            faults << QString("a line runs through \"%1\"").arg(run.text);
     }
     return faults;
 }

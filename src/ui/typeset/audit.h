@@ -16,5 +16,6 @@ QStringList auditNotes(const Sheet& notes, qreal width);
 
 // The texts of a label that one of a figure's lines runs through.
 QStringList linesThrough(const Drawing& label, const std::vector<QPolygonF>& lines);
+bool isStruck(const QRectF& area, const std::vector<QPolygonF>& lines);
 
 }  // namespace tickmark::typeset

@@ -94,6 +94,17 @@ QPointF offsetOf(const Label& label, QSizeF size) {
     return onPage(way * distance);
 }
 
+// The shortest slide within the leeway that takes a label off every line; none if there is no such place.
+QPointF slideClear(const QRectF& place, Point leeway, const std::vector<QPolygonF>& lines) {
+    for (int pixels = 0; pixels < leeway.length(); ++pixels) {
+        for (const int way : {-1, 1}) {
+            const QPointF slide = onPage(leeway.unit() * (way * pixels));
+            if (!isStruck(place.translated(slide), lines)) return slide;
+        }
+    }
+    return {};
+}
+
 // Gives back the room that the label takes.
 QRectF drawLabel(const Label& label, QPointF anchor, const std::vector<QPolygonF>& lines,
                  const Context& context, Drawing& result) {
@@ -104,7 +115,8 @@ QRectF drawLabel(const Label& label, QPointF anchor, const std::vector<QPolygonF
     if (label.upright) text.turnUpright();
 
     const QRectF ink = text.bounds().adjusted(0, 0, -text.reserve, 0);
-    const QPointF origin = anchor + offsetOf(label, ink.size()) - ink.center();
+    QPointF origin = anchor + offsetOf(label, ink.size()) - ink.center();
+    origin += slideClear(ink.translated(origin).adjusted(-2, 1, 2, -1), label.leeway, lines);
     if (label.backed) {
         QColor paper = Theme::paper;
         paper.setAlphaF(0.85F);
@@ -138,7 +150,7 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
         drawPath(path, points, context, result);
 
         const Ink ink = path.style.line;
-        if (!context.page->audited || ink == Ink::None || ink == Ink::Grid || ink == Ink::FineGrid) continue;
+        if (ink == Ink::None || ink == Ink::Grid || ink == Ink::FineGrid) continue;
         if (path.closed) points << points.first();
         lines.push_back(points);
     }
