@@ -17,9 +17,11 @@ Unit unit3Foundation() {
         {"Area and circumference", "areaandpernotes", {{4, ""}, {1, ""}}},
         {"Compound areas and sectors", "areaandpernotes", {{1, ""}, {2, ""}}},
         {"Volume and surface area", "volumenotes", {{6, ""}}},
-        {"Trial and improvement", "trialandimprovenotes", {{3, ""}}},
+        {"Trial and improvement",
+         "trialandimprovenotes",
+         {{3, "Solve an equation by trial and improvement"}}},
         {"Formulae and identities", "algebranotes", {{3, ""}, {1, ""}}},
-        {"Conversion graphs", "reallifenotes", {{2, ""}}},
+        {"Conversion graphs", "reallifenotes", {{2, "Read a conversion graph in both directions"}}},
         {"Constructions and loci", "locinotes", {{2, "Recognise constructions and loci"}}},
     };
     return {.tier = Tier::Foundation,

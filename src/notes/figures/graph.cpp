@@ -1,9 +1,108 @@
+#include "figures/function_graphs.h"
+#include "figures/labelled_rectangle.h"
 #include "notes/sources.h"
 
 namespace tickmark {
+namespace {
+
+constexpr Style guide{.line = Ink::Red, .dashed = true};
+
+Figure tableParabola() {
+    const auto curve = [](double x) { return x * x + 6; };
+    Graph graph =
+        Graph::plane("The five points of the table, on a U-shaped curve", {-3, 3}, {0, 12, 4, 2}, {210, 120});
+    graph.plot(curve);
+    for (int x = -2; x <= 2; ++x) graph.dot({x, curve(x)}, 3.5);
+    return graph;
+}
+
+Figure gradientTriangle() {
+    const Point p{1, -2};
+    const Point q{3, 8};
+    Graph graph =
+        Graph::plane("The line from P to Q goes 2 across and 10 up", {0, 5}, {-4, 10, 2, 2}, {220, 196});
+    graph.lineThrough(p, q).polyline({p, {q.x, p.y}, q}, guide).dot(p, 4).dot(q, 4).dot(midpoint(p, q), 4);
+    graph.label(p, "$P$", towards::left).backed = true;
+    graph.label(q, "$Q$", towards::left).backed = true;
+    graph.label(midpoint(p, q), "$(2, 3)$", towards::topLeft).backed = true;
+    graph.label({2, p.y}, "2 across", towards::bottom, Ink::Red).backed = true;
+    graph.label({q.x, 3}, "10 up", towards::right, Ink::Red).backed = true;
+    return graph;
+}
+
+Figure cycleRide() {
+    Graph graph =
+        Graph::chart("A ride of 30 km out in 3 hours, a stop of 1 hour, and 2 hours back",
+                     {0, 6, 1, 1, "Time (hours)"}, {0, 40, 10, 10, "Distance from home (km)"}, {276, 188});
+    graph.polyline({{0, 0}, {3, 30}, {4, 30}, {6, 0}}, style::curve);
+    graph.label({1.5, 15}, "out", towards::topLeft).backed = true;
+    graph.label({3.5, 30}, "stopped", towards::top).backed = true;
+    graph.label({5, 15}, "back", towards::topRight).backed = true;
+    return graph;
+}
+
+Figure milesToKilometres() {
+    Graph graph =
+        Graph::chart("A conversion graph, with arrows from 40 miles to 64 km and from 40 km to 25 miles",
+                     {0, 50, 10, 5, "Miles"}, {0, 80, 20, 10, "Kilometres"}, {280, 208});
+    graph.lineThrough({0, 0}, {50, 80});
+    graph.polyline({{40, 0}, {40, 64}, {0, 64}}, {.line = Ink::Red, .dashed = true, .arrowAtEnd = true});
+    graph.polyline({{0, 40}, {25, 40}, {25, 0}}, {.line = Ink::Blue, .dashed = true, .arrowAtEnd = true});
+    return graph;
+}
+
+Figure proportion(double power, const char* statement, const char* formula) {
+    Figure graph = proportionGraph(power, {130, 110});
+    graph.label({0.5, 1}, fmt::format("$y ∝ {}$", statement));
+    graph.caption = fmt::format("$y = {}$", formula);
+    return graph;
+}
+
+// The original is not symmetrical about the y-axis, so that no change looks like another.
+Figure transformedParabola(const char* caption, Point shift, int sign) {
+    const auto f = [](double x) { return (x - 2) * (x - 2) + 1; };
+    Graph graph = Graph::plane(plainText(caption), {-4, 5, 2, 1}, {-5, 7, 2, 1}, {171, 192});
+    graph.plot(f, style::dashed).plot([=](double x) { return sign * f(x - shift.x) + shift.y; });
+    graph.caption = caption;
+    return graph;
+}
+
+Figure shiftedWave() {
+    return degreesPlane("A wave between −1 and 3, with peaks at 45 and 225 degrees", {264, 168})
+        .plot(cosineWave(1, 1, 0, 0), style::dashed)
+        .plot(cosineWave(2, 2, -90, 1));
+}
+
+}  // namespace
 
 NotesFigures graphFigures() {
-    return {};
+    return {
+        {"tableParabola", tableParabola},
+        {"gradientTriangle", gradientTriangle},
+        {"cycleRide", cycleRide},
+        {"milesToKilometres", milesToKilometres},
+        {"proportionalToX", [] { return proportion(1, "x", "kx"); }},
+        {"proportionalToSquare", [] { return proportion(2, "x^2", "kx^2"); }},
+        {"proportionalToRoot", [] { return proportion(0.5, "sqrt(x)", "k sqrt(x)"); }},
+        {"inverselyProportional", [] { return proportion(-1, "frac(1, x)", "k ÷ x"); }},
+        {"trialRectangle",
+         [] {
+             return labelledRectangle("$(x + 3)$", "$(x + 2)$", {170, 90}, "Area = 50 cm²");
+         }},
+        {"movedUp",
+         [] {
+             return transformedParabola("$y = f(x) + 3$: up 3", {0, 3}, 1);
+         }},
+        {"movedLeft",
+         [] {
+             return transformedParabola("$y = f(x + 3)$: left 3", {-3, 0}, 1);
+         }},
+        {"turnedOver",
+         [] {
+             return transformedParabola("$y = -f(x)$: reflected", {0, 0}, -1);
+         }},
+        {"shiftedWave", shiftedWave},
+    };
 }
 
 }  // namespace tickmark

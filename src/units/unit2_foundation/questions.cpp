@@ -1,9 +1,12 @@
-#include "units/unit_questions.h"
+#include "units/common/graphs.h"
 
 namespace tickmark {
 
 std::vector<QuestionEntry> unit2FoundationQuestions() {
-    return {};
+    return {
+        {14, foundationCoordinates},
+        {15, foundationJourneyGraph},
+    };
 }
 
 }  // namespace tickmark

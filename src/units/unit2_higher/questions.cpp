@@ -1,9 +1,12 @@
-#include "units/unit_questions.h"
+#include "units/common/graphs.h"
 
 namespace tickmark {
 
 std::vector<QuestionEntry> unit2HigherQuestions() {
-    return {};
+    return {
+        {12, higherCoordinates},
+        {13, higherJourneyGraph},
+    };
 }
 
 }  // namespace tickmark

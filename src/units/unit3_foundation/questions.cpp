@@ -1,11 +1,13 @@
-#include "units/unit_questions.h"
+#include "units/common/graphs.h"
 
 namespace tickmark {
 
-QuestionFunction foundationConstructionsAndLoci;
+QuestionFunction conversionGraph, foundationConstructionsAndLoci;
 
 std::vector<QuestionEntry> unit3FoundationQuestions() {
     return {
+        {14, trialAndImprovement},
+        {16, conversionGraph},
         {17, foundationConstructionsAndLoci},
     };
 }

@@ -1,0 +1,60 @@
+// A distance–time graph of a walk: the time spent resting, the faster leg, and a speed.
+#include <array>
+
+#include "figures/graph.h"
+#include "units/common/graphs.h"
+
+namespace tickmark {
+namespace {
+
+struct Walk {
+    int distance;
+    int hoursOut;
+    int hoursResting;
+    int hoursBack;
+};
+
+constexpr std::array<Walk, 3> walks{{{4, 2, 0, 4}, {6, 2, 1, 1}, {6, 2, 2, 3}}};
+
+Figure graphOf(const Walk& walk) {
+    const int turnsBack = walk.hoursOut + walk.hoursResting;
+    return Graph::chart("A distance–time graph of a walk", {0, 8, 1, 1, "Time (hours)"},
+                        {0, 7, 1, 1, "Distance from home (km)"}, {376, 329})
+        .polyline({{0, 0},
+                   {walk.hoursOut, walk.distance},
+                   {turnsBack, walk.distance},
+                   {turnsBack + walk.hoursBack, 0}},
+                  style::curve);
+}
+
+void journeyGraph(Sheet& sheet, Draw& draw, std::string_view boxes) {
+    const Walk& walk = walks.at(draw.integer(1, 3) - 1);
+
+    sheet.text("Priya walks from her home to a lake and back. The distance–time graph shows her walk.");
+    sheet.columns({8, 7});
+    sheet.figure(graphOf(walk));
+    sheet.nextColumn();
+    sheet.part(firstSkill, "For how many hours did she stop?\nType 0 if she did not stop.")
+        .answer("{} hours", box(numbered(boxes, 1), walk.hoursResting))
+        .below();
+    sheet.part(firstSkill, "When did she walk faster?")
+        .choose(options("dtgbutton", {"On the way out", "On the way back"}),
+                walk.hoursOut < walk.hoursBack ? 1 : 2)
+        .revealing(Part::Reveal::Never)
+        .inColumns(1);
+    sheet.part(secondSkill, "What was her speed on the way out?")
+        .answer("{} km/h", box(numbered(boxes, 3), Number(walk.distance, walk.hoursOut)))
+        .below();
+}
+
+}  // namespace
+
+void foundationJourneyGraph(Sheet& sheet, Draw& draw) {
+    journeyGraph(sheet, draw, "U2fqu15ansbox");
+}
+
+void higherJourneyGraph(Sheet& sheet, Draw& draw) {
+    journeyGraph(sheet, draw, "U2qu13ansbox");
+}
+
+}  // namespace tickmark

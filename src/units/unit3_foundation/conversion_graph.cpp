@@ -1,0 +1,49 @@
+// Read a conversion graph in both directions.
+#include "figures/graph.h"
+#include "sheet/rules.h"
+#include "units/unit_questions.h"
+
+namespace tickmark {
+namespace {
+
+struct Measure {
+    std::string name;
+    Axis scale;  // its gridlines are as far apart as a reading may be out
+    int least;
+    int most;
+    Number inTheOther;
+};
+
+void askToConvert(Sheet& sheet, std::string boxName, int amount, const Measure& from, const Measure& to) {
+    const Number exact = amount * from.inTheOther;
+    sheet.part(firstSkill, "Use the graph to convert\n**{} {}** to {}.", amount, from.name, to.name)
+        .answer("{} {}", box(boxName, exact).places(1), to.name)
+        .rightWhen(isWithin(boxName, exact, Number::exactly(to.scale.gridEvery)))
+        .below();
+}
+
+}  // namespace
+
+void conversionGraph(Sheet& sheet, Draw& draw) {
+    const bool ofMass = draw.integer(1, 2) == 1;
+    const Measure metric =
+        ofMass ? Measure{"grams", {0, 240, 20, 10, "Grams"}, 50, 200, 0.035274_n}
+               : Measure{"centimetres", {0, 220, 20, 10, "Centimetres"}, 50, 200, 0.393700787_n};
+    const Measure imperial = ofMass ? Measure{"ounces", {0, 9, 1, 0.5, "Ounces"}, 3, 8, 28.3495_n}
+                                    : Measure{"inches", {0, 90, 10, 5, "Inches"}, 30, 80, 2.54_n};
+    const int metricAmount = draw.integer(metric.least, metric.most);
+    const int imperialAmount = draw.integer(imperial.least, imperial.most);
+
+    sheet.text("This graph converts {} to {}, and back again.", metric.name, imperial.name);
+    sheet.hint(
+        "Read it as closely as you can. An answer within one small square of the true value is right.");
+    sheet.columns({5, 3});
+    sheet.figure(Graph::chart(fmt::format("A conversion graph of {} against {}", imperial.name, metric.name),
+                              metric.scale, imperial.scale, {456, 360})
+                     .lineThrough({0, 0}, {1, metric.inTheOther.toDouble()}));
+    sheet.nextColumn();
+    askToConvert(sheet, "U3fqu16inputbox1", metricAmount, metric, imperial);
+    askToConvert(sheet, "U3fqu16inputbox2", imperialAmount, imperial, metric);
+}
+
+}  // namespace tickmark
