@@ -1,9 +1,117 @@
+#include "figures/geometry.h"
+#include "figures/measured_shapes.h"
+#include "figures/measured_solids.h"
+#include "figures/measured_triangles.h"
 #include "notes/sources.h"
 
 namespace tickmark {
+namespace {
+
+Figure backBearing() {
+    Figure figure = bearingDiagram(65);
+    markTurn(figure, polar(1, 25), -155, 90, {}, Ink::Blue);
+    figure.labels.back().direction = towards::topLeft;  // B makes way for the angle
+    figure.label(polar(1, 25), "245°", towards::right, Ink::Blue).gap = 20;
+    return figure;
+}
+
+Figure distanceToFind() {
+    const Point x(-5, -1), y(7, 6), corner(y.x, x.y);
+    Figure figure = diameterOnAxes(x, y);
+    figure.polyline({x, corner, y}, {.line = Ink::Blue, .dashed = true});
+    figure.label({2, -1}, "12", towards::bottom, Ink::Blue).gap = 3;
+    figure.label({7, 2.5}, "7", towards::left, Ink::Blue).gap = 3;
+    return figure;
+}
+
+Figure smallRightTriangle(const TriangleLabels& labels, double baseAngle) {
+    return rightAngledTriangle(labels, baseAngle).fit(170, 115);
+}
+
+Figure smallTriangle(std::array<Markup, 3> sides, std::array<Markup, 3> angles) {
+    return scaleneTriangle({.sides = std::move(sides), .angles = std::move(angles)}).fit(190, 130);
+}
+
+Figure cuboidShowing(std::string_view path) {
+    return letteredCuboid("9cm", "5cm", "4cm", path);
+}
+
+}  // namespace
 
 NotesFigures measureFigures() {
-    return {};
+    return {
+        {"areaOfTriangle", [] { return measuredTriangle("14cm", "11cm", "12cm").fit(160, 115); }},
+        {"areaOfTrapezium", [] { return measuredTrapezium("7cm", "14cm", "11cm", "12cm").fit(160, 100); }},
+        {"areaOfParallelogram", [] { return measuredParallelogram("11cm", "12cm", "13cm").fit(160, 100); }},
+        {"areaOfCircle", [] { return measuredCircle("13cm"); }},
+        {"compoundWithTrapezium",
+         [] {
+             return semicircleRectangleTrapezium({10, 7, 8, 4}).fit(300, 150);
+         }},
+        {"compoundWithParallelogram",
+         [] {
+             return triangleParallelogramSemicircle({10, 9, 8, 6}).fit(290, 150);
+         }},
+        {"narrowSector", [] { return measuredSector("9cm", 65).fit(170, 170); }},
+        {"threeQuarterSector", [] { return measuredSector("9cm", 270).fit(170, 170); }},
+
+        {"volumeOfCuboid", [] { return measuredCuboid("6cm", "3cm", "5cm").fit(160, 120); }},
+        {"volumeOfPrism", [] { return measuredPrism("12cm", "8cm", "10cm", "9cm").fit(240, 150); }},
+        {"volumeOfCylinder", [] { return measuredCylinder("8cm", "11cm"); }},
+        {"volumeOfCone", [] { return coneWithHeight("10cm", "9cm"); }},
+        {"surfaceOfCone", [] { return coneWithSlant("8cm", "11cm"); }},
+        {"volumeOfSphere", [] { return measuredSphere("7cm"); }},
+        {"volumeOfPyramid", [] { return measuredPyramid("64cm²", "11cm"); }},
+        {"volumeOfFrustum", [] { return measuredFrustum("10cm", "15cm", "6cm").fit(250, 250); }},
+
+        {"backBearing", backBearing},
+
+        {"hypotenuseToFind",
+         [] {
+             return smallRightTriangle({{"A", "B", "C"}, {"13cm", "", "11cm"}}, 40);
+         }},
+        {"shorterSideToFind",
+         [] {
+             return smallRightTriangle({{"A", "B", "C"}, {"17cm", "23cm", ""}}, 42);
+         }},
+        {"distanceToFind", distanceToFind},
+        {"diagonalToFind", [] { return cuboidShowing("AGEA"); }},
+
+        {"oppositeToFind",
+         [] {
+             return smallRightTriangle({{}, {"", "24cm", "$x$ cm"}, {"", "", "38°"}}, 38);
+         }},
+        {"hypotenuseFromAngle",
+         [] {
+             return smallRightTriangle({{}, {"", "$y$ cm", "22cm"}, {"", "", "38°"}}, 38);
+         }},
+        {"anglesToFind",
+         [] {
+             return smallRightTriangle({{"D", "E", "F"}, {"", "22cm", "15cm"}}, 43);
+         }},
+        {"cuboidAngleToFind", [] { return cuboidShowing("AGE"); }},
+        {"letteredTriangle",
+         [] {
+             return scaleneTriangle({{"A", "B", "C"}, {"$a$", "$b$", "$c$"}}).fit(190, 140);
+         }},
+        {"sineRuleSide",
+         [] {
+             return smallTriangle({"", "9cm", "$x$ cm"}, {"", "63°", "51°"});
+         }},
+        {"sineRuleAngle",
+         [] {
+             return smallTriangle({"", "9cm", "8cm"}, {"", "63°", "$x$°"});
+         }},
+        {"cosineRuleSide",
+         [] {
+             return smallTriangle({"10cm", "9cm", "$y$ cm"}, {"", "", "52°"});
+         }},
+        {"cosineRuleAngle",
+         [] {
+             return smallTriangle({"10cm", "9cm", "8cm"}, {"", "", "$y$°"});
+         }},
+        {"areaOfSegment", [] { return measuredSegment("8cm", 76).fit(180, 180); }},
+    };
 }
 
 }  // namespace tickmark

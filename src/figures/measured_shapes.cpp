@@ -1,0 +1,186 @@
+#include "figures/measured_shapes.h"
+
+#include "figures/geometry.h"
+
+namespace tickmark {
+namespace {
+
+constexpr Style thin{.width = 1.3};
+
+Figure described(const std::string& description) {
+    return Figure(plainText(description));
+}
+
+// The bottom and the top of a quadrilateral, with the arrows clear of any label at the middle.
+void markParallelSides(Figure& figure, const std::vector<Point>& corners) {
+    for (const auto& [from, to] : {std::pair(corners[0], corners[1]), std::pair(corners[3], corners[2])})
+        markParallel(figure, from + (to - from) * 0.6, to);
+}
+
+// A shape that stands on its first two corners, with a sloping side from its last corner to its first.
+Figure onItsBase(const std::string& name, const std::vector<Point>& corners, Markup base, Markup height,
+                 Markup slope) {
+    Figure figure = described(fmt::format("{} with base {}, perpendicular height {} and a sloping side of {}",
+                                          name, base, height, slope));
+    figure.fit(185, 140).polygon(corners, style::shaded);
+    const Point top = corners.back();
+    labelSide(figure, corners[0], corners[1], std::move(base), top);
+    labelSide(figure, corners[0], top, std::move(slope), corners[1]);
+    markHeight(figure, top, {top.x, 0}, corners[1], std::move(height));
+    if (corners.size() == 4) markParallelSides(figure, corners);
+    // Room for a label on top, so that shapes with and without one stand level.
+    figure.mark(top, {{0, 22}});
+    return figure;
+}
+
+}  // namespace
+
+Markup inCm(const Markup& length) {
+    return length.source + (length.source.ends_with('$') ? " cm" : "cm");
+}
+
+Markup inDegrees(const Markup& angle) {
+    return angle.source + "°";
+}
+
+void markHeight(Figure& figure, Point top, Point foot, Point onTheBase, Markup text) {
+    // In its own colour, so that it is taken for neither a hidden edge nor a join.
+    figure.line(top, foot, {.line = Ink::Blue, .width = 1.5, .dashed = true});
+    markRightAngle(figure, top, foot, onTheBase);
+    figure.label(foot + (top - foot) * 0.36, std::move(text), onTheBase - foot, Ink::Blue).gap = 4;
+}
+
+void markRadius(Figure& figure, Point centre, Point end, Markup text, Point side) {
+    figure.line(centre, end, thin).dot(centre, 2.5).label(midpoint(centre, end), std::move(text), side).gap =
+        4;
+}
+
+void markDiameter(Figure& figure, Point from, Point to, Markup text) {
+    figure.line(from, to, {.width = 1.2, .arrowAtStart = true, .arrowAtEnd = true});
+    figure.dot(midpoint(from, to), 2.5).label(midpoint(from, to), std::move(text), towards::top);
+}
+
+Figure measuredTriangle(Markup base, Markup height, Markup slope) {
+    return onItsBase("A triangle", {{0, 0}, {8.4, 0}, {2.8, 7}}, std::move(base), std::move(height),
+                     std::move(slope));
+}
+
+Figure measuredTrapezium(Markup top, Markup base, Markup height, Markup slope) {
+    const std::vector<Point> corners{{0, 0}, {9, 0}, {6.1, 7}, {1.6, 7}};
+    Figure figure = onItsBase(fmt::format("A trapezium whose top is {},", top), corners, std::move(base),
+                              std::move(height), std::move(slope));
+    labelSide(figure, corners[2], corners[3], std::move(top), corners[0]);
+
+    return figure;
+}
+
+Figure measuredParallelogram(Markup base, Markup height, Markup slope) {
+    return onItsBase("A parallelogram", {{0, 0}, {6.8, 0}, {8.8, 7}, {2, 7}}, std::move(base),
+                     std::move(height), std::move(slope));
+}
+
+Figure measuredCircle(Markup diameter) {
+    Figure figure = described(fmt::format("A circle with diameter {}", diameter));
+    figure.fit(140, 140).circle({}, 1, style::shaded);
+    markDiameter(figure, {-1, 0}, {1, 0}, std::move(diameter));
+    return figure;
+}
+
+Figure semicircleRectangleTrapezium(const CompoundLengths& lengths) {
+    Figure figure = described(fmt::format(
+        "A rectangle {0} by {1}, with a semicircle on one {0} side. On the opposite side is a trapezium of "
+        "perpendicular height {2}, which narrows to a parallel side of {3}",
+        inCm(lengths.diameter), inCm(lengths.middle), inCm(lengths.reach), inCm(lengths.shortSide)));
+    const Point top(4.5, 3), bottom(4.5, -3), endTop(9, 1.3), endBottom(9, -1.3);
+    std::vector<Point> outline = arc({}, 3, 90, 270);
+    outline.insert(outline.end(), {bottom, endBottom, endTop, top});
+    figure.fit(345, 184).polygon(outline, style::shaded).notDrawnAccurately();
+
+    figure.line({0, -3}, {0, 3}, style::dashed).line(bottom, top, style::dashed);
+    markRightAngle(figure, {}, {0, -3}, bottom);
+    markRightAngle(figure, bottom, top, {0, 3});
+    figure.label({}, inCm(lengths.diameter), towards::left);
+    labelSide(figure, {0, 3}, top, inCm(lengths.middle), {});
+    markHeight(figure, {9, 0}, {4.5, 0}, top, inCm(lengths.reach));
+    labelSide(figure, endBottom, endTop, inCm(lengths.shortSide), {});
+    return figure;
+}
+
+Figure triangleParallelogramSemicircle(const CompoundLengths& lengths) {
+    Figure figure = described(fmt::format(
+        "A right-angled triangle with shorter sides {0} and {1}, joined along its hypotenuse to a "
+        "parallelogram "
+        "with base {2} and perpendicular height {0}. On the far side of that is a semicircle of diameter {3}",
+        inCm(lengths.shortSide), inCm(lengths.reach), inCm(lengths.middle), inCm(lengths.diameter)));
+    const Point corner(0, 3), join(4.2, 3), baseEnd(4.6, 0), topEnd = join + baseEnd;
+    const Point centre = midpoint(baseEnd, topEnd);
+    std::vector<Point> outline = arc(centre, join.length() / 2, join.angle() - 180, join.angle());
+    outline.insert(outline.end(), {corner, {}});
+    figure.fit(345, 170).polygon(outline, style::shaded).notDrawnAccurately();
+
+    figure.line({}, join, style::dashed).line(baseEnd, topEnd, style::dashed);
+    markRightAngle(figure, {}, corner, join);
+    markParallelSides(figure, {{}, baseEnd, topEnd, join});
+    labelSide(figure, {}, corner, inCm(lengths.shortSide), centre);
+    labelLength(figure, corner, join, inCm(lengths.reach), centre);
+    labelSide(figure, {}, baseEnd, inCm(lengths.middle), corner);
+    labelSide(figure, baseEnd, topEnd, inCm(lengths.diameter), corner);
+    return figure;
+}
+
+Figure measuredSector(Markup radius, int angle) {
+    Figure figure = described(fmt::format("A sector with radius {} and angle {}°", radius, angle));
+    std::vector<Point> outline = arc({}, 1, 0, angle);
+    outline.emplace_back();
+    figure.fit(206, 206).polyline(arc({}, 1, angle, 360), style::dashed).polygon(outline, style::shaded);
+    if (angle == 90) {
+        markRightAngle(figure, {1, 0}, {}, {0, 1});
+    } else {
+        markTurn(figure, {}, 0, angle, inDegrees(angle));
+    }
+    markRadius(figure, {}, {1, 0}, std::move(radius), towards::bottom);
+    return figure;
+}
+
+Figure measuredSegment(Markup radius, int angle) {
+    Figure figure = described(fmt::format(
+        "A circle of radius {}. Two radii make an angle of {}°, and the segment beyond their chord is shaded",
+        radius, angle));
+    const Point right = polar(1, 52), left = polar(1, 128);
+    figure.fit(204, 204).polygon(arc({}, 1, 52, 128), {.fill = Ink::Accent, .fillOpacity = 0.5});
+    figure.circle({}, 1).polyline({left, {}, right}).dot({}, 2.5);
+    markAngle(figure, left, {}, right, inDegrees(angle), Ink::Muted);
+    labelSide(figure, {}, right, std::move(radius), left);
+    return figure;
+}
+
+Figure diameterOnAxes(Point x, Point y) {
+    Figure figure("A circle with diameter XY, on coordinate axes");
+    const Point centre = midpoint(x, y);
+    const double radius = (y - centre).length();
+    const Point low = centre - Point(radius, radius) * 1.08, high = centre + Point(radius, radius) * 1.2;
+    constexpr Style axis{.line = Ink::Muted, .width = 1.1, .arrowAtEnd = true};
+    figure.fit(190, 190).circle(centre, radius, {.fill = Ink::Accent, .fillOpacity = 0.07});
+    figure.line({low.x, 0}, {high.x, 0}, axis).label({high.x, 0}, "$x$", towards::bottom, Ink::Muted);
+    figure.line({0, low.y}, {0, high.y}, axis).label({0, high.y}, "$y$", towards::left, Ink::Muted);
+    figure.line(x, y, style::curve).dot(x).dot(y);
+    figure.label(x, "$X$", x - y);
+    figure.label(y, "$Y$", y - x);
+    return figure;
+}
+
+Figure bearingDiagram(int bearing) {
+    Figure figure(fmt::format("B is on a bearing of {}° from A. Each has a north line", bearing));
+    const Point a, b = polar(1, 90 - bearing), north(0, 0.62);
+    figure.pixelsPerUnit(180).line(a, b, style::curve);
+    for (const Point place : {a, b}) {
+        figure.line(place, place + north, style::arrow).dot(place, 3.5);
+        figure.label(place + north, "N", towards::top);
+    }
+    markTurn(figure, a, 90 - bearing, 90, inDegrees(bearing));
+    figure.label(a, "A", towards::left).gap = 9;
+    figure.label(b, "B", towards::right).gap = 9;
+    return figure;
+}
+
+}  // namespace tickmark

@@ -1,0 +1,45 @@
+// Flat shapes that carry their measurements. Those that take labels have a fixed outline, so they are not
+// drawn accurately.
+#pragma once
+
+#include "sheet/figure.h"
+
+namespace tickmark {
+
+// "7cm", and "40°".
+Markup inCm(const Markup& length);
+Markup inDegrees(const Markup& angle);
+
+// A dashed line from a point to its foot on a base, which runs on to the third point, with the right angle
+// marked. The label stands on the side of that third point, nearer the foot, where a shape has most room.
+void markHeight(Figure& figure, Point top, Point foot, Point onTheBase, Markup text);
+// A line from the centre, or right across through it.
+void markRadius(Figure& figure, Point centre, Point end, Markup text, Point side = towards::top);
+void markDiameter(Figure& figure, Point from, Point to, Markup text);
+
+Figure measuredTriangle(Markup base, Markup height, Markup slope);
+Figure measuredTrapezium(Markup top, Markup base, Markup height, Markup slope);
+Figure measuredParallelogram(Markup base, Markup height, Markup slope);
+Figure measuredCircle(Markup diameter);
+
+// The lengths in centimetres of a shape in three pieces, one of them a semicircle.
+struct CompoundLengths {
+    Number diameter;
+    Number middle;     // the length of the rectangle, or the base of the parallelogram
+    Markup reach;      // how far the trapezium or the triangle reaches from its short side
+    Number shortSide;  // the trapezium's or the triangle's
+};
+Figure semicircleRectangleTrapezium(const CompoundLengths& lengths);
+Figure triangleParallelogramSemicircle(const CompoundLengths& lengths);
+
+// Shaded within the dashed outline of its circle, at its true angle.
+Figure measuredSector(Markup radius, int angle);
+// The smaller segment is shaded.
+Figure measuredSegment(Markup radius, int angle);
+
+// Two points in opposite quadrants, at the ends of a circle's diameter XY, on axes without a scale.
+Figure diameterOnAxes(Point x, Point y);
+// B at its true bearing from A, with a north line at each. A is at the origin, and B one unit from it.
+Figure bearingDiagram(int bearing);
+
+}  // namespace tickmark

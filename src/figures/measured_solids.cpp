@@ -1,0 +1,157 @@
+#include "figures/measured_solids.h"
+
+#include <algorithm>
+
+#include "figures/geometry.h"
+#include "figures/measured_shapes.h"
+#include "figures/solids.h"
+
+namespace tickmark {
+namespace {
+
+constexpr Style guide{.line = Ink::Grid, .width = 1};
+
+void labelEdges(Figure& figure, const Cuboid& cuboid, Markup width, Markup depth, Markup height) {
+    const auto& [base, top] = cuboid;
+    figure.description += plainText(fmt::format(", {} wide, {} deep and {} high", width, depth, height));
+    labelSide(figure, base[0], base[1], std::move(width), top[0]);
+    labelSide(figure, base[1], base[2], std::move(depth), top[0]);
+    labelSide(figure, base[0], top[0], std::move(height), base[1]);
+}
+
+// An arrow clear of the solid, with a guide to each end from the point that it is level with.
+void labelAcross(Figure& figure, Point from, Point to, Point arrowFrom, Point arrowTo, Markup text) {
+    for (const auto& [start, end] : {std::pair(from, arrowFrom), std::pair(to, arrowTo)})
+        figure.paths.push_back({{Spot(start, (end - start).unit() * 4), Spot(end)}, guide});
+    labelLength(figure, arrowFrom, arrowTo, std::move(text), midpoint(from, to), 0);
+}
+
+void labelDiameter(Figure& figure, const Disc& base, Markup text) {
+    const Point drop(0, -0.45 * base.radius);
+    labelAcross(figure, base.left(), base.right(), base.left() + drop, base.right() + drop, std::move(text));
+}
+
+void labelHeight(Figure& figure, Point top, Point bottom, double x, Markup text) {
+    labelAcross(figure, top, bottom, {x, top.y}, {x, bottom.y}, std::move(text));
+}
+
+}  // namespace
+
+Figure named(Figure solid, std::string_view name) {
+    std::vector<Point> onFaces;
+    for (const Path& path : solid.paths) {
+        if (path.style.fill == Ink::None) continue;
+        for (const Spot& spot : path.spots) onFaces.push_back(spot.at);
+    }
+    const auto [left, right] = std::ranges::minmax(onFaces, {}, &Point::x);
+    const Point top(midpoint(left, right).x, std::ranges::max(onFaces, {}, &Point::y).y);
+    solid.label(top, fmt::format("**{}**", name), towards::top).gap = 8;
+    return solid;
+}
+
+Figure measuredCuboid(Markup width, Markup depth, Markup height) {
+    Figure figure("A cuboid");
+    labelEdges(figure, drawCuboid(figure, 4.4, 2.6, 3.8), std::move(width), std::move(depth),
+               std::move(height));
+    return figure.fit(190, 150);
+}
+
+Figure letteredCuboid(Markup width, Markup depth, Markup height, std::string_view path) {
+    Figure figure("A cuboid with top ABCD and base EFGH, A being over E");
+    const Cuboid cuboid = drawCuboid(figure, 5.8, 3.4, 2.5);
+    labelEdges(figure, cuboid, std::move(width), std::move(depth), std::move(height));
+
+    const auto corner = [&](char letter) {
+        return letter < 'E' ? cuboid.top.at(letter - 'A') : cuboid.base.at(letter - 'E');
+    };
+    // The way to each letter from its corner, where no edge or diagonal runs.
+    constexpr std::array directions{160, -25, 45, 120, 225, -70, 0, 150};
+    for (char letter = 'A'; letter <= 'H'; ++letter)
+        figure.label(corner(letter), fmt::format("${}$", letter), polar(1, directions[letter - 'A'])).gap = 4;
+
+    std::vector<Point> points;
+    for (const char letter : path) points.push_back(corner(letter));
+    figure.polyline(points, {.line = Ink::Blue, .width = 2.2});
+    if (points.size() == 3) markAngle(figure, points[0], points[1], points[2], {}, Ink::Blue);
+    return figure.fit(225, 165);
+}
+
+Figure measuredPrism(Markup base, Markup height, Markup slope, Markup length) {
+    Figure figure(plainText(fmt::format(
+        "A prism {} long. Each end is a triangle with base {}, perpendicular height {} and two sides of {}",
+        length, base, height, slope)));
+    const auto [front, back] = drawTriangularPrism(figure, 8, 4.4, 9);
+    const auto [left, right, apex] = front;
+    markEqual(figure, left, apex);
+    markEqual(figure, right, apex);
+    labelAcross(figure, left, right, left - Point(0, 0.45), right - Point(0, 0.45), std::move(base));
+    labelSide(figure, left, apex, std::move(slope), right);
+    labelSide(figure, right, back[1], std::move(length), apex);
+    markHeight(figure, apex, midpoint(left, right), right, std::move(height));
+    return figure.fit(270, 150);
+}
+
+Figure measuredCylinder(Markup diameter, Markup height) {
+    Figure figure(plainText(fmt::format("A cylinder with diameter {} and height {}", diameter, height)));
+    const auto [base, top] = drawCylinder(figure, 1, 2.6);
+    labelDiameter(figure, base, std::move(diameter));
+    labelSide(figure, base.right(), top.right(), std::move(height), base.centre);
+    return figure.fit(150, 150);
+}
+
+Figure coneWithHeight(Markup diameter, Markup height) {
+    Figure figure(
+        plainText(fmt::format("A cone with diameter {} and perpendicular height {}", diameter, height)));
+    const auto [base, apex] = drawCone(figure, 1, 1.7);
+    labelDiameter(figure, base, std::move(diameter));
+    figure.line(base.centre, base.right(), style::dashed);
+    markHeight(figure, apex, base.centre, base.right(), std::move(height));
+    return figure.fit(150, 150);
+}
+
+Figure coneWithSlant(Markup diameter, Markup slant) {
+    Figure figure(plainText(fmt::format("A cone with diameter {} and slant height {}", diameter, slant)));
+    const auto [base, apex] = drawCone(figure, 1, 2.7);
+    labelDiameter(figure, base, std::move(diameter));
+    labelLength(figure, base.right(), apex, std::move(slant), base.centre, 9);
+    return figure.fit(150, 150);
+}
+
+Figure measuredSphere(Markup radius) {
+    Figure figure(plainText(fmt::format("A sphere with radius {}", radius)));
+    const Point centre = drawSphere(figure, 1).centre;
+    markRadius(figure, centre, polar(1, 75), {});
+    figure.label(polar(0.58, 75), std::move(radius), towards::left).gap = 5;
+    // As tall as the solids that have a label underneath.
+    return figure.fit(130, 130).mark({0, -1}, {{0, -40}});
+}
+
+Figure measuredPyramid(Markup baseArea, Markup height) {
+    Figure figure(
+        plainText(fmt::format("A pyramid with base area {} and perpendicular height {}", baseArea, height)));
+    const auto [base, centre, apex] = drawSquarePyramid(figure, 3, 4.1);
+    figure.polygon({base.begin(), base.end()}, {.line = Ink::None, .fill = Ink::Accent, .fillOpacity = 0.3});
+    markHeight(figure, apex, centre, centre - Point(1, 0), {});
+    figure.line(centre, midpoint(base[0], base[3]), style::dashed);
+    labelHeight(figure, apex, centre, base[2].x + 0.2, std::move(height));
+    labelSide(figure, base[0], base[1], fmt::format("Base area {}", baseArea), apex);
+    return figure.fit(160, 150);
+}
+
+Figure measuredFrustum(Markup baseRadius, Markup wholeHeight, Markup tipHeight) {
+    Figure figure(plainText(
+        fmt::format("A cone with base radius {} and height {}, whose top {} is cut off to leave a frustum",
+                    baseRadius, wholeHeight, tipHeight)));
+    const Frustum frustum = drawFrustum(figure, 5, 2, 6);
+    const auto& [base, top, apex] = frustum;
+    drawMissingTip(figure, frustum);
+    figure.line(apex, base.centre, style::dashed).dot(top.centre, 2.5);
+    markRightAngle(figure, apex, base.centre, base.right());
+    markRadius(figure, base.centre, base.right(), {});
+    figure.label(base.centre + Point(2.2, 0), std::move(baseRadius), towards::top).gap = 2;
+    labelHeight(figure, apex, base.left(), -5.8, std::move(wholeHeight));
+    labelHeight(figure, apex, top.right(), 3.8, std::move(tipHeight));
+    return figure.fit(390, 410);
+}
+
+}  // namespace tickmark

@@ -1,0 +1,23 @@
+// Triangles for Pythagoras' theorem and trigonometry. None is drawn accurately.
+#pragma once
+
+#include <array>
+
+#include "sheet/figure.h"
+
+namespace tickmark {
+
+// A side or an angle that is left empty is not marked.
+struct TriangleLabels {
+    std::array<std::string, 3> corners = {};  // letters; anticlockwise from the top
+    std::array<Markup, 3> sides = {};         // each opposite its corner
+    std::array<Markup, 3> angles = {};
+};
+
+// The right angle is at the second corner, so the sides are the base, the hypotenuse and the upright. The
+// angle at the third corner is followed as far as leaves room for the labels.
+Figure rightAngledTriangle(const TriangleLabels& labels, double baseAngle);
+// Its three angles are acute, and the one at the top is the largest.
+Figure scaleneTriangle(const TriangleLabels& labels);
+
+}  // namespace tickmark

@@ -1,0 +1,73 @@
+// A side or an angle by the sine rule, the other by the cosine rule, and the area of a segment.
+#include "figures/measured_triangles.h"
+#include "maths/trigonometry.h"
+#include "units/common/measures.h"
+
+namespace tickmark {
+namespace {
+
+struct Unknown {
+    TriangleLabels triangle;
+    bool isAngle;
+    double value;
+};
+
+// Two sides, each with the angle opposite: one of the four is x.
+Unknown bySineRule(Draw& draw, bool findAngle) {
+    const int side = draw.integer(11, 20);
+    const int pairedSide = draw.integer(21, 30);
+    const int pairedAngle = draw.integer(30, 89);
+    const int angle = draw.integer(30, 89);
+    const double ratio = pairedSide / sine(pairedAngle);
+    return {{.sides = {"", inCm(pairedSide), findAngle ? inCm(side) : inCm("$x$")},
+             .angles = {"", inDegrees(pairedAngle), findAngle ? inDegrees("$x$") : inDegrees(angle)}},
+            findAngle,
+            findAngle ? inverseSine(side / ratio) : ratio * sine(angle)};
+}
+
+// Three sides and the angle opposite a: that side or that angle is y.
+Unknown byCosineRule(Draw& draw, bool findAngle) {
+    const int a = draw.integer(10, 20);
+    const int b = draw.integer(21, 30);
+    const int c = draw.integer(21, 30);
+    const int angle = draw.integer(30, 89);
+    return {{.sides = {inCm(std::max(b, c)), inCm(std::min(b, c)), findAngle ? inCm(a) : inCm("$y$")},
+             .angles = {"", "", findAngle ? inDegrees("$y$") : inDegrees(angle)}},
+            findAngle,
+            findAngle ? inverseCosine((b * b + c * c - a * a) / (2.0 * b * c))
+                      : std::sqrt(b * b + c * c - 2 * b * c * cosine(angle))};
+}
+
+void ask(Sheet& sheet, const Unknown& unknown, char letter, const char* boxName) {
+    sheet.part(firstSkill, "Find the {} ${}$.", unknown.isAngle ? "angle" : "length", letter)
+        .answer("{}{}", twoPlaces(boxName, unknown.value), unknown.isAngle ? "°" : " cm")
+        .below();
+}
+
+}  // namespace
+
+void sineAndCosineRules(Sheet& sheet, Draw& draw) {
+    const bool xIsAngle = draw.integer(1, 2) == 1;
+    const Unknown x = bySineRule(draw, xIsAngle);
+    const Unknown y = byCosineRule(draw, !xIsAngle);
+    const int angle = draw.integer(30, 89);
+    const int radius = draw.integer(10, 20);
+    const double segment = circleArea(radius) * angle / 360 - radius * radius * sine(angle) / 2;
+
+    sheet.text("Here are two triangles, and a circle with a shaded segment. They are not drawn accurately.");
+    sheet.hint("Use the $π$ button on your calculator. Round only at the end, to 2 decimal places.");
+    const std::vector<double> thirds{1, 1, 1};
+    figuresInColumns(
+        sheet, thirds,
+        {scaleneTriangle(x.triangle), scaleneTriangle(y.triangle), measuredSegment(inCm(radius), angle)});
+    sheet.columns(thirds);
+    ask(sheet, x, 'x', "trigbinput1");
+    sheet.nextColumn();
+    ask(sheet, y, 'y', "trigbinput2");
+    sheet.nextColumn();
+    sheet.part(secondSkill, "Find the segment's area.")
+        .answer("{} cm²", twoPlaces("trigbinput3", segment))
+        .below();
+}
+
+}  // namespace tickmark

@@ -1,0 +1,150 @@
+#include <gmock/gmock.h>
+
+#include "units/worked_cases.h"
+
+namespace tickmark {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(Measures, Areas) {
+    // A triangle 3 by 5, a trapezium 4 high between 3 and 7, a parallelogram 7 by 4, and a diameter of 5.
+    const std::vector<double> draws{2, 3, 5, 4, 4, 3, 7, 9, 7, 4, 5, 30};
+    for (const auto& [question, prefix] : {std::pair("H3.4", "U3qu4ansbox"), {"F3.11", "U3fqu11ansbox"}}) {
+        expectMarks(question, draws,
+                    {
+                        {"all right", boxes(prefix, {"7.5", "20", "28.00", "19.63", "4.77"}), {4, 1}},
+                        {"sloping sides, and other roundings",
+                         boxes(prefix, {"9", "25", "63", "19.635", "4.8"}),
+                         {0, 0}},
+                    });
+    }
+    // The first two sloping sides were drawn no longer than their heights.
+    EXPECT_THAT(wordingOf("H3.4", draws), AllOf(HasSubstr("height 5cm and a sloping side of 6cm"),
+                                                HasSubstr("height 4cm and a sloping side of 5cm"),
+                                                HasSubstr("height 4cm and a sloping side of 9cm")));
+}
+
+TEST(Measures, CompoundAreaAndSector) {
+    // 3.125π + 20 + 16, then π/3 and π/3 + 4.
+    expectMarks("H3.5", {1, 5, 4, 3, 2, 3},
+                {
+                    {"all right", "U3qu5ansbox1=45.82 U3qu4ansbox6=1.05 U3qu4ansbox7=5.05", {1, 2}},
+                    {"the arc alone", "U3qu4ansbox6=1.047 U3qu4ansbox7=1.05", {0, 0}},
+                });
+    // 2π + 2 + 1.95, then three quarters of 25π, and 7.5π + 10.
+    expectMarks("F3.12", {2, 4, 2, 1, 5, 3},
+                {
+                    {"all right", "U3fqu12ansbox1=10.23 U3fqu12ansbox6=58.9 U3fqu12ansbox7=33.56", {1, 2}},
+                    {"the root of 15 in place of the labelled 3.9", "U3fqu12ansbox1=10.22", {0, 0}},
+                });
+}
+
+TEST(Measures, CurvedSolids) {
+    // Volumes of 5π, 4π, 288π and 14; areas of 12π, 16π and 144π.
+    const std::vector<double> draws{5, 2, 8, 4, 3, 6, 3, 14};
+    expectMarks("H3.6", draws,
+                {
+                    {"all right",
+                     boxes("U3qu6ansbox", {"15.71", "12.57", "904.78", "14", "37.7", "50.27", "452.39"}),
+                     {4, 3}},
+                    {"an open cylinder, a closed cone, and 3.142",
+                     boxes("U3qu6ansbox", {"31.42", "62.83", "452.45"}, 5),
+                     {0, 0}},
+                });
+    EXPECT_THAT(wordingOf("H3.6", draws),
+                AllOf(HasSubstr("diameter 4cm and perpendicular height 3cm"),
+                      HasSubstr("diameter 4cm and slant height 8cm"), HasSubstr("14cm²")));
+}
+
+TEST(Measures, Frustum) {
+    // (25000π − 200π) / 3.
+    expectMarks("H3.7", {8, 5},
+                {{"right", "U3qu7ansbox1=25970.5", {1}}, {"the whole cone", "U3qu7ansbox1=26179.94", {0}}});
+    EXPECT_THAT(wordingOf("H3.7", {2, 3}), Not(HasSubstr("3cm")));
+}
+
+TEST(Measures, Prisms) {
+    // A cuboid 2 by 5 by 7, an end of 60 with a perimeter of 50 and a length of 25, and 90π and 78π.
+    expectMarks(
+        "F3.13", {2, 5, 7, 3, 25, 6, 10},
+        {
+            {"all right", boxes("U3fqu13ansbox", {"70", "1500", "282.74", "118", "1370", "245.04"}), {6}},
+            {"a pair for each solid",
+             boxes("U3fqu13ansbox", {"70", "118", "1500", "1370", "282.74", "245.04"}),
+             {2}},
+        });
+}
+
+TEST(Measures, VillageJourney) {
+    // 40 km in 1¾ hours; 1.45 km² and £13.635 are exact halves.
+    for (const char* question : {"H3.12", "F3.9"}) {
+        expectMarks(
+            question, {150, 5, 1'450'000, 3, 3, 101},
+            {
+                {"halves round up", boxes("bearingsinput", {"330", "25", "1.5", "22.9", "13.64"}), {1, 3, 1}},
+                {"near misses",
+                 boxes("bearingsinput", {"330.9", "25.5", "1.4", "22.86", "13.63"}),
+                 {0, 0, 0}},
+            });
+    }
+}
+
+TEST(Measures, UnitsAndEstimates) {
+    expectMarks("F3.8", {3, 1},
+                {
+                    {"just inside",
+                     "unitselect3 unitselect6 " + boxes("U3fqu8inputbox", {"2.91", "1.0", "3.5"}, 3),
+                     {2, 3}},
+                    {"just outside",
+                     "unitselect4 unitselect5 " + boxes("U3fqu8inputbox", {"2.9", "0.99", "3.51"}, 3),
+                     {0, 0}},
+                    {"the other ends, inside", boxes("U3fqu8inputbox", {"5.09", "", "0.491"}, 3), {0, 2}},
+                    {"the other ends, outside", boxes("U3fqu8inputbox", {"5.1", "", "0.49"}, 3), {0, 0}},
+                });
+}
+
+TEST(Measures, Pythagoras) {
+    expectMarks("H3.14", {1, 4, 5, 13, 6, 12, 12, 2, -5, -2, 7, 3},
+                {
+                    {"all right", boxes("pythaginput", {"6.4", "18", "13"}), {1, 1, 1}},
+                    {"unrounded, a face's diagonal, and negative",
+                     boxes("pythaginput", {"6.403", "16.97", "-13"}),
+                     {0, 0, 0}},
+                });
+    expectMarks("H3.14", {2, 5, 4, 13, 5, 12, 5, 4, -2, -2, 2, 2},
+                {{"a shorter side", boxes("pythaginput", {"12", "13.93", "5.66"}), {1, 1, 1}}});
+    expectMarks("F3.10", {8, 6, 17, -10, -2, 5, 6},
+                {
+                    {"all right", boxes("pythaginput", {"10", "15", "17"}), {2, 1}},
+                    {"squares added, and the radius", boxes("pythaginput", {"10", "18.79", "8.5"}), {1, 0}},
+                });
+}
+
+TEST(Measures, RightAngledTrigonometry) {
+    // The cuboid's base has a diagonal of 17, so the tangent is 8/17; the last triangle is 5, 12, 13.
+    expectMarks("H3.16", {1, 10, 30, 1, 8, 15, 8, 1, 5, 13},
+                {{"opposite, and D′", boxes("triginput", {"5", "25.2", "67.38"}), {2, 1}}});
+    expectMarks("H3.16", {2, 10, 30, 2, 12, 15, 5, 2, 5, 13},
+                {
+                    {"hypotenuse, and F′", boxes("triginput", {"20", "37.2", "22.62"}), {2, 1}},
+                    {"the other angles", boxes("triginput", {"5", "52.8", "67.38"}), {0, 0}},
+                });
+}
+
+TEST(Measures, SineAndCosineRules) {
+    // sin x = 1/2 × 15/30; y² = 441 + 576 − 504; the segment is 50π/3 − 25√3.
+    expectMarks("H3.17", {1, 15, 30, 30, 45, 10, 21, 24, 60, 60, 10},
+                {
+                    {"an angle, then a side", boxes("trigbinput", {"14.48", "22.65", "9.06"}), {2, 1}},
+                    {"radians, and the sector", boxes("trigbinput", {"0.25", "", "52.36"}), {0, 0}},
+                });
+    // x = 42 sin 45°; cos y = 782/882.
+    expectMarks("H3.17", {2, 15, 21, 30, 45, 10, 21, 21, 60, 60, 10},
+                {{"a side, then an angle", boxes("trigbinput", {"29.7", "27.55"}), {2, 0}}});
+}
+
+}  // namespace
+}  // namespace tickmark
