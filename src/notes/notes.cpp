@@ -41,8 +41,9 @@ void readLines(std::string_view file, Lines& lines) {
 }
 
 Figure figureNamed(std::string_view name) {
-    for (const auto figuresOfTopic : {dataHandlingFigures, numberFigures, algebraFigures, shapeFigures,
-                                      measureFigures, graphFigures, constructionFigures}) {
+    for (const auto figuresOfTopic :
+         {dataHandlingFigures, numberFigures, algebraFigures, shapeFigures, angleFigures,
+          transformationFigures, measureFigures, graphFigures, constructionFigures}) {
         const NotesFigures figures = figuresOfTopic();
         if (figures.contains(name)) return figures.at(name)();
     }

@@ -17,6 +17,8 @@ NotesFigures dataHandlingFigures();
 NotesFigures numberFigures();
 NotesFigures algebraFigures();
 NotesFigures shapeFigures();
+NotesFigures angleFigures();
+NotesFigures transformationFigures();
 NotesFigures measureFigures();
 NotesFigures graphFigures();
 NotesFigures constructionFigures();

@@ -1,16 +1,30 @@
 #include "units/common/graphs.h"
 #include "units/common/measures.h"
+#include "units/common/shape.h"
 
 namespace tickmark {
 
-QuestionFunction conversionGraph, foundationConstructionsAndLoci;
-QuestionFunction unitsAndEstimates, prisms;
+QuestionFunction namingShapes, solidsAndNets, elevations, similarShapes, unitsAndEstimates, prisms,
+    conversionGraph, foundationConstructionsAndLoci;
 
 std::vector<QuestionEntry> unit3FoundationQuestions() {
     return {
-        {8, unitsAndEstimates},    {9, villageJourney},          {10, foundationPythagoras},
-        {11, foundationAreas},     {12, foundationCompoundArea}, {13, prisms},
-        {14, trialAndImprovement}, {16, conversionGraph},        {17, foundationConstructionsAndLoci},
+        {1, namingShapes},
+        {2, solidsAndNets},
+        {3, elevations},
+        {4, foundationAngleFacts},
+        {5, foundationCongruence},
+        {6, similarShapes},
+        {7, foundationTransformations},
+        {8, unitsAndEstimates},
+        {9, villageJourney},
+        {10, foundationPythagoras},
+        {11, foundationAreas},
+        {12, foundationCompoundArea},
+        {13, prisms},
+        {14, trialAndImprovement},
+        {16, conversionGraph},
+        {17, foundationConstructionsAndLoci},
     };
 }
 

@@ -1,18 +1,24 @@
 #include "units/common/graphs.h"
 #include "units/common/measures.h"
+#include "units/common/shape.h"
 
 namespace tickmark {
 
-QuestionFunction directProportion, inverseProportion, expandingAndCompleting, quadraticGraphs, cosineGraphs,
+QuestionFunction circleTheorems, curvedSolids, frustumVolume, vectors, directProportion, inverseProportion,
+    expandingAndCompleting, rightAngledTrigonometry, sineAndCosineRules, quadraticGraphs, cosineGraphs,
     higherConstructionsAndLoci;
-QuestionFunction curvedSolids, frustumVolume, rightAngledTrigonometry, sineAndCosineRules;
 
 std::vector<QuestionEntry> unit3HigherQuestions() {
     return {
+        {1, higherAngleFacts},
+        {2, circleTheorems, characters::any},
+        {3, higherCongruence},
         {4, higherAreas},
         {5, higherCompoundArea},
         {6, curvedSolids},
         {7, frustumVolume},
+        {8, higherTransformations},
+        {9, vectors},
         {10, directProportion},
         {11, inverseProportion},
         {12, villageJourney},

@@ -1,0 +1,61 @@
+#include "figures/cubes.h"
+
+#include <fmt/format.h>
+
+#include "figures/polygons.h"
+
+namespace tickmark {
+namespace {
+
+constexpr Point across{0.92, -0.26};
+constexpr Point back{0.56, 0.42};
+constexpr Point upwards{0, 1};
+constexpr double frontShade = 0.42;
+
+// Opaque, so that it hides what was drawn before.
+void drawFace(Figure& figure, Point corner, Point edge, Point otherEdge, double shade) {
+    const Outline face{corner, corner + edge, corner + edge + otherEdge, corner + otherEdge};
+    figure.polygon(face, style::solid(Ink::Paper));
+    figure.polygon(face, {.fill = Ink::Accent, .fillOpacity = shade});
+}
+
+void drawCube(Figure& figure, Point corner) {
+    drawFace(figure, corner, across, upwards, frontShade);
+    drawFace(figure, corner + across, back, upwards, 0.2);
+    drawFace(figure, corner + upwards, across, back, 0.06);
+}
+
+}  // namespace
+
+Figure cubeSolid(const CubeHeights& rows) {
+    Figure solid(
+        "A solid made of cubes, with an arrow pointing at its front. From the back row to the front, "
+        "the heights of its columns from left to right are");
+    Point rowStart;
+    for (const std::vector<int>& row : rows) {
+        solid.description += fmt::format(" {}.", fmt::join(row, ", "));
+        rowStart = rowStart - back;
+        Point floor = rowStart;
+        for (const int height : row) {
+            for (int level = 0; level < height; ++level) drawCube(solid, floor + upwards * level);
+            floor = floor + across;
+        }
+    }
+    const Point tip = rowStart + across * (static_cast<double>(rows.back().size()) / 2) - back * 0.5;
+    const Point tail = tip - back * 1.5;
+    solid.line(tail, tip, {.width = 3, .arrowAtEnd = true}).label(tail, "Front", towards::left);
+    return solid;
+}
+
+Figure elevationOf(const std::vector<int>& heights) {
+    Figure view(fmt::format("Columns of squares, {} high from left to right", fmt::join(heights, ", ")));
+    Point foot;
+    for (const int height : heights) {
+        for (int level = 0; level < height; ++level)
+            drawFace(view, foot + upwards * level, towards::right, upwards, frontShade);
+        foot = foot + towards::right;
+    }
+    return view;
+}
+
+}  // namespace tickmark
