@@ -31,6 +31,11 @@ public:
     void text(Format<Arguments...> format, const Arguments&... arguments) {
         add(Paragraph{fmt::format(format, arguments...)});
     }
+    // Opens a group of parts, whose answers line up among themselves.
+    template <typename... Arguments>
+    void heading(Format<Arguments...> format, const Arguments&... arguments) {
+        add(Paragraph{fmt::format(format, arguments...), Paragraph::Look::Heading});
+    }
     // Quieter text, about the form that answers take.
     template <typename... Arguments>
     void hint(Format<Arguments...> format, const Arguments&... arguments) {

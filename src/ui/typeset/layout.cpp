@@ -76,15 +76,25 @@ private:
         return result;
     }
 
-    Drawing setColumn(const Column& column, qreal width) {
-        std::vector<LetteredTask> tasks;
+    // Answers line up from one heading to the next.
+    std::vector<Drawing> setTasksOf(const Column& column, qreal width) {
+        std::vector<std::vector<LetteredTask>> groups(1);
         for (const Block& block : column.blocks) {
-            const Task* task = std::get_if<Task>(&block);
-            if (task)
-                tasks.push_back(
+            const Paragraph* paragraph = std::get_if<Paragraph>(&block);
+            if (paragraph && paragraph->look == Paragraph::Look::Heading) groups.emplace_back();
+            if (const Task* task = std::get_if<Task>(&block)) {
+                groups.back().push_back(
                     {task, taskCount_ > 1 ? QString("(%1)").arg(QChar('a' + lettersUsed_++)) : ""});
+            }
         }
-        std::vector<Drawing> lines = setTasks(tasks, context_, width);
+        std::vector<Drawing> lines;
+        for (const auto& group : groups)
+            std::ranges::move(setTasks(group, context_, width), std::back_inserter(lines));
+        return lines;
+    }
+
+    Drawing setColumn(const Column& column, qreal width) {
+        std::vector<Drawing> lines = setTasksOf(column, width);
         auto nextLine = lines.begin();
 
         Drawing result;

@@ -8,6 +8,8 @@ namespace {
 using Kind = Node::Kind;
 using Depth = Context::Depth;
 
+constexpr qreal smallestSize = 11;
+
 qreal ruleWidth(const Context& context) {
     return std::max(1.0, context.size * 0.075);
 }
@@ -28,12 +30,14 @@ Context inFraction(Context context) {
     if (context.depth == Depth::Line) {
         context.depth = Depth::Fraction;
         context.size = std::max(std::min(context.size, 14.0), context.size - 1);
+    } else if (context.depth == Depth::Index) {
+        context.size = smallestSize;
     }
     return context;
 }
 
 Context inIndex(Context context) {
-    if (context.depth != Depth::Index) context.size = std::max(11.0, std::round(context.size * 0.72));
+    if (context.depth != Depth::Index) context.size = std::max(smallestSize, std::round(context.size * 0.72));
     context.depth = Depth::Index;
     return context;
 }
@@ -53,7 +57,11 @@ Drawing setOverAndUnder(const Node& node, const Context& context, qreal clearanc
 
 Drawing setFraction(const Node& node, const Context& context) {
     const qreal margin = context.size * 0.12;
-    Drawing result = padded(setOverAndUnder(node, context, context.size * 0.17), 2 * margin, 2 * margin);
+    const bool isIndex = context.depth == Depth::Index;
+    Drawing result = padded(setOverAndUnder(node, context, context.size * (isIndex ? 0.07 : 0.17)),
+                            2 * margin, 2 * margin);
+    // Digits have no tails, so a fractional index can sit lower, close to its base.
+    if (isIndex) result.descent -= smallestSize * 0.2;
     result.shapes.push_back(stroke({{margin, -context.axis()}, {result.width - margin, -context.axis()}},
                                    context.colour, ruleWidth(context)));
     return result;
@@ -85,13 +93,13 @@ Drawing setRoot(const Node& node, const Context& context) {
     const qreal size = context.size;
     const qreal top = -inner.ascent - size * 0.16;
     const qreal bottom = inner.descent - size * 0.08;
-    const qreal hook = bottom - size * 0.5;
+    const qreal hook = bottom - std::max(size * 0.5, (bottom - top) * 0.4);
 
     Drawing result;
     if (node.children.size() == 2)
-        result.place(setMaths(node.children[1], inIndex(context)), {0, hook - 2.5});
-    const qreal left = std::max(size * 0.08, result.width - size * 0.3);
-    const qreal shoulder = left + size * 0.62;
+        result.place(setMaths(node.children[1], inIndex(context)), {0, hook - 3.5});
+    const qreal left = std::max(size * 0.12, result.width - size * 0.26);
+    const qreal shoulder = left + size * 0.52 + (bottom - top) * 0.1;
     result.place(padded(std::move(inner), size * 0.1, size * 0.16), {shoulder, 0});
     result.shapes.push_back(stroke({{left, hook + size * 0.08},
                                     {left + size * 0.13, hook},
@@ -99,6 +107,10 @@ Drawing setRoot(const Node& node, const Context& context) {
                                     {shoulder, top},
                                     {result.width - size * 0.08, top}},
                                    context.colour, ruleWidth(context)));
+    // As with a pen, the downstroke is the heavy one.
+    result.shapes.push_back(
+        stroke({{left + size * 0.15, hook + size * 0.05}, {left + size * 0.31, bottom - size * 0.08}},
+               context.colour, ruleWidth(context) * 1.3));
     result.ascent = std::max(result.ascent, 1 - top);
     return result;
 }
@@ -149,6 +161,9 @@ Drawing setRow(const Node& row, const Context& context) {
             std::isalpha(static_cast<unsigned char>(node.text[0])) && result.width > 0 &&
             (&node - 1)->kind != Kind::Operator) {
             result.width += context.size * 0.22;  // a unit stands off from its number
+        }
+        if (node.kind == Kind::Fraction && result.width > 0 && (&node - 1)->kind != Kind::Operator) {
+            result.width += context.size * 0.08;  // as does a fraction from its whole number
         }
         Drawing next = setMaths(node, context);
         baseAscent = next.ascent;
