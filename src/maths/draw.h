@@ -22,6 +22,10 @@ public:
 
     // From low to high, both included.
     int integer(int low, int high);
+    // As integer, drawn again while it is 0.
+    int nonZero(int low, int high);
+    // One draw, from 1 to the number of values, picks among them.
+    int oneOf(std::initializer_list<int> values);
     // From low up to high.
     double real(double low, double high);
 

@@ -40,6 +40,13 @@ Box Box::places(int decimals) const {
     return result;
 }
 
+Box Box::figures(int count) const {
+    Box result = *this;
+    result.value = value.roundedToFigures(count);
+    result.key = result.shown = value.toFigures(count);
+    return result;
+}
+
 Box Box::wide(int count) const {
     Box result = *this;
     result.width = count;

@@ -22,6 +22,8 @@ constexpr std::string_view signedDecimal = "-.0-9";
 struct Box {
     // Rounds the key, and shows it with that many decimals.
     Box places(int decimals) const;
+    // The same, for significant figures.
+    Box figures(int count) const;
     // Wide enough for so many characters, to keep the boxes of a table or a list alike.
     Box wide(int count) const;
     Box allowing(std::string_view pattern) const;

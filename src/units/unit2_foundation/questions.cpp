@@ -1,9 +1,20 @@
 #include "units/common/graphs.h"
+#include "units/common/number_work.h"
 
 namespace tickmark {
 
+QuestionFunction fourOperations, powersAndIndexLaws, fractionsDecimalsAndPercentages, ninthsAndPercentages;
+
 std::vector<QuestionEntry> unit2FoundationQuestions() {
     return {
+        {1, fourOperations},
+        {2, foundationCalculatingAndRounding},
+        {3, foundationFactorsAndMultiples},
+        {4, powersAndIndexLaws},
+        {6, foundationConcreteMix},
+        {7, fractionsDecimalsAndPercentages},
+        {8, foundationFractionArithmetic},
+        {9, ninthsAndPercentages},
         {14, foundationCoordinates},
         {15, foundationJourneyGraph},
     };
