@@ -18,7 +18,7 @@ Fraction properFraction(Draw& draw, int lowestBottom, int highestBottom) {
 
 void answerAsMixedNumber(Part& part, BoxSeries boxes, int firstBox, const Number& key) {
     const Fraction rest = Fraction::lowest(key - key.floor());
-    part.answer("${} frac({}, {})$", boxes(firstBox, key.floor()).wide(2), boxes(firstBox + 1, rest.top),
+    part.answer("${} frac({}, {})$", boxes(firstBox, key.floor()).wide(1), boxes(firstBox + 1, rest.top),
                 boxes(firstBox + 2, rest.bottom));
 }
 
