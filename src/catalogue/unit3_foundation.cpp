@@ -49,7 +49,10 @@ Unit unit3Foundation() {
         {"Trial and improvement",
          "trialandimprovenotes",
          {{3, "Solve an equation by trial and improvement"}}},
-        {"Formulae and identities", "algebranotes", {{3, ""}, {1, ""}}},
+        {"Formulae and identities",
+         "algebranotes",
+         {{3, "Use a formula forwards and backwards"},
+          {1, "Recognise equations, identities, expressions, formulae"}}},
         {"Conversion graphs", "reallifenotes", {{2, "Read a conversion graph in both directions"}}},
         {"Constructions and loci", "locinotes", {{2, "Recognise constructions and loci"}}},
     };

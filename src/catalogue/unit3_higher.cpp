@@ -69,7 +69,10 @@ Unit unit3Higher() {
          "graphtransformnotes",
          {{3, "Find the equation of a transformed cosine graph"},
           {1, "Follow a point through a graph transformation"}}},
-        {"Dimensions and formulae", "algebranotes", {{4, ""}, {1, ""}}},
+        {"Dimensions and formulae",
+         "algebranotes",
+         {{4, "Tell lengths, areas and volumes by their dimensions"},
+          {1, "Recognise equations, identities, expressions, formulae"}}},
         {"Constructions and loci", "locinotes", {{2, "Recognise constructions and loci"}}},
     };
     return {.tier = Tier::Higher,

@@ -17,6 +17,8 @@ constexpr std::string_view any = "";
 constexpr std::string_view digits = "0-9";
 constexpr std::string_view decimal = "0-9.";
 constexpr std::string_view signedDecimal = "-.0-9";
+constexpr std::string_view algebra = "0-9a-z^+-";
+constexpr std::string_view algebraWithBrackets = "0-9a-z^+-()";
 }  // namespace characters
 
 struct Box {

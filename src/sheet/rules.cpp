@@ -23,6 +23,14 @@ Number fractionValue(const Number& top, const Number& bottom) {
     return top.isWhole() && bottom.isWhole() ? top / bottom : Number::none();
 }
 
+Rule isWrittenAs(std::string box, std::vector<std::string> forms) {
+    return [=](const Answers& answers) {
+        std::string_view text = answers.text(box);
+        if (text.starts_with('+')) text.remove_prefix(1);
+        return std::ranges::find(forms, text) != forms.end();
+    };
+}
+
 Rule isEqualFraction(std::string topBox, std::string bottomBox, Number value) {
     return
         [=](const Answers& answers) { return fractionValue(answers[topBox], answers[bottomBox]) == value; };

@@ -11,6 +11,8 @@ namespace tickmark {
 // The value of a fraction of two whole numbers; no number otherwise, or over zero.
 Number fractionValue(const Number& top, const Number& bottom);
 
+// The whole text is one of the forms, with or without a plus sign in front.
+Rule isWrittenAs(std::string box, std::vector<std::string> forms);
 Rule isEqualFraction(std::string topBox, std::string bottomBox, Number value);
 // Whole numbers in the same proportion as the terms, and not all zero.
 Rule isEqualRatio(std::vector<std::string> boxes, std::vector<Number> terms);

@@ -1,9 +1,70 @@
+#include "figures/matchsticks.h"
+#include "figures/number_line.h"
+#include "figures/straight_lines.h"
 #include "notes/sources.h"
 
 namespace tickmark {
+namespace {
+
+constexpr Style guide{.dashed = true};
+
+Figure solvedFromAGraph() {
+    Graph graph = crossingLines({1, -1, "x - 1"}, {-1, 7, "-x + 7"}, 25);
+    graph.line({4, 3}, {4, 0}, guide).dot({4, 3}, 4);
+    return graph;
+}
+
+template <int count>
+Figure houses() {
+    return matchstickPattern(count, MatchShape::House, count).pixelsPerUnit(48);
+}
+
+Figure atLeastFive() {
+    return rangeOnNumberLine(2, 9, Bound{5, true}, {});
+}
+
+Figure fourUpToSeven() {
+    return rangeOnNumberLine(2, 9, Bound{4, false}, Bound{7, true});
+}
+
+Figure testedRegion() {
+    return shadedRegion("A shaded triangle with corners (−1, 1), (5, 1) and (1, 5), and a cross at (2, 2)",
+                        {{-1, 1}, {5, 1}, {1, 5}}, -3, 7, 270)
+        .cross({2, 2}, Ink::Line);
+}
+
+Figure lineAndCircle() {
+    Graph graph =
+        Graph::plane("A line that cuts a circle at (3, 1) and (−1, −3)", {-5, 5, 2}, {-5, 5, 2}, {250, 250});
+    graph.lineThrough({3, 1}, {-1, -3}, {.line = Ink::Red, .width = 2.2});
+    graph.circle({0, 0}, std::sqrt(10), {.line = Ink::Blue, .width = 2.2}).dot({3, 1}, 4).dot({-1, -3}, 4);
+    graph.caption = "The solutions are where the graphs cross";
+    return graph;
+}
+
+Figure gradientAndIntercept() {
+    Graph graph =
+        Graph::plane("A line through (0, 4) that falls 2 for every 1 across", {-2, 4}, {-1, 6}, {192, 224});
+    graph.lineThrough({0, 4}, {2, 0}).polyline({{0, 4}, {1, 4}, {1, 2}}, guide).dot({0, 4}, 4);
+    graph.label({0.5, 4}, 1, towards::top).backed = true;
+    graph.label({1, 3}, "down 2", towards::right).backed = true;
+    return graph;
+}
+
+}  // namespace
 
 NotesFigures algebraFigures() {
-    return {};
+    return {
+        {"solvedFromAGraph", solvedFromAGraph},
+        {"oneHouse", houses<1>},
+        {"twoHouses", houses<2>},
+        {"threeHouses", houses<3>},
+        {"atLeastFive", atLeastFive},
+        {"fourUpToSeven", fourUpToSeven},
+        {"testedRegion", testedRegion},
+        {"lineAndCircle", lineAndCircle},
+        {"gradientAndIntercept", gradientAndIntercept},
+    };
 }
 
 }  // namespace tickmark

@@ -1,3 +1,4 @@
+#include "units/common/algebra.h"
 #include "units/common/graphs.h"
 #include "units/common/measures.h"
 #include "units/common/shape.h"
@@ -5,7 +6,7 @@
 namespace tickmark {
 
 QuestionFunction namingShapes, solidsAndNets, elevations, similarShapes, unitsAndEstimates, prisms,
-    conversionGraph, foundationConstructionsAndLoci;
+    conversionGraph, foundationConstructionsAndLoci, temperatureFormula;
 
 std::vector<QuestionEntry> unit3FoundationQuestions() {
     return {
@@ -23,6 +24,7 @@ std::vector<QuestionEntry> unit3FoundationQuestions() {
         {12, foundationCompoundArea},
         {13, prisms},
         {14, trialAndImprovement},
+        {15, temperatureFormula},
         {16, conversionGraph},
         {17, foundationConstructionsAndLoci},
     };

@@ -1,3 +1,4 @@
+#include "units/common/algebra.h"
 #include "units/common/graphs.h"
 #include "units/common/measures.h"
 #include "units/common/shape.h"
@@ -6,7 +7,7 @@ namespace tickmark {
 
 QuestionFunction circleTheorems, curvedSolids, frustumVolume, vectors, directProportion, inverseProportion,
     expandingAndCompleting, rightAngledTrigonometry, sineAndCosineRules, quadraticGraphs, cosineGraphs,
-    higherConstructionsAndLoci;
+    higherConstructionsAndLoci, dimensions;
 
 std::vector<QuestionEntry> unit3HigherQuestions() {
     return {
@@ -29,6 +30,7 @@ std::vector<QuestionEntry> unit3HigherQuestions() {
         {17, sineAndCosineRules},
         {18, quadraticGraphs},
         {19, cosineGraphs},
+        {20, dimensions},
         {21, higherConstructionsAndLoci},
     };
 }

@@ -1,0 +1,47 @@
+#include "figures/straight_lines.h"
+
+#include <algorithm>
+
+namespace tickmark {
+namespace {
+
+constexpr double leftEdge = -2;
+constexpr double rightEdge = 5;
+constexpr double topEdge = 5;
+
+void drawLabelled(Graph& graph, const StraightLine& line, Ink ink) {
+    graph.lineThrough({0, line.at(0)}, {1, line.at(1)}, {.line = ink, .width = 2.2});
+    const Markup equation = fmt::format("$y = {}$", line.formula);
+    const double y = std::clamp(line.at(rightEdge), -topEdge, topEdge);
+    if (y == line.at(rightEdge)) {
+        graph.label({rightEdge, y}, equation, towards::right, ink);
+    } else {
+        graph.label({(y - line.intercept) / line.gradient, y}, equation, {0, y / topEdge}, ink);
+    }
+}
+
+}  // namespace
+
+Graph crossingLines(const StraightLine& first, const StraightLine& second, double pixelsPerUnit) {
+    Graph graph = Graph::plane(fmt::format("The lines y = {} and y = {}", first.formula, second.formula),
+                               {leftEdge, rightEdge}, {-topEdge, topEdge},
+                               Point(rightEdge - leftEdge, 2 * topEdge) * pixelsPerUnit);
+    drawLabelled(graph, first, Ink::Blue);
+    drawLabelled(graph, second, Ink::Red);
+    return graph;
+}
+
+Graph shadedRegion(std::string description, const std::vector<Point>& corners, double from, double to,
+                   double pixels) {
+    Graph graph = Graph::plane(std::move(description), {from, to}, {from, to}, {pixels, pixels});
+    graph.polygon(corners, {.line = Ink::None, .fill = Ink::Accent, .fillOpacity = 0.2});
+    for (std::size_t index = 0; index < corners.size(); ++index) {
+        const Point start = corners[index];
+        const Point end = corners[(index + 1) % corners.size()];
+        const bool isOpen = start.x == end.x && (start.x == from || start.x == to);
+        if (!isOpen) graph.lineThrough(start, end);
+    }
+    return graph;
+}
+
+}  // namespace tickmark

@@ -1,0 +1,88 @@
+// Factorise and solve three quadratic equations, and solve a fourth by completing the square.
+#include "sheet/rules.h"
+#include "units/common/algebra.h"
+
+namespace tickmark {
+namespace {
+
+constexpr std::string_view boxes = "quadinput";
+
+Box numberBox(int number, int key) {
+    return box(numbered(boxes, number), key).wide(3);
+}
+
+bool leaveAnXTerm(int first, int second) {
+    return first != 0 && second != 0 && first + second != 0;
+}
+
+Part& askToSolve(Sheet& sheet, int firstBox, int one, int other) {
+    return askForBothSolutions(sheet.part(firstSkill, "Hence solve the equation."), boxes, firstBox, one,
+                               other);
+}
+
+// The equation is (x + a)(x + b) = 0.
+void factorise(Sheet& sheet, const std::string& quadratic, int firstBox, int a, int b) {
+    const Box first = numberBox(firstBox, a);
+    const Box second = numberBox(firstBox + 1, b);
+    sheet.part(firstSkill, "Factorise\u2002${} = 0$", quadratic)
+        .answer("$(x + {})(x + {}) = 0$", first, second)
+        .rightWhen(areInAnyOrder({first.name, second.name}, {a, b}));
+}
+
+// The value of x that makes a typed bracket (☐x + ☐) zero.
+Number rootOfBracket(const Answers& own, int firstBox) {
+    return -own[numbered(boxes, firstBox + 1)] / own[numbered(boxes, firstBox)];
+}
+
+// The equation is (2x + 2a)(x + b) = 0. Any brackets with its roots make the same equation.
+void withTwoXSquared(Sheet& sheet, int a, int b) {
+    sheet.part(firstSkill, "Factorise\u2002$2x^2 + {}x + {} = 0$", 2 * (a + b), 2 * a * b)
+        .answer("$({}x + {})({}x + {}) = 0$", numberBox(9, 2), numberBox(10, 2 * a), numberBox(11, 1),
+                numberBox(12, b))
+        .rightWhen([a, b](const Answers& own) {
+            const Number one = rootOfBracket(own, 9);
+            const Number other = rootOfBracket(own, 11);
+            return (one == -a && other == -b) || (one == -b && other == -a);
+        });
+    askToSolve(sheet, 13, -a, -b).alsoRightWhen([](const Answers& own) {
+        const Number one = rootOfBracket(own, 9);
+        const Number other = rootOfBracket(own, 11);
+        return one.isWhole() && other.isWhole() &&
+               areInAnyOrder({"quadinput13", "quadinput14"}, {one, other})(own);
+    });
+}
+
+// Divided by its multiple, the equation is x² + 2 × shift × x = constant.
+void completeTheSquare(Sheet& sheet, Draw& draw) {
+    int multiple, shift, constant;
+    do {
+        multiple = draw.integer(2, 3);
+        shift = draw.integer(-2, 2);
+        constant = draw.integer(5, 10);
+    } while (shift == 0);
+    sheet
+        .part(secondSkill, "By completing the square, solve\n${}x^2 + {}x = {}$", multiple,
+              2 * multiple * shift, multiple * constant)
+        .answer("$x = {} ± sqrt({})$", numberBox(15, -shift), numberBox(16, constant + shift * shift));
+}
+
+}  // namespace
+
+void quadratics(Sheet& sheet, Draw& draw) {
+    sheet.hint(
+        "Fill in every box. A number may be negative, and a coefficient of 1 must be typed. Leave the root "
+        "unsimplified.");
+    const auto [a, b] = drawPair(draw, -8, 8, leaveAnXTerm);
+    factorise(sheet, fmt::format("x^2 + {}x + {}", a + b, a * b), 1, a, b);
+    askToSolve(sheet, 3, -a, -b);
+
+    const int root = draw.integer(1, 8);
+    factorise(sheet, fmt::format("x^2 - {}", root * root), 5, root, -root);
+    askToSolve(sheet, 7, root, -root);
+
+    const auto [c, d] = drawPair(draw, -3, 3, leaveAnXTerm);
+    withTwoXSquared(sheet, c, d);
+    completeTheSquare(sheet, draw);
+}
+
+}  // namespace tickmark
