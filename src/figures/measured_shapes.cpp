@@ -24,7 +24,8 @@ Figure onItsBase(const std::string& name, const std::vector<Point>& corners, Mar
                                           name, base, height, slope));
     figure.fit(185, 140).polygon(corners, style::shaded);
     const Point top = corners.back();
-    labelSide(figure, corners[0], corners[1], std::move(base), top);
+    // The height splits the base in two, so an arrow shows that the length is the whole of it.
+    labelLength(figure, corners[0], corners[1], std::move(base), top, 10);
     labelSide(figure, corners[0], top, std::move(slope), corners[1]);
     markHeight(figure, top, {top.x, 0}, corners[1], std::move(height));
     if (corners.size() == 4) markParallelSides(figure, corners);
@@ -70,7 +71,6 @@ Figure measuredTrapezium(Markup top, Markup base, Markup height, Markup slope) {
     Figure figure = onItsBase(fmt::format("A trapezium whose top is {},", top), corners, std::move(base),
                               std::move(height), std::move(slope));
     labelSide(figure, corners[2], corners[3], std::move(top), corners[0]);
-
     return figure;
 }
 
@@ -109,8 +109,8 @@ Figure semicircleRectangleTrapezium(const CompoundLengths& lengths) {
 Figure triangleParallelogramSemicircle(const CompoundLengths& lengths) {
     Figure figure = described(fmt::format(
         "A right-angled triangle with shorter sides {0} and {1}, joined along its hypotenuse to a "
-        "parallelogram "
-        "with base {2} and perpendicular height {0}. On the far side of that is a semicircle of diameter {3}",
+        "parallelogram with base {2} and perpendicular height {0}. On the far side of that is a semicircle "
+        "of diameter {3}",
         inCm(lengths.shortSide), inCm(lengths.reach), inCm(lengths.middle), inCm(lengths.diameter)));
     const Point corner(0, 3), join(4.2, 3), baseEnd(4.6, 0), topEnd = join + baseEnd;
     const Point centre = midpoint(baseEnd, topEnd);

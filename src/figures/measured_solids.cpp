@@ -122,8 +122,7 @@ Figure measuredSphere(Markup radius) {
     const Point centre = drawSphere(figure, 1).centre;
     markRadius(figure, centre, polar(1, 75), {});
     figure.label(polar(0.58, 75), std::move(radius), towards::left).gap = 5;
-    // As tall as the solids that have a label underneath.
-    return figure.fit(130, 130).mark({0, -1}, {{0, -40}});
+    return figure.fit(130, 130);
 }
 
 Figure measuredPyramid(Markup baseArea, Markup height) {

@@ -61,7 +61,8 @@ Figure proportion(double power, const char* statement, const char* formula) {
 // The original is not symmetrical about the y-axis, so that no change looks like another.
 Figure transformedParabola(const char* caption, Point shift, int sign) {
     const auto f = [](double x) { return (x - 2) * (x - 2) + 1; };
-    Graph graph = Graph::plane(plainText(caption), {-4, 5, 2, 1}, {-5, 7, 2, 1}, {171, 192});
+    Graph graph = Graph::plane(plainText(caption), {-4, 5, 2, 1},
+                               {.from = -5, .to = 7, .numberEvery = 2, .numberedAtEdge = true}, {171, 192});
     graph.plot(f, style::dashed).plot([=](double x) { return sign * f(x - shift.x) + shift.y; });
     graph.caption = caption;
     return graph;

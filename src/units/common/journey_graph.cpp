@@ -18,13 +18,15 @@ constexpr std::array<Walk, 3> walks{{{4, 2, 0, 4}, {6, 2, 1, 1}, {6, 2, 2, 3}}};
 
 Figure graphOf(const Walk& walk) {
     const int turnsBack = walk.hoursOut + walk.hoursResting;
-    return Graph::chart("A distance–time graph of a walk", {0, 8, 1, 1, "Time (hours)"},
-                        {0, 7, 1, 1, "Distance from home (km)"}, {376, 329})
-        .polyline({{0, 0},
-                   {walk.hoursOut, walk.distance},
-                   {turnsBack, walk.distance},
-                   {turnsBack + walk.hoursBack, 0}},
-                  style::curve);
+    std::vector<Point> corners{{0, 0}, {walk.hoursOut, walk.distance}};
+    if (walk.hoursResting > 0) corners.emplace_back(turnsBack, walk.distance);
+    corners.emplace_back(turnsBack + walk.hoursBack, 0);
+
+    std::string description = "A distance–time graph. Straight lines join these points, in hours and km:";
+    for (const Point corner : corners) description += fmt::format(" ({}, {})", corner.x, corner.y);
+    return Graph::chart(description, {0, 8, 1, 1, "Time (hours)"}, {0, 7, 1, 1, "Distance from home (km)"},
+                        {376, 329})
+        .polyline(corners, style::curve);
 }
 
 void journeyGraph(Sheet& sheet, Draw& draw, std::string_view boxes) {

@@ -36,18 +36,21 @@ inline void figuresInColumns(Sheet& sheet, const std::vector<double>& shares, st
 // Asks for volumes and surface areas, in boxes that are numbered in the order of asking.
 class SolidParts {
 public:
-    SolidParts(Sheet& sheet, std::string_view boxes) : sheet_(sheet), boxes_(boxes) {}
+    SolidParts(Sheet& sheet, std::string_view boxes, int boxWidth)
+        : sheet_(sheet), boxes_(boxes), boxWidth_(boxWidth) {}
 
     void volume(int skill, std::string_view solid, double key) { ask(skill, solid, key, "cm³"); }
     void area(int skill, std::string_view surface, double key) { ask(skill, surface, key, "cm²"); }
 
 private:
     void ask(int skill, std::string_view prompt, double key, std::string_view unit) {
-        sheet_.part(skill, "{}", prompt).answer("{} {}", twoPlaces(numbered(boxes_, ++count_), key), unit);
+        sheet_.part(skill, "{}", prompt)
+            .answer("{} {}", twoPlaces(numbered(boxes_, ++count_), key).wide(boxWidth_), unit);
     }
 
     Sheet& sheet_;
     std::string_view boxes_;
+    int boxWidth_;
     int count_ = 0;
 };
 

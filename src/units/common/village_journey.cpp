@@ -32,7 +32,7 @@ void villageJourney(Sheet& sheet, Draw& draw) {
         .answer("{} km²", input(3, Number(squareMetres, 1'000'000), 1));
     sheet
         .part(thirdSkill,
-              "The journey from A to B takes 1 hour and {} minutes. What is the average speed in "
+              "The journey from A to B takes 1 hour and {} mins. What is the average speed in "
               "**kilometres** per hour, to 1 decimal place?",
               minutes)
         .answer("{} km/h", input(4, kilometres / Number(60 + minutes, 60), 1));

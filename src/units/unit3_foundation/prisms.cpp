@@ -32,7 +32,7 @@ void prisms(Sheet& sheet, Draw& draw) {
         named(measuredCylinder(inCm(diameter), inCm(cylinderHeight)), "Cylinder"),
     });
 
-    SolidParts parts(sheet, "U3fqu13ansbox");
+    SolidParts parts(sheet, "U3fqu13ansbox", 7);
     sheet.columns();
     sheet.text("Work out the **volume** of:");
     parts.volume(firstSkill, "the cuboid", width * depth * height);

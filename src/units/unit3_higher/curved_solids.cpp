@@ -21,12 +21,13 @@ void curvedSolids(Sheet& sheet, Draw& draw) {
         named(measuredCylinder(inCm(cylinderDiameter), inCm(cylinderHeight)), "Cylinder"),
         named(coneWithHeight(inCm(coneDiameter), inCm(coneHeight)), "Cone A"),
         named(coneWithSlant(inCm(coneDiameter), inCm(slant)), "Cone B"),
-        named(measuredSphere(inCm(radius)), "Sphere"),
+        // With room underneath, where the others have a label.
+        named(measuredSphere(inCm(radius)).mark({0, -1}, {{0, -40}}), "Sphere"),
         named(measuredPyramid(fmt::format("{}cm²", baseArea), inCm(pyramidHeight)), "Pyramid"),
     });
 
-    SolidParts parts(sheet, "U3qu6ansbox");
-    sheet.columns({5, 7});
+    SolidParts parts(sheet, "U3qu6ansbox", 6);
+    sheet.columns({10, 13});
     sheet.text("Work out the **volume** of:");
     parts.volume(firstSkill, "the cylinder", circleArea(cylinderDiameter / 2.0) * cylinderHeight);
     parts.volume(firstSkill, "cone A", circleArea(coneDiameter / 2.0) * coneHeight / 3);

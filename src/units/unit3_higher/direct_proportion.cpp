@@ -29,9 +29,12 @@ void directProportion(Sheet& sheet, Draw& draw) {
     sheet.text("Complete the two tables. In both of them, $x$ is positive.");
     sheet.columns();
     sheet.task("$y$ is directly proportional to $x$.");
-    tableWithGaps(sheet, draw, "$y$", draw.integer(2, 6), 1);
     sheet.nextColumn();
     sheet.task("$z$ is directly proportional to $x^2$.");
+    // In a band of their own the tables stand level, though one heading is taller.
+    sheet.columns();
+    tableWithGaps(sheet, draw, "$y$", draw.integer(2, 6), 1);
+    sheet.nextColumn();
     tableWithGaps(sheet, draw, "$z$", draw.integer(2, 3), 2);
 
     const int growth = draw.integer(2, 4);

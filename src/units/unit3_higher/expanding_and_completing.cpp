@@ -26,8 +26,7 @@ void areaAndPerimeter(Sheet& sheet, Draw& draw) {
     const int length = 2 * a + b;
     const int width = 2 * c + d;
 
-    sheet.text(
-        "Write the area and the perimeter of this rectangle without brackets. Any box can be negative.");
+    sheet.text("Write the area and the perimeter of this rectangle without brackets. A box can be negative.");
     sheet.columns({3, 1});
     sheet.part(firstSkill, "Area")
         .answer("${}x^2 + {}x + {}$", input(1, a * c), input(2, a * d + b * c), input(3, b * d));
@@ -59,7 +58,7 @@ void completingTheSquare(Sheet& sheet, Draw& draw) {
     sheet.fullWidth();
     sheet.text("In a different problem, $2x^2 + {}x = {}$. Solve this equation by completing the square.",
                -4 * p, constant);
-    sheet.part(secondSkill, "Write the equation in this form.")
+    sheet.part(secondSkill, "Write it in this form. A box can be negative.")
         .answer("$(x - {})^2 = {}$", input(8, p), input(9, q));
     for (const int sign : {1, -1}) {
         const Box root = input(sign > 0 ? 10 : 11, solution(p, q, sign), 6).places(2);

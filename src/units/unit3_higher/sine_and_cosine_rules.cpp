@@ -54,8 +54,10 @@ void sineAndCosineRules(Sheet& sheet, Draw& draw) {
     const int radius = draw.integer(10, 20);
     const double segment = circleArea(radius) * angle / 360 - radius * radius * sine(angle) / 2;
 
-    sheet.text("Here are two triangles, and a circle with a shaded segment. They are not drawn accurately.");
-    sheet.hint("Use the $π$ button on your calculator. Round only at the end, to 2 decimal places.");
+    sheet.text("Here are two triangles, and a circle with a shaded segment and a dot at its centre.");
+    sheet.hint(
+        "They are not drawn accurately. Use the $π$ button on your calculator. Round only at the end, to 2 "
+        "decimal places.");
     const std::vector<double> thirds{1, 1, 1};
     figuresInColumns(
         sheet, thirds,
