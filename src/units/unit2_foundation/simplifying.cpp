@@ -72,7 +72,8 @@ void simplifyingAndFactorising(Sheet& sheet, Draw& draw) {
 
     sheet.hint("Type a power with the ^ key: for $5a^2$, type 5a^2.");
     sheet.columns();
-    sheet.heading("Simplify");
+    // Bold text rather than headings, so that the boxes line up down the whole column.
+    sheet.text("**Simplify**");
     ask(firstSkill, oneOf(repeatedLetters), oneTerm);
     ask(firstSkill, oneOf(likeTerms), oneTerm);
     ask(firstSkill, oneOf(twoLetters), characters::algebra);
@@ -80,12 +81,12 @@ void simplifyingAndFactorising(Sheet& sheet, Draw& draw) {
     ask(firstSkill, oneOf(quotients), oneTerm);
 
     sheet.nextColumn();
-    sheet.heading("Expand");
+    sheet.text("**Expand**");
     ask(secondSkill, oneOf(numberTimesBracket), characters::algebra);
     ask(secondSkill, oneOf(termTimesBracket), characters::algebra);
-    sheet.heading("Expand and simplify");
+    sheet.text("**Expand and simplify**");
     ask(secondSkill, oneOf(twoBrackets), characters::algebra);
-    sheet.heading("Factorise fully");
+    sheet.text("**Factorise fully**");
     ask(thirdSkill, toFactorise(draw, false), characters::algebraWithBrackets);
     ask(thirdSkill, toFactorise(draw, true), characters::algebraWithBrackets);
 }
