@@ -20,7 +20,7 @@ Unit unit1Foundation() {
           {1, "Use relative frequency"}}},
         {"Stem-and-leaf diagrams",
          "stemnotes",
-         {{3, "Draw an ordered stem-and-leaf diagram"}, {3, "Read averages from a stem-and-leaf diagram"}}},
+         {{3, "Draw an ordered stem-and-leaf diagram"}, {3, "Find the mode, median and range"}}},
         {"Two-way tables", "twowaynotes", {{8, "Complete and use a two-way table"}}},
         {"Scatter graphs",
          "scatternotes",

@@ -23,9 +23,12 @@ void drawMarker(Graph& graph, Point at, Series series) {
 }  // namespace
 
 Figure probabilityTree(std::array<Markup, 2> stages, std::array<Markup, 2> outcomes,
-                       std::array<Markup, 6> branches) {
-    constexpr double reach = 105;
+                       std::array<Markup, 6> branches, Point pixels) {
     constexpr double wordRoom = 56;
+    const double reach = (pixels.x - wordRoom) / 2;
+    const double firstSpread = 0.34 * pixels.y;
+    const double secondSpread = 0.16 * pixels.y;
+    const double headings = pixels.y / 2 + 42;
     Figure tree(fmt::format("A tree diagram: {} or {}, twice", outcomes[0], outcomes[1]));
     tree.pixelsPerUnit(1);
 
@@ -40,17 +43,17 @@ Figure probabilityTree(std::array<Markup, 2> stages, std::array<Markup, 2> outco
                 .gap = 3;
         }
     };
-    fork({0, 0}, 72);
-    fork({reach + wordRoom, 72}, 32);
-    fork({reach + wordRoom, -72}, 32);
-    tree.label({reach, 146}, fmt::format("**{}**", stages[0]));
-    tree.label({2 * reach + wordRoom, 146}, fmt::format("**{}**", stages[1]));
+    fork({0, 0}, firstSpread);
+    fork({reach + wordRoom, firstSpread}, secondSpread);
+    fork({reach + wordRoom, -firstSpread}, secondSpread);
+    tree.label({reach, headings}, fmt::format("**{}**", stages[0]));
+    tree.label({2 * reach + wordRoom, headings}, fmt::format("**{}**", stages[1]));
     return tree;
 }
 
-Figure boxPlot(const std::array<int, 5>& values, const Axis& scale, double width) {
+Figure boxPlot(const std::array<int, 5>& values, const Axis& scale, Point pixels) {
     const auto [lowest, lowerQuartile, median, upperQuartile, highest] = values;
-    Graph plot = Graph::chart("A box plot above a numbered scale", scale, {0, 4, 0, 0}, {width, 76});
+    Graph plot = Graph::chart("A box plot above a numbered scale", scale, {0, 4, 0, 0}, pixels);
     const Style outline{.line = Ink::Accent, .width = 2};
     plot.rectangle({lowerQuartile, 1}, {upperQuartile, 3},
                    {.line = Ink::Accent, .fill = Ink::Accent, .width = 2});

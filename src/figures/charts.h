@@ -10,10 +10,10 @@ namespace tickmark {
 
 // Two stages, each with the same two outcomes. The branches are listed top to bottom, the first stage first.
 Figure probabilityTree(std::array<Markup, 2> stages, std::array<Markup, 2> outcomes,
-                       std::array<Markup, 6> branches);
+                       std::array<Markup, 6> branches, Point pixels = {266, 208});
 
 // The five values run from the lowest to the highest.
-Figure boxPlot(const std::array<int, 5>& values, const Axis& scale, double width);
+Figure boxPlot(const std::array<int, 5>& values, const Axis& scale, Point pixels);
 
 Graph barChart(const std::vector<Markup>& categories, const std::vector<int>& counts, Markup title,
                Axis upwards, Point pixels);

@@ -8,10 +8,31 @@ namespace tickmark {
 namespace {
 
 // Constructions are drawn in pixels.
-constexpr Point paperSize{296, 196};
-constexpr double secondsPerStep = 2;
-// Of each step, the share spent on getting into position.
-constexpr double reaching = 0.45;
+constexpr Point paperSize{296, 228};
+constexpr double secondsPerStep = 2.5;
+
+// A stretch of one step, which runs from 0 to 1.
+struct Phase {
+    double start;
+    double end;
+
+    // Sets off and comes to rest gently.
+    template <typename Value>
+    Value between(Value from, Value to, double step) const {
+        const double share = std::clamp((step - start) / (end - start), 0.0, 1.0);
+        return from + (to - from) * (share * share * (3 - 2 * share));
+    }
+    double share(double step) const { return between(0.0, 1.0, step); }
+};
+
+// The compasses change width while they stand still, so that a change is plain to see.
+constexpr Phase moving{0, 0.3};
+constexpr Phase opening{0.32, 0.55};
+constexpr Phase sweeping{0.6, 1};
+constexpr Phase liftingCompasses{0, 0.15};
+constexpr Phase layingRuler{0.15, 0.3};
+constexpr Phase ruling{0.35, 0.8};
+constexpr Phase liftingRuler{0.85, 1};
 
 Figure paper(std::string description) {
     Figure figure(std::move(description));
@@ -28,19 +49,48 @@ Point crossing(Point first, double firstRadius, Point second, double secondRadiu
     return first + way * along - way.perpendicular() * std::sqrt(firstRadius * firstRadius - along * along);
 }
 
-double eased(double from, double to, double progress) {
-    const double share = std::clamp(progress, 0.0, 1.0);
-    return from + (to - from) * share * share * (3 - 2 * share);
+// The instruments are made of filled strips, which can fade as a line cannot.
+void drawStrip(Figure& figure, Point from, double fromWidth, Point to, double toWidth, Ink ink,
+               double opacity) {
+    if (opacity <= 0) return;
+    const Point side = (to - from).unit().perpendicular() / 2;
+    figure.polygon(
+        {from + side * fromWidth, to + side * toWidth, to - side * toWidth, from - side * fromWidth},
+        {.line = Ink::None, .fill = ink, .fillOpacity = opacity});
 }
 
-void drawCompasses(Figure& figure, Point needle, double width, double direction) {
-    const Point pencil = needle + polar(width, direction);
-    // Seen from above, the hinge leans towards the top of the page.
-    const Point hinge = midpoint(needle, pencil) + polar(38, direction + 90) * std::cos(radians(direction)) +
-                        Point(10, 0) * std::abs(std::sin(radians(direction)));
-    figure.polyline({needle, hinge, pencil}, {.line = Ink::Muted, .width = 3.2});
-    figure.line(pencil + (hinge - pencil).unit() * 14, pencil, {.line = Ink::Accent, .width = 4.5});
-    figure.dot(hinge, 4.5, style::solid(Ink::Muted)).dot(needle, 2.5);
+void drawCompasses(Figure& figure, Point needle, double width, double direction, double opacity) {
+    if (opacity <= 0) return;
+    constexpr double leg = 80;
+    const Point lead = needle + polar(width, direction);
+    // They turn over as they swing past the vertical, which keeps the hinge towards the top of the page.
+    const double lean = std::clamp(3 * std::cos(radians(direction)), -1.0, 1.0);
+    const Point upwards = polar(lean, direction + 90);
+    const Point hinge = midpoint(needle, lead) + upwards * std::sqrt(leg * leg - width * width / 4);
+    const auto upTheLeg = [hinge](Point foot, double share) { return foot + (hinge - foot) * share; };
+
+    drawStrip(figure, needle, 0.6, upTheLeg(needle, 0.2), 2.2, Ink::Line, opacity);
+    drawStrip(figure, upTheLeg(needle, 0.18), 3.5, hinge, 7, Ink::Muted, opacity);
+    drawStrip(figure, upTheLeg(lead, 0.5), 5, hinge, 7, Ink::Muted, opacity);
+    drawStrip(figure, lead, 0.6, upTheLeg(lead, 0.15), 7, Ink::Accent, opacity);
+    drawStrip(figure, upTheLeg(lead, 0.15), 7, upTheLeg(lead, 0.5), 7, Ink::Yellow, opacity);
+    drawStrip(figure, upTheLeg(lead, 0.47), 9, upTheLeg(lead, 0.55), 9, Ink::Line, opacity);
+    drawStrip(figure, hinge, 4.5, hinge + upwards * 17, 4.5, Ink::Line, opacity);
+    figure.dot(hinge, 6.5, {.line = Ink::None, .fill = Ink::Line, .fillOpacity = opacity});
+    figure.dot(hinge, 2.2, {.line = Ink::None, .fill = Ink::Paper, .fillOpacity = opacity});
+}
+
+// It lies to the right of the way from one point to the other.
+void drawRuler(Figure& figure, Point from, Point to, double opacity) {
+    constexpr double breadth = 22;
+    const Point along = (to - from).unit();
+    const Point inwards = -along.perpendicular();
+    const Point toMiddle = inwards * (breadth / 2);
+    drawStrip(figure, from + toMiddle, breadth, to + toMiddle, breadth, Ink::Blue, 0.16 * opacity);
+    for (int notch = 1; 6 * notch < (to - from).length(); ++notch) {
+        const Point edge = from + along * (6 * notch);
+        drawStrip(figure, edge, 1, edge + inwards * (notch % 5 == 0 ? 10 : 5), 1, Ink::Muted, opacity);
+    }
 }
 
 Figure locus(std::string description) {
@@ -73,47 +123,43 @@ Construction::Construction(Figure given, std::vector<Arc> arcs, Point lineStart,
 
 Construction Construction::angleBisector(Workmanship workmanship) {
     constexpr double angle = 54;
-    constexpr double firstRadius = 88;
-    const Point vertex{28, 22};
+    constexpr double radius = 88;
+    const Point vertex{60, 28};
     Figure given = paper("An angle, to be bisected with compasses");
-    given.polyline({vertex + polar(250, 0), vertex, vertex + polar(200, angle)}, {.width = 2});
+    given.polyline({vertex + polar(222, 0), vertex, vertex + polar(222, angle)}, {.width = 2});
 
-    const bool flawed = workmanship == Workmanship::Flawed;
-    const Point onLowerArm = vertex + polar(firstRadius, 0);
-    const Point onUpperArm = vertex + polar(firstRadius, angle);
-    const double lowerRadius = flawed ? 82 : 100;
-    const double upperRadius = flawed ? 116 : 100;
-    const Point meeting = crossing(onLowerArm, lowerRadius, onUpperArm, upperRadius);
-    const auto across = [meeting](Point centre, double radius) {
+    const Point onLowerArm = vertex + polar(radius, 0);
+    const Point onUpperArm = vertex + polar(radius, angle);
+    const double upperRadius = workmanship == Workmanship::Flawed ? 122 : radius;
+    const Point meeting = crossing(onLowerArm, radius, onUpperArm, upperRadius);
+    const auto across = [meeting](Point centre, double width) {
         const double direction = (meeting - centre).angle();
-        return Arc{centre, radius, direction - 20, direction + 20};
+        return Arc{centre, width, direction - 20, direction + 20};
     };
     return {given,
-            {{vertex, firstRadius, -8, angle + 8},
-             across(onLowerArm, lowerRadius),
-             across(onUpperArm, upperRadius)},
+            {{vertex, radius, -8, angle + 8}, across(onLowerArm, radius), across(onUpperArm, upperRadius)},
             vertex,
-            vertex + (meeting - vertex).unit() * 250};
+            vertex + (meeting - vertex).unit() * 222};
 }
 
 Construction Construction::perpendicularBisector(Workmanship workmanship) {
-    const Point a{78, 98};
-    const Point b{218, 98};
+    const Point a{78, paperSize.y / 2};
+    const Point b{218, paperSize.y / 2};
     Figure given = paper("A line AB, to be bisected with compasses");
     given.line(a, b, {.width = 2});
     namePoint(given, a, "$A$", towards::left);
     namePoint(given, b, "$B$", towards::right);
 
     const bool flawed = workmanship == Workmanship::Flawed;
-    const double radiusAtA = flawed ? 116 : 94;
-    const double radiusAtB = flawed ? 74 : 94;
+    const double radiusAtA = flawed ? 78 : 94;
+    const double radiusAtB = flawed ? 112 : 94;
     const Point below = crossing(a, radiusAtA, b, radiusAtB);
     const double sweepAtA = 12 - (below - a).angle();
     const double sweepAtB = 192 + (below - b).angle();
     return {given,
             {{a, radiusAtA, -sweepAtA, sweepAtA}, {b, radiusAtB, 180 - sweepAtB, 180 + sweepAtB}},
-            {below.x, paperSize.y - 4},
-            {below.x, 4}};
+            {below.x, paperSize.y - 14},
+            {below.x, 14}};
 }
 
 double Construction::seconds() const {
@@ -122,29 +168,29 @@ double Construction::seconds() const {
 
 Figure Construction::at(double progress) const {
     Figure figure = given_;
-    const double steps = progress * static_cast<double>(arcs_.size() + 1);
-    for (std::size_t index = 0; index < arcs_.size(); ++index) {
-        const double done = steps - static_cast<double>(index);
-        if (done <= 0) return figure;
-        const Arc& next = arcs_[index];
-        const double reached = eased(next.from, next.to, (done - reaching) / (1 - reaching));
-        if (done > reaching)
-            figure.polyline(arc(next.centre, next.radius, next.from, reached),
-                            {.line = Ink::Accent, .width = 1.4});
-        if (done > 1) continue;
-
-        // The compasses come from where the last arc left them, changing their width on the way.
-        const Arc last = index == 0 ? Arc{next.centre, 20, next.from, next.from} : arcs_[index - 1];
-        const double moved = done / reaching;
-        drawCompasses(
-            figure, {eased(last.centre.x, next.centre.x, moved), eased(last.centre.y, next.centre.y, moved)},
-            eased(last.radius, next.radius, moved),
-            done < reaching ? eased(last.to, next.from, moved) : reached);
+    double step = progress * static_cast<double>(arcs_.size() + 1);
+    // The compasses arrive nearly closed, and then come from where the last arc left them.
+    Arc last{arcs_.front().centre, 24, 0, 0};
+    for (const Arc& next : arcs_) {
+        const double reached = sweeping.between(next.from, next.to, step);
+        if (step > moving.end) figure.dot(next.centre);
+        if (step > sweeping.start)
+            figure.polyline(arc(next.centre, next.radius, next.from, reached), {.line = Ink::Accent});
+        if (step < 1) {
+            drawCompasses(figure, moving.between(last.centre, next.centre, step),
+                          opening.between(last.radius, next.radius, step),
+                          moving.between(last.to, reached, step),
+                          &next == &arcs_.front() ? moving.share(step) : 1);
+            return figure;
+        }
+        last = next;
+        step -= 1;
     }
-    const double ruled = eased(0, 1, steps - static_cast<double>(arcs_.size()));
-    if (ruled > 0)
-        figure.line(lineStart_, lineStart_ + (lineEnd_ - lineStart_) * ruled,
-                    {.line = Ink::Red, .width = 2.2});
+    drawCompasses(figure, last.centre, last.radius, last.to, 1 - liftingCompasses.share(step));
+    drawRuler(figure, lineStart_, lineEnd_, layingRuler.share(step) - liftingRuler.share(step));
+    if (step > ruling.start)
+        figure.line(lineStart_, ruling.between(lineStart_, lineEnd_, step),
+                    {.line = Ink::Blue, .width = 2.2});
     return figure;
 }
 

@@ -37,5 +37,24 @@ TEST(Constructions, OnlyTheCorrectOnesHitTheMiddle) {
     EXPECT_GT(pixelsMissed(Workmanship::Flawed), 20);
 }
 
+// A frame that outgrew the paper would shift the whole picture in mid-play.
+TEST(Constructions, TheInstrumentsStayOnThePaper) {
+    for (const auto construct : {Construction::angleBisector, Construction::perpendicularBisector}) {
+        for (const Workmanship workmanship : {Workmanship::Correct, Workmanship::Flawed}) {
+            for (int frame = 0; frame <= 200; ++frame) {
+                const Figure picture = construct(workmanship).at(frame / 200.0);
+                const Point corner = picture.paths[1].spots[0].at;
+                for (const Path& path : picture.paths) {
+                    for (const Spot& spot : path.spots) {
+                        const Point at = spot.at + spot.shift;
+                        ASSERT_TRUE(at.x >= 0 && at.y >= 0 && at.x <= corner.x && at.y <= corner.y)
+                            << "frame " << frame << " reaches " << at.x << ", " << at.y;
+                    }
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tickmark

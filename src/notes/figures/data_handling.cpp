@@ -26,9 +26,8 @@ Figure correlation(const char* name, const std::vector<double>& heights) {
     return graph;
 }
 
-void readOff(Graph& graph, Point origin, Point onTheLine) {
-    graph.polyline({{onTheLine.x, origin.y}, onTheLine, {origin.x, onTheLine.y}},
-                   {.line = Ink::Red, .dashed = true});
+void readOff(Graph& graph, Point onTheLine, Ink ink = Ink::Red) {
+    graph.polyline({{onTheLine.x, 0}, onTheLine, {0, onTheLine.y}}, {.line = ink, .dashed = true});
 }
 
 Figure revisionScatter() {
@@ -39,7 +38,7 @@ Figure revisionScatter() {
          {Point(1, 28), {2, 27}, {3, 38}, {4, 37}, {5, 48}, {7, 52}, {8, 63}, {9, 63}, {8, 18}})
         graph.dot(point, 3.5);
     graph.line({0.5, 22.5}, {9.5, 67.5}, style::curve);
-    readOff(graph, {0, 0}, {6, 50});
+    readOff(graph, {6, 50});
     graph.label({8, 18}, "outlier", towards::top).backed = true;
     return graph;
 }
@@ -53,16 +52,17 @@ Figure parcelPolygon() {
 
 Figure journeyGraph() {
     Graph graph =
-        Graph::chart("A cumulative frequency graph, with lines drawn to read the quartiles",
+        Graph::chart("A cumulative frequency graph, with lines drawn to read the quartiles and a count",
                      {0, 50, 10, 5, "Time (minutes)"}, {0, 20, 5, 1, "Cumulative frequency"}, {260, 220});
     joinPoints(graph, {{10, 0}, {20, 3}, {30, 7}, {40, 17}, {50, 19}});
-    readOff(graph, {0, 0}, {25, 5});
-    readOff(graph, {0, 0}, {38, 15});
+    readOff(graph, {25, 5});
+    readOff(graph, {38, 15});
+    readOff(graph, {35, 12}, Ink::Green);
     return graph;
 }
 
 Figure labelledBoxPlot() {
-    Figure plot = boxPlot({4, 10, 16, 22, 30}, {0, 32, 2, 2}, 620);
+    Figure plot = boxPlot({4, 10, 16, 22, 30}, {0, 32, 2, 2}, {620, 76});
     for (const auto& [value, name] : {std::pair(4, "lowest"),
                                       {10, "lower quartile"},
                                       {16, "median"},
@@ -127,7 +127,7 @@ NotesFigures dataHandlingFigures() {
         {"spinnerTree",
          [] {
              return probabilityTree({"First spin", "Second spin"}, {"Win", "Lose"},
-                                    {"0.2", "0.8", "0.2", "0.8", "0.2", "0.8"});
+                                    {"0.15", "0.85", "0.15", "0.85", "0.15", "0.85"});
          }},
         {"sweetsTree",
          [] {

@@ -10,9 +10,15 @@ namespace tickmark::typeset {
 namespace {
 
 // Roomiest first.
-constexpr std::array<Spacing, 7> spacings{
-    {{17, 34, 36}, {17, 24, 34}, {17, 17, 32}, {16, 14, 30}, {16, 10, 30}, {15, 8, 28}, {15, 5, 26}}};
-constexpr Spacing notesSpacing{16, 11, 30};
+constexpr std::array<Spacing, 8> spacings{{{17, 34, 36, 12},
+                                           {17, 34, 36, 6},
+                                           {17, 24, 34, 6},
+                                           {17, 17, 32, 6},
+                                           {16, 14, 30, 5},
+                                           {16, 10, 30, 3.5},
+                                           {15, 8, 28, 2.8},
+                                           {15, 5, 26, 2.5}}};
+constexpr Spacing notesSpacing{16, 11, 30, 4};
 constexpr qreal gutter = 28;
 
 class PageSetter {

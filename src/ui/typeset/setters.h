@@ -17,6 +17,7 @@ struct Spacing {
     qreal fontSize;
     qreal gap;
     qreal boxHeight;
+    qreal rowPadding;  // above and below the contents of a table's row
 };
 
 // The state of the typesetting at one place on a page.

@@ -85,11 +85,10 @@ private:
     }
 
     void placeRow(std::vector<Drawing>& cells, Drawing& contents) {
-        const qreal padding = std::clamp(context_.spacing.gap * 0.35, 2.5, 6.0);
         qreal height = isRuled() ? context_.size + 8 : 0;
         for (const Drawing& cell : cells)
             height = std::max(height, 2 * std::max(cell.ascent - rise(cell), cell.descent + rise(cell)));
-        height = std::ceil(height + 2 * padding);
+        height = std::ceil(height + 2 * context_.spacing.rowPadding);
 
         for (std::size_t column = 0; column < cells.size(); ++column) {
             Drawing& cell = cells[column];

@@ -23,9 +23,9 @@ void constructionsAndLoci(Sheet& sheet, Draw& draw, const std::string& answerBox
             [construction](double progress) { return construction.at(progress); }}));
     }
     sheet
-        .part(firstSkill, "Play both animations. Which one shows correctly how to draw {} bisector?",
+        .part(firstSkill, "Which animation shows the correct way to draw {} bisector?",
               bisectsAnAngle ? "an angle" : "a perpendicular")
-        .answer("Number {}", box(answerBox, correct).wide(2));
+        .answer("Animation {}", box(answerBox, correct).wide(2));
     sheet.add(films);
     sheet.part(firstSkill, "Which drawing shows all the points that are {}?", locus)
         .choose(pictureOptions("lociselect", {locusRoundSegment(), locusRoundPoint(), locusBetweenPoints(),

@@ -28,10 +28,13 @@ void frequencyPolygonPoints(Sheet& sheet, Draw& draw, Handover& handover) {
     drawFrequencies(cars, draw, {{{4, 5}, {3, 4}, {1, 2}}});
 
     sheet.text("The table shows the prices, £$P$, of the {} cars for sale at Ace Autos.", carCount);
-    sheet.table(cars.rows("Price (£$P$)"));
     sheet.text(
         "A frequency polygon is to be drawn. Write the four points to plot, in order, as (midpoint, "
         "frequency).");
+    sheet.columns({2, 3});
+    sheet.table(cars.rows("Price (£$P$)"));
+
+    sheet.nextColumn();
     const std::array ordinals{"First", "Second", "Third", "Fourth"};
     for (int index = 0; index < GroupedData::classCount; ++index) {
         sheet.part(firstSkill, "{} point", ordinals[index])
@@ -49,14 +52,14 @@ void twoFrequencyPolygons(Sheet& sheet, Draw& draw, Handover& handover) {
     drawFrequencies(second, draw, {{{2, 2}, {2, 3}, {3, 5}}});
 
     Graph graph = Graph::chart("Two frequency polygons of the prices of cars",
-                               {0, 20000, 4000, 1000, "Price (£$P$)"}, {0, 5, 1, 1, "Frequency"}, {400, 270});
+                               {0, 20000, 4000, 1000, "Price (£$P$)"}, {0, 5, 1, 1, "Frequency"}, {400, 290});
     joinPoints(graph, polygonOf(first), Series::First);
     joinPoints(graph, polygonOf(second), Series::Second);
     addLegend(graph, {3000, 5.55}, Series::First, "Ace Autos");
     addLegend(graph, {11500, 5.55}, Series::Second, "Best Motors");
 
     sheet.text(
-        "The frequency polygons show the prices of the {} cars at Ace Autos and the {} cars at Best Motors. "
+        "The frequency polygons show the prices of the {} cars at Ace Autos and the {} cars at Best Motors.\n"
         "The classes are:",
         carCount, carCount);
     sheet.add(Spread{{first.classLabel(0), first.classLabel(1), first.classLabel(2), first.classLabel(3)}});

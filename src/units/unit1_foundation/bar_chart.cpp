@@ -11,9 +11,9 @@ void readingABarChart(Sheet& sheet, Draw& draw) {
     const int total = counts[0] + counts[1] + bus + counts[3];
 
     sheet.text("The bar chart shows how a group of students travel to school.");
-    sheet.columns();
+    sheet.columns({4, 3});
     sheet.figure(barChart({"Walk", "Cycle", "Bus", "Car"}, counts, "Way of travelling",
-                          {0, 10, 1, 1, "Number of students"}, {350, 320}));
+                          {0, 10, 1, 1, "Number of students"}, {420, 370}));
     sheet.nextColumn();
     sheet.part(firstSkill, "How many students are in the group altogether?")
         .number("freqinput7", total)

@@ -25,7 +25,7 @@ void boxPlots(Sheet& sheet, Draw& draw) {
 
     sheet.nextColumn();
     sheet.text("This box plot shows a **different** set of data.");
-    sheet.figure(boxPlot(plotted, {0, 9.0 * step, 1.0 * step, 1.0 * step}, 414));
+    sheet.figure(boxPlot(plotted, {0, 9.0 * step, 1.0 * step, 1.0 * step}, {414, 170}));
     sheet.part(secondSkill, "What is the range?").number("boxinput6", plotted[4] - plotted[0]);
     sheet.part(secondSkill, "What is the interquartile range?").number("boxinput7", plotted[3] - plotted[1]);
 }

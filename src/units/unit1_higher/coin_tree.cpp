@@ -16,26 +16,29 @@ void coinTree(Sheet& sheet, Draw& draw) {
     sheet.text("A {} coin is tossed twice. The tree diagram shows the probability that it lands on heads.",
                heads == tails ? "fair" : "biased");
     sheet.hint("Give every answer as a decimal.");
-    sheet.columns({2, 3});
+    sheet.columns();
     sheet.figure(probabilityTree({"First toss", "Second toss"}, {"Heads", "Tails"},
-                                 {heads, "", heads, "", heads, ""}));
+                                 {heads, "", heads, "", heads, ""}, {340, 320}));
 
     sheet.nextColumn();
-    sheet.part(firstSkill, "What is the probability that one toss lands on tails?")
-        .number("probtree1", tails);
+    sheet.part(firstSkill, "What is the probability that the first toss lands on tails?")
+        .number("probtree1", tails)
+        .below();
     sheet.part(secondSkill, "What is the probability of one head and one tail, in either order?")
         .number("probtree2", oneOfEach(tails))
         .alsoRightWhen([=](const Answers& own) {
             const Number followed = oneOfEach(ownTails(own));
             const Number given = own["probtree2"];
             return given == followed || given == followed.rounded(2) || given == followed.truncated(2);
-        });
+        })
+        .below();
     sheet.part(secondSkill, "What is the probability of at least one head in the two tosses?")
         .number("probtree3", atLeastOneHead(tails))
         .alsoRightWhen([=](const Answers& own) {
             const Number followed = atLeastOneHead(ownTails(own));
             return own["probtree3"] == followed || own["probtree3"] == followed.rounded(2);
-        });
+        })
+        .below();
 }
 
 }  // namespace tickmark

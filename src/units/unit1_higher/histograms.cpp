@@ -29,8 +29,7 @@ void frequencyDensities(Sheet& sheet, Draw& draw) {
     }
     sheet.text(
         "The following grouped frequency table shows the percentages scored by {} students in an English "
-        "test. "
-        "A histogram is to be drawn from this data:",
+        "test. A histogram is to be drawn from this data:",
         scores.total());
     sheet.table(rows);
     sheet.task("Work out each frequency density to 1 decimal place.");

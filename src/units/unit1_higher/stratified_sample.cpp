@@ -14,6 +14,10 @@ void stratifiedSample(Sheet& sheet, Draw& draw) {
         "from the {} students.",
         school);
     sheet.hint("Give both answers to the nearest whole number.");
+    sheet.table({{"", "Whole school", "Year 7", "Year 10"},
+                 {"Students", school, year7, "?"},
+                 {"In the sample", sample, "?", sampledFromYear10}},
+                Table::Look::TwoWay);
     sheet
         .part(firstSkill,
               "In year 7, there are {} students. If a stratified sample (by year group) of {} students is "

@@ -19,18 +19,20 @@ void withoutReplacement(Sheet& sheet, Draw& draw) {
         "ball.",
         total, redFirst);
     sheet.hint("Give each answer as a fraction.");
-    sheet.columns({2, 3});
-    sheet.figure(
-        probabilityTree({"First ball", "Second ball"}, {"Red", "Blue"}, {fmt::format("${}$", redFirst)}));
+    sheet.columns();
+    sheet.figure(probabilityTree({"First ball", "Second ball"}, {"Red", "Blue"},
+                                 {fmt::format("${}$", redFirst)}, {340, 290}));
 
     sheet.nextColumn();
     sheet.part(firstSkill, "The first ball is red. What is the probability that the second is red?")
-        .fraction("prob4cinput3", "prob4cinput4", redAgain);
+        .fraction("prob4cinput3", "prob4cinput4", redAgain)
+        .below();
     sheet
         .part(firstSkill,
-              "Orvel starts again with the full bag. What is the probability that at least one of the two is "
-              "red?")
-        .fraction("prob4cinput5", "prob4cinput6", Fraction::lowest(1 - bothBlue));
+              "Orvel starts again with the full bag, and takes two balls in the same way. What is the "
+              "probability that at least one of the two is red?")
+        .fraction("prob4cinput5", "prob4cinput6", Fraction::lowest(1 - bothBlue))
+        .below();
 }
 
 }  // namespace tickmark
