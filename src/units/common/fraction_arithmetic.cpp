@@ -55,6 +55,7 @@ void askFourOperations(Sheet& sheet, Draw& draw, BoxSeries boxes) {
             .fractionInLowestTerms(boxes.name(firstBox), boxes.name(firstBox + 1), key);
     };
 
+    sheet.heading("Work out (d) to (h).");
     const int half = draw.integer(5, 9) + 5;
     const Fraction first{draw.integer(2, half - 1), 2 * half};
     const Fraction second{draw.integer(2, half - 1), 2 * half};
@@ -91,7 +92,7 @@ void fractionArithmetic(Sheet& sheet, Draw& draw, BoxSeries boxes) {
     sheet.hint(
         "In (d) to (g), give a single fraction, improper if need be, and fill both boxes. In (h), give a "
         "mixed number.");
-    sheet.columns({7, 5});
+    sheet.columns({10, 7});
     askWhichIsLarger(sheet, draw);
     askForConversions(sheet, draw, boxes);
     askFourOperations(sheet, draw, boxes);

@@ -68,11 +68,10 @@ void fractionsDecimalsAndPercentages(Sheet& sheet, Draw& draw) {
     const int total = 10 * draw.integer(2, 6);
     const int score = draw.integer(10, total - 1);
     sheet
-        .part(
-            thirdSkill,
-            "You got {} out of {} in a recent science test.\nWrite this as a percentage, to 1 decimal place "
-            "where necessary.",
-            score, total)
+        .part(thirdSkill,
+              "You got {} out of {} in a recent science test.\nWrite this as a percentage, to 1 "
+              "decimal\nplace where necessary.",
+              score, total)
         .answer("{} %", boxes(11, Number(100 * score, total)).places(1));
 }
 
