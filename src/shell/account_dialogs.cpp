@@ -34,11 +34,12 @@ void ProfileDialog::clearPassword() {
 
 void ProfileDialog::update() {
     if (QStringList{school_, className_, userId_, examYear_, password_}.contains(QString())) return;
-    send("editprofileupdate2b.php", {{"schoolname", school_},
-                                     {"classname", className_},
-                                     {"userid", userId_},
-                                     {"yearnow", examYear_},
-                                     {"passwordid", oldPassword_.isEmpty() ? password_ : oldPassword_}});
+    const Form fields{{"schoolname", school_},
+                      {"classname", className_},
+                      {"userid", userId_},
+                      {"yearnow", examYear_},
+                      {"passwordid", passwordKept() ? oldPassword_ : password_}};
+    send("editprofileupdate2b.php", fields, Problem{"Profile not changed", userIdTaken});
 }
 
 void SuggestionDialog::submit() {

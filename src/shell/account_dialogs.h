@@ -11,6 +11,7 @@ class ProfileDialog : public Dialog {
     Q_PROPERTY(QString userId MEMBER userId_ NOTIFY changed)
     Q_PROPERTY(QString examYear MEMBER examYear_ NOTIFY changed)
     Q_PROPERTY(QString password MEMBER password_ NOTIFY changed)
+    Q_PROPERTY(bool passwordKept READ passwordKept NOTIFY changed)
 
 public:
     using Dialog::Dialog;
@@ -24,6 +25,7 @@ signals:
     void changed();
 
 private:
+    bool passwordKept() const { return !oldPassword_.isEmpty(); }
     void fill(QStringList items);
 
     QString school_;

@@ -12,9 +12,10 @@ void Dialog::close() {
     screen_.stage.liftVeil();
 }
 
-void Dialog::send(const QString& endpoint, Form fields) {
+void Dialog::send(const QString& endpoint, Form fields, std::optional<Problem> refusal) {
     panel.vanish();
-    screen_.request(endpoint, std::move(fields), [this](const Reply& reply) {
+    screen_.request(endpoint, std::move(fields), [this, refusal](const Reply& reply) {
+        if (refusal && reply.refused()) return screen_.stage.showError(*refusal);
         reply.succeeded() ? screen_.stage.liftVeil() : screen_.fail(reply);
     });
 }

@@ -17,8 +17,9 @@ public:
     Q_INVOKABLE void close();
 
 protected:
-    // The dialog goes at once; the veil stays until the service has answered.
-    void send(const QString& endpoint, Form fields);
+    // The dialog goes at once; the veil stays until the service has answered. The refusal says what an
+    // answer of "false" means, where it means more than a failure.
+    void send(const QString& endpoint, Form fields, std::optional<Problem> refusal = {});
 
     Screen& screen_;
 };

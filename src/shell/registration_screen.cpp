@@ -20,8 +20,8 @@ void RegistrationScreen::create() {
 
 void RegistrationScreen::updateAccount() {
     submit("addclassuser3.php", {{"classname", className_}}, [this](const Reply& reply) {
-        if (reply.success() == "false") return refuse(notRecognised);
-        if (reply.success() == "true") return refuse("Account has already been updated.");
+        if (reply.refused()) return refuse(notRecognised);
+        if (reply.succeeded()) return refuse("Account has already been updated.");
         admitById(reply, "Account updated. Logging in.");
     });
 }
@@ -31,8 +31,8 @@ void RegistrationScreen::createAccount() {
     if (examYear_.size() != 4) return refuse("Please check your exam year format");
     submit("addclassuser2.php", {{"classname", className_}, {"examyear", examYear_}},
            [this](const Reply& reply) {
-               if (reply.success() != "false") return admitById(reply, "Account created. Logging in.");
-               setHint("That user ID may already be taken at your school: try another.");
+               if (!reply.refused()) return admitById(reply, "Account created. Logging in.");
+               setHint(userIdTaken);
                refuse("Account error. Please change your password.");
            });
 }

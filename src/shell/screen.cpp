@@ -25,8 +25,14 @@ void Screen::request(const QString& endpoint, Form fields, ReplyHandler handler)
 }
 
 void Screen::fail(const Reply& reply, Action dismissed) {
-    if (reply.loginExpired) dismissed = [this] { shell.goTo(screens::login); };
-    stage.showError(reply.loginExpired, [wanted = QPointer(bindings_.get()), dismissed] {
+    Problem problem{
+        "Connection problem",
+        "That did not get through to the server. Check your internet connection, then try again."};
+    if (reply.loginExpired) {
+        problem = {"Please log in again", "Your login has ended. The marks you have already saved are safe."};
+        dismissed = [this] { shell.goTo(screens::login); };
+    }
+    stage.showError(problem, [wanted = QPointer(bindings_.get()), dismissed] {
         if (wanted && dismissed) dismissed();
     });
 }

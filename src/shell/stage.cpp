@@ -48,8 +48,8 @@ void Stage::keepFrame(const QString& newTitle) {
     if (!backToMenu.shown()) backToMenu.appear();
 }
 
-void Stage::showError(bool loginExpired, Action dismissed) {
-    loginExpired_ = loginExpired;
+void Stage::showError(Problem problem, Action dismissed) {
+    problem_ = std::move(problem);
     errorDismissed_ = std::move(dismissed);
     emit errorShown();
     raiseVeil();

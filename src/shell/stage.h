@@ -15,9 +15,16 @@ public:
     void park();
 };
 
+// What the error panel says.
+struct Problem {
+    QString heading;
+    QString advice;
+};
+
 class Stage : public Scene {
     Q_OBJECT
-    Q_PROPERTY(bool loginExpired MEMBER loginExpired_ NOTIFY errorShown)
+    Q_PROPERTY(QString errorHeading READ errorHeading NOTIFY errorShown)
+    Q_PROPERTY(QString errorAdvice READ errorAdvice NOTIFY errorShown)
 
 public:
     explicit Stage(Timeline& timeline);
@@ -39,7 +46,7 @@ public:
     // Brings in whichever of the title and the back button the screen before did not leave in sight.
     void keepFrame(const QString& newTitle);
     // Holds the veil up until the student has clicked the error panel and both have faded.
-    void showError(bool loginExpired, Action dismissed);
+    void showError(Problem problem, Action dismissed = {});
 
     // The title and the buttons leave with a screen...
     void fadeControls(Duration length);
@@ -53,10 +60,12 @@ signals:
     void errorShown();
 
 private:
+    QString errorHeading() const { return problem_.heading; }
+    QString errorAdvice() const { return problem_.advice; }
     void dismissError();
     void hideControls();
 
-    bool loginExpired_ = false;
+    Problem problem_;
     Action errorDismissed_;
 };
 

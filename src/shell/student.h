@@ -11,6 +11,9 @@ struct Student {
     int school;
 };
 
+// The one reason for which the service refuses a well-formed account.
+constexpr auto userIdTaken = "That user ID may already be taken at your school: try another.";
+
 inline int schoolCode(const QString& schoolName) {
     return schoolName.contains("marrowvale", Qt::CaseInsensitive) ? 1 : 2;
 }

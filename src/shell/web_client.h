@@ -21,6 +21,7 @@ struct Reply {
 
     QString success() const { return variables.value("success"); }
     bool succeeded() const { return success() == "true"; }
+    bool refused() const { return success() == "false"; }
     // The first items of var1, or nothing if it holds fewer.
     std::optional<QStringList> items(qsizetype count) const;
 };

@@ -42,6 +42,9 @@ TEST_F(Menu, ASelectionPanelForgetsItsTicksAndNeedsOneToBegin) {
     picture("selection-foundation");
     EXPECT_TRUE(shows("revisefoundation.button44"));
     EXPECT_FALSE(shows("button45") || shows("dot9") || shows("highlight1"));
+
+    for (const Qt::Key pressed : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Space}) key(pressed);
+    EXPECT_TRUE(shows("dot2"));
 }
 
 TEST_F(Menu, AClosedPanelIsNeverLeftInTheWay) {

@@ -166,6 +166,19 @@ TEST_F(Account, AProfileSurvivesTheRoundTripAndKeepsItsPassword) {
     EXPECT_EQ(screen(), screens::mainMenu);
 }
 
+TEST_F(Account, ATakenUserIdIsNotBlamedOnTheConnection) {
+    registerStudent();
+    click("editprofile");
+    web.answerNext("success=false");
+    click("updatebutton");
+    picture("profile-taken");
+    EXPECT_TRUE(text("errormessage").contains("taken"));
+    key(Qt::Key_Escape);
+    settle();
+    click("higher");
+    EXPECT_TRUE(shows("choices"));
+}
+
 TEST_F(Account, ASuggestionIsKeptUntilItGetsThrough) {
     registerStudent();
     click({"suggestion", "submitbutton"});

@@ -17,6 +17,7 @@ Pressable {
     focus: true
     text: `${heading.text}. ${advice.text}`
     onClicked: stage.errorMessage.press()
+    Keys.onEscapePressed: clicked()
 
     Card { anchors.fill: parent }
     Column {
@@ -30,15 +31,14 @@ Pressable {
             id: heading
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: panel.stage.loginExpired ? "Please log in again" : "Connection problem"
+            text: panel.stage.errorHeading
         }
         Label {
             id: advice
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             color: Theme.muted
-            text: panel.stage.loginExpired ? "Your login has ended. The marks you have already saved are safe."
-                                           : "That did not get through to the server. Check your internet connection, then try again."
+            text: panel.stage.errorAdvice
         }
         Tile {
             width: parent.width

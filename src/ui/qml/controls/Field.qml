@@ -15,12 +15,24 @@ FocusScope {
 
     signal accepted
 
+    // A key held down must not send the form again and wipe out the answer to it.
+    function accept(event) {
+        if (!event.isAutoRepeat)
+            accepted()
+    }
+
     implicitHeight: 66
 
     Caption { text: field.label; font.weight: Font.Medium; Accessible.ignored: true }
-    FieldFrame { anchors.fill: input; focused: input.activeFocus }
+    FieldFrame {
+        id: frame
+        anchors { fill: parent; topMargin: 22 }
+        focused: input.activeFocus
+
+        MouseArea { anchors.fill: parent; cursorShape: Qt.IBeamCursor; onPressed: input.forceActiveFocus() }
+    }
     Label {
-        x: input.leftPadding
+        x: input.x
         anchors.verticalCenter: input.verticalCenter
         visible: input.length === 0
         text: field.placeholder
@@ -29,9 +41,8 @@ FocusScope {
     }
     TextInput {
         id: input
-        anchors { fill: parent; topMargin: 22 }
-        leftPadding: 1.5 * Theme.space
-        rightPadding: leftPadding
+        anchors { fill: frame; leftMargin: 1.5 * Theme.space; rightMargin: 1.5 * Theme.space }
+        autoScroll: activeFocus  // a long text otherwise shows its start
         verticalAlignment: TextInput.AlignVCenter
         clip: true
         focus: true
@@ -45,12 +56,10 @@ FocusScope {
         validator: RegularExpressionValidator { regularExpression: field.allowed }
         text: field.form[field.key]
         onTextEdited: field.form[field.key] = text
-        Keys.onReturnPressed: field.accepted()
-        Keys.onEnterPressed: field.accepted()
+        Keys.onReturnPressed: event => field.accept(event)
+        Keys.onEnterPressed: event => field.accept(event)
         Accessible.role: Accessible.EditableText
         Accessible.name: field.label
         Accessible.passwordEdit: field.masked
-
-        HoverHandler { cursorShape: Qt.IBeamCursor }
     }
 }

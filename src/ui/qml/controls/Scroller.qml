@@ -37,8 +37,8 @@ Item {
         pixelAligned: true
         clip: true
     }
-    Rectangle { width: parent.width; height: 1; color: Theme.rule; visible: !view.atYBeginning }
-    Rectangle { y: parent.height; width: parent.width; height: 1; color: Theme.rule; visible: !view.atYEnd }
+    Tile { width: parent.width; height: 1; color: Theme.rule; visible: !view.atYBeginning }
+    Tile { y: parent.height; width: parent.width; height: 1; color: Theme.rule; visible: !view.atYEnd }
     MouseArea {
         function follow(mouse) {
             scroller.scrollTo(scroller.reach * (mouse.y - thumb.height / 2) / (height - thumb.height))

@@ -6,8 +6,13 @@ import Tickmark
 Item {
     id: tile
 
+    component Pen: QtObject {
+        property color color: "transparent"
+        property real width: 1
+    }
+
     property alias color: shape.color
-    property alias border: shape.border
+    readonly property Pen border: Pen {}
     property real radius: 0
 
     Rectangle {
@@ -19,6 +24,8 @@ Item {
         width: Math.round(tile.width * zoom)
         height: Math.round(tile.height * zoom)
         radius: Math.round(tile.radius * zoom)
+        border.color: tile.border.color
+        border.width: tile.border.color.a > 0 ? Math.round(tile.border.width * zoom) : 0
         scale: 1 / zoom
         transformOrigin: Item.TopLeft
     }

@@ -31,12 +31,17 @@ Dialog {
             objectName: "passwordid"
             key: "password"
             label: "Password"
-            placeholder: "Type a new password"
             masked: true
             onActiveFocusChanged: if (activeFocus) dialog.form.clearPassword()
         }
     }
-    Caption { x: 289; y: 228; text: "Leave it alone to keep your password." }
+    Caption {
+        x: 289
+        y: 228
+        color: dialog.form.password === "" ? Theme.wrong : Theme.muted
+        text: dialog.form.passwordKept ? "Leave it alone to keep your password."
+                                       : "Type your password, old or new, to save."
+    }
     Button {
         objectName: "updatebutton"
         anchors { right: parent.right; bottom: parent.bottom }

@@ -22,8 +22,6 @@ Dialog {
         Accessible.role: Accessible.CheckBox
         Accessible.checked: ticked
         onClicked: dialog.form.toggle(modelData.id)
-        Keys.onUpPressed: nextItemInFocusChain(false).forceActiveFocus()
-        Keys.onDownPressed: nextItemInFocusChain(true).forceActiveFocus()
 
         Tile {
             anchors.fill: parent
@@ -67,6 +65,8 @@ Dialog {
               + " Either part of a two-part question brings both."
     icon: form.revision ? "list" : "pencil"
     onClosed: form.close()
+    Keys.onUpPressed: Window.activeFocusItem.nextItemInFocusChain(false).forceActiveFocus()
+    Keys.onDownPressed: Window.activeFocusItem.nextItemInFocusChain(true).forceActiveFocus()
 
     Row {
         spacing: 1.5 * Theme.space

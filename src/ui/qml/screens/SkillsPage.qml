@@ -33,7 +33,7 @@ ScreenView {
                     width: Theme.page.width
                     height: 53
 
-                    Rectangle { x: 24; width: parent.width - 2 * x; height: 1; color: Theme.rule }
+                    Tile { x: 24; width: parent.width - 2 * x; height: 1; color: Theme.rule }
                     Numeral { x: 24; anchors.verticalCenter: parent.verticalCenter; text: row.modelData.skill; accent: view.accent }
                     Column {
                         x: 60

@@ -24,7 +24,8 @@ Item {
     }
     Heading {
         objectName: `unit${row.unit}resultpercent`
-        anchors { right: parent.right; rightMargin: 4; top: track.top; topMargin: -6 }
+        anchors { right: parent.right; rightMargin: 4 }
+        y: 3
         text: `${row.modelData.percent}%`
         color: row.accent
         font.pixelSize: 28
@@ -42,7 +43,7 @@ Item {
         Repeater {
             model: [0, 25, 50, 75, 100]
 
-            Rectangle {
+            Tile {
                 required property int modelData
                 x: Math.round(track.width * modelData / 100)
                 y: 14
