@@ -26,8 +26,7 @@ constexpr std::array<AnglePair, 4> supplementaryPairs{{{'a', 'h'}, {'d', 'e'}, {
 Figure letteredAngles(char acute) {
     ParallelLines lines(
         "A line crosses two parallel lines. Clockwise from the top right, the angles are a, b, c and d at "
-        "the "
-        "upper crossing, and e, f, g and h at the lower",
+        "the upper crossing, and e, f, g and h at the lower",
         (acute - 'a') % 2 == 0 ? 64 : 116);
     for (int angle = 0; angle < 8; ++angle) lines.letter(angle, fmt::format("${:c}$", 'a' + angle));
     return lines.figure.fit(280, 190).notDrawnAccurately();

@@ -53,8 +53,7 @@ void formulaeAndStraightLines(Sheet& sheet, Draw& draw) {
     const auto [fall, intercept] = drawPair(draw, -9, 9, areNonZero);
     sheet.text(
         "Given that the equation of a straight line is ${}x + 2y = {}$, what is the value of the gradient "
-        "and of "
-        "the $y$-intercept:",
+        "and of the $y$-intercept:",
         2 * fall, 2 * intercept);
     sheet.columns();
     askForNumber(sheet.part(secondSkill, "Gradient"), 6, -fall);

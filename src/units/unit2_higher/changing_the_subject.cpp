@@ -19,9 +19,8 @@ void askToSubstitute(Sheet& sheet, Draw& draw) {
     const auto [p, q] = drawPair(draw, 2, 9, std::not_equal_to());
     sheet
         .part(firstSkill,
-              "Find the value of $frac(pr + q, r^2)$ when $p = {}$, $q = {}$ and $r = 2$.\nGive your answer "
-              "as a "
-              "decimal, without rounding.",
+              "Find the value of $frac(pr + q, r^2)$ when $p = {}$, $q = {}$ and $r = 2$.\n"
+              "Give your answer as a decimal, without rounding.",
               p, q)
         .number("U2hqu16ansbox3", Number(2 * p + q, 4));
 }

@@ -70,8 +70,8 @@ void completeTheSquare(Sheet& sheet, Draw& draw) {
 
 void quadratics(Sheet& sheet, Draw& draw) {
     sheet.hint(
-        "Fill in every box. A number may be negative, and a coefficient of 1 must be typed. Leave the root "
-        "unsimplified.");
+        "Fill in every box. A number may be negative, and a coefficient of 1 must be typed. In (g), leave "
+        "the root unsimplified.");
     const auto [a, b] = drawPair(draw, -8, 8, leaveAnXTerm);
     factorise(sheet, fmt::format("x^2 + {}x + {}", a + b, a * b), 1, a, b);
     askToSolve(sheet, 3, -a, -b);

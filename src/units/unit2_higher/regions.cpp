@@ -32,13 +32,13 @@ void regionOfInequalities(Sheet& sheet, Draw& draw) {
     sheet.figure(shadedRegion(region.description, region.corners, -6, 6, 408));
     sheet.nextColumn();
     sheet.text("The graph shows a shaded region and the straight lines that form its boundary.");
+    sheet.hint("Points on the boundary belong to the region.");
     sheet.part(firstSkill, "Select **all** the inequalities that describe the **shaded** region.")
         .selectAll(options("inequ2button",
                            {"$y <= x + 1$", "$y >= -2$", "$x >= -1$", "$x <= 3$", "$x + y <= 3$", "$y <= 1$",
                             "$x + y >= -2$", "$y >= 2x - 5$", "$2y <= x + 2$", "$y >= x + 1$"}),
                    region.inequalities)
         .inColumns(2);
-    sheet.hint("Points on the boundary belong to the region. Click an inequality again to clear it.");
 }
 
 }  // namespace tickmark

@@ -48,8 +48,8 @@ void circleTheorems(Sheet& sheet, Draw& draw) {
     const std::array angles{draw.integer(15, 85), draw.integer(15, 85), draw.integer(15, 85)};
 
     sheet.hint(
-        "The diagrams are not drawn accurately. $O$ is a centre, and a line that touches a circle is a "
-        "tangent.");
+        "The diagrams are not drawn accurately. $O$ marks the centre of its circle. A line that just touches "
+        "a circle is a tangent.");
     ask(sheet, 1, first, angles[0], angles[1]);
     // The alternate segment diagram uses up two angles.
     ask(sheet, 2, partners[first - 1], angles[first == alternateSegment ? 2 : 1], angles[2]);

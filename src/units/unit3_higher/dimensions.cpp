@@ -30,8 +30,7 @@ void dimensions(Sheet& sheet, Draw& draw) {
 
     sheet.text(
         "The letters $a$, $b$, $c$ and $d$ stand for lengths. Type the number from the key that says what "
-        "each "
-        "expression could measure.");
+        "each expression could measure.");
     sheet.columns({5, 4});
     for (int index = 0; index < 3; ++index) {
         const auto& [expression, measure] = expressions.at(chosen[index] - 1);
