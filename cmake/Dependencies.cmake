@@ -9,4 +9,4 @@ find_package(SQLiteCpp REQUIRED)
 pkg_check_modules(gmp REQUIRED IMPORTED_TARGET gmpxx)
 
 find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
+find_package(X11 REQUIRED)

@@ -4,6 +4,7 @@
 
 #include "shell/login_screen.h"
 #include "shell/registration_screen.h"
+#include "shell/text.h"
 
 namespace tickmark {
 
@@ -37,6 +38,7 @@ void Shell::goTo(int number) {
     if (!next) return goTo(screens::mainMenu);
     Screen* const left = std::exchange(screen_, std::move(next)).release();
     screenNumber_ = found->first;
+    qCDebug(trace, "screen %d", screenNumber_);
     emit screenChanged();
 
     // One of its handlers is usually still running, and its view must go first.

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "shell/text.h"
+
 namespace tickmark {
 
 void Timeline::start(Tween tween) {
@@ -50,7 +52,9 @@ FrameClock::FrameClock(Timeline& timeline) : timeline_(timeline) {
 void FrameClock::updateCurrentTime(int) {
     const qint64 now = clock_.elapsed();
     timeline_.advance(Duration(now - std::exchange(lastTick_, now)));
-    if (timeline_.idle()) stop();
+    if (!timeline_.idle()) return;
+    qCDebug(trace, "at rest");
+    stop();
 }
 
 }  // namespace tickmark

@@ -38,6 +38,7 @@ void IntroScreen::showProgress(const Reply& reply) {
     if (!saved || !answered) return fail(reply, restartIntro());
     savedQuestion_ = *saved;
     answered_ = *answered;
+    qCDebug(trace, "progress fetched");
     emit progressFetched();
 
     const bool started = savedQuestion_ > 0 || answered_ > 0;

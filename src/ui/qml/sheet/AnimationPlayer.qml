@@ -9,6 +9,9 @@ Card {
 
     AnimationCanvas {
         id: film
+
+        readonly property alias playing: run.running
+
         objectName: player.input.name
         attempt: player.sheet.attempt
         name: player.input.name

@@ -10,6 +10,7 @@
 #include <random>
 #include <thread>
 
+#include "measuring.h"
 #include "service/client.h"
 #include "service/scratch_directory.h"
 #include "service/secrets.h"
@@ -20,9 +21,6 @@ namespace tickmark::service {
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
-using Seconds = std::chrono::duration<double>;
-using Samples = std::vector<double>;
 
 constexpr int clientCount = 200;
 constexpr int classSize = 30;
@@ -31,21 +29,6 @@ constexpr auto roundLength = 2s;
 constexpr const char* password = "correct horse";
 
 std::atomic<int> errors = 0;
-
-double secondsFor(const auto& work) {
-    const Clock::time_point start = Clock::now();
-    work();
-    return Seconds(Clock::now() - start).count();
-}
-
-double quantile(Samples samples, double share) {
-    std::ranges::sort(samples);
-    return samples.at(static_cast<std::size_t>(share * static_cast<double>(samples.size())));
-}
-
-double median(const Samples& samples) {
-    return quantile(samples, 0.5);
-}
 
 double bareCommitsPerSecond(const std::filesystem::path& parent) {
     const ScratchDirectory directory(parent);
@@ -154,14 +137,6 @@ private:
     std::vector<unsigned> savesMade_;  // by student, then unit
     std::optional<Server> server_;
 };
-
-void printFigure(std::string_view what, double value, std::string_view unit) {
-    fmt::print("  {:<52}{:>9.{}f} {}\n", what, value, value < 100 ? 2 : 0, unit);
-}
-
-void printRatio(std::string_view what, double ratio, std::string_view target, bool met) {
-    printFigure(what, ratio, fmt::format("times (target {}: {})", target, met ? "met" : "MISSED"));
-}
 
 void measureSaves(const std::filesystem::path& directory) {
     School small(directory, 100);
