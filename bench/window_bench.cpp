@@ -20,7 +20,8 @@ double megabytes(qint64 process, const QByteArray& field) {
     QFile status(QString("/proc/%1/status").arg(process));
     if (!status.open(QFile::ReadOnly)) throw std::runtime_error("the process has ended");
     const QByteArray text = status.readAll();
-    return text.mid(text.indexOf(field + ':') + field.size() + 1).simplified().split(' ').first().toDouble() / 1024;
+    return text.mid(text.indexOf(field + ':') + field.size() + 1).simplified().split(' ').first().toDouble() /
+           1024;
 }
 
 struct Starts {
@@ -86,7 +87,8 @@ public:
         }
         Samples medians;
         for (const auto& [question, own] : times) medians.push_back(median(own));
-        const auto& [slowest, own] = *std::ranges::max_element(times, {}, [](const auto& entry) { return median(entry.second); });
+        const auto& [slowest, own] =
+            *std::ranges::max_element(times, {}, [](const auto& entry) { return median(entry.second); });
         fmt::print("From drawing a question to painting it (median of {} rounds)\n", rounds);
         printFigure("the median question", 1000 * median(medians), "ms");
         printFigure("the slowest question, " + questionName(*slowest), 1000 * median(own), "ms");
@@ -112,7 +114,8 @@ public:
 
     void measureMemory() {
         const double before = megabytes(QCoreApplication::applicationPid(), "VmRSS");
-        for (std::size_t count = 0; count < 1000; ++count) secondsToPaint(*questions_[count % questions_.size()]);
+        for (std::size_t count = 0; count < 1000; ++count)
+            secondsToPaint(*questions_[count % questions_.size()]);
         const double after = megabytes(QCoreApplication::applicationPid(), "VmRSS");
         fmt::print("Memory over 1,000 more questions\n");
         printFigure("before", before, "MB");
@@ -122,7 +125,8 @@ public:
 
 private:
     void open(const Question& question) {
-        if (question.role == Role::SecondPart) application_.questions(*questionNumbered(*question.unit, question.number - 1));
+        if (question.role == Role::SecondPart)
+            application_.questions(*questionNumbered(*question.unit, question.number - 1));
         application_.shell.goTo(question.screen);
     }
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <utility>
 
 #include "app/application.h"
 #include "sheet/attempt.h"
@@ -31,14 +32,19 @@ public:
             if (endpoint == toQt(unit.skillListEndpoint))
                 reply.variables["var1"] = middlingMarks(unit).join(',');
         }
-        QMetaObject::invokeMethod(
-            &context_, [handler, reply] { handler(reply); }, Qt::QueuedConnection);
+        waiting_.emplace_back([handler, reply] { handler(reply); });
+    }
+    // False if there were none.
+    bool deliverReplies() {
+        const std::vector<Action> due = std::exchange(waiting_, {});
+        for (const Action& deliver : due) deliver();
+        return !due.empty();
     }
     void forgetLogin() override {}
     QUrl addressOf(const QString&) const override { return {}; }
 
 private:
-    QObject context_;
+    std::vector<Action> waiting_;
 };
 
 }  // namespace
@@ -48,7 +54,7 @@ struct Preview::Parts {
         do {
             QCoreApplication::processEvents();
             timeline.advance(slow);
-        } while (!timeline.idle());
+        } while (web.deliverReplies() || !timeline.idle());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QEvent mouseLeaves(QEvent::Leave);  // or whatever lies under the pointer would light up
         QCoreApplication::sendEvent(&application.window(), &mouseLeaves);

@@ -14,7 +14,8 @@ struct Journey : Driver {
     void askEveryPart() {
         application->questions = [source = application->questions](const Question& question) {
             auto attempt = source(question);
-            while (attempt->sheet().marksAvailable() < questionMarkTotal(question)) attempt = source(question);
+            while (attempt->sheet().marksAvailable() < questionMarkTotal(question))
+                attempt = source(question);
             return attempt;
         };
     }
@@ -35,7 +36,8 @@ struct Journey : Driver {
     void expectAnalysis(Tier tier, const QStringList& unitPercentages) {
         click({tierButton(tier), "choices.summary"});
         for (const Unit& unit : unitsOf(tier)) {
-            EXPECT_EQ(text(QString("unit%1resultpercent").arg(unit.number)), unitPercentages[unit.number - 1]);
+            EXPECT_EQ(text(QString("unit%1resultpercent").arg(unit.number)),
+                      unitPercentages[unit.number - 1]);
             for (int skill = 1; skill <= std::ssize(unit.skills); ++skill) {
                 const Question& question = *questionMarking(unit, skill);
                 EXPECT_EQ(application->session.storedMarks[unit.number - 1].value(skill - 1),
@@ -106,7 +108,8 @@ TEST_F(Journey, EveryTestMode) {
     click({"higher", "taketest", "designtest", "button54", "button12", "button21", "updatebutton"});
     EXPECT_THAT(answerUntilTheEnd(), ElementsAre("H1.11", "H1.12", "H2.4", "H3.21"));
     expectFullMarks();
-    click({"foundation", "specific", "specifictopics.summary", "button7", "button29", "updatebutton", "usefulnotes"});
+    click({"foundation", "specific", "specifictopics.summary", "button7", "button29", "updatebutton",
+           "usefulnotes"});
     EXPECT_TRUE(shows("scatternotes"));
     click("closebutton");
     EXPECT_THAT(answerUntilTheEnd(), ElementsAre("F1.7", "F3.2"));
@@ -119,7 +122,8 @@ TEST_F(Journey, ByKeyboardAlone) {
     for (const QString name : {"createnew", "nocirclering"}) tabToAndPress(name);
     for (const QString box : {"school", "userid", "passwordid", "classname"}) typeInto(box, "Hill");
     typeInto("examyear", "2027");
-    for (const QString name : {"createnew", "foundation", "taketest", "designtest", "button2", "button7", "button15", "button16", "button44", "updatebutton"}) {
+    for (const QString name : {"createnew", "foundation", "taketest", "designtest", "button2", "button7",
+                               "button15", "button16", "button44", "updatebutton"}) {
         tabToAndPress(name);
     }
     for (int position = 1; position <= 5; ++position) {

@@ -127,10 +127,10 @@ void Driver::settle() {
     application->window().grabWindow();
 }
 
-void Driver::registerStudent() {
+void Driver::registerStudent(const QString& userId) {
     click({"createnew", "nocirclering"});
     fill("school", "Hill School");
-    fill("userid", "Ada");
+    fill("userid", userId);
     fill("passwordid", "engine");
     fill("classname", "11B");
     fill("examyear", "2027");

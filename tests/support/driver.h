@@ -52,8 +52,8 @@ public:
     // Runs until no fade or request is under way, but for the replies that are held.
     void settle();
 
-    // From the login screen to the main menu, as Ada of Hill School with the password "engine".
-    void registerStudent();
+    // From the login screen to the main menu, as a student of Hill School with the password "engine".
+    void registerStudent(const QString& userId = "Ada");
     void logIn(const QString& school, const QString& userId, const QString& password);
     // The question on screen; typing and clicking its model answer, or part of it, by the real window.
     Attempt& attempt() const;

@@ -22,6 +22,7 @@ public:
     // The next requests get these bodies, in order, and never reach the service.
     void answerNext(const QByteArray& body) { scripted_.push_back({decodeForm(body)}); }
     void failNext() { scripted_.emplace_back(); }
+    void dropScript() { scripted_.clear(); }
     // Replies wait from now until they are released.
     void holdReplies() { holding_ = true; }
     void releaseReplies();

@@ -48,6 +48,7 @@ FocusScope {
         focus: true
         activeFocusOnTab: true
         selectByMouse: true
+        maximumLength: 200  // all that the service takes
         color: Theme.ink
         selectionColor: Theme.brand
         font { family: Theme.textFont; pixelSize: Theme.bodyText; hintingPreference: Font.PreferNoHinting }

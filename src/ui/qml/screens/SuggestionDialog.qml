@@ -38,7 +38,12 @@ Dialog {
                 selectionColor: Theme.brand
                 font { family: Theme.textFont; pixelSize: Theme.bodyText }
                 Component.onCompleted: text = dialog.form.suggestion
-                onTextChanged: dialog.form.suggestion = text
+                onTextChanged: {
+                    const longest = 5000  // all that the service takes
+                    if (length > longest)
+                        remove(longest, length)
+                    dialog.form.suggestion = text
+                }
                 onCursorRectangleChanged: scroller.contentY = Math.max(
                     cursorRectangle.bottom - scroller.height, Math.min(scroller.contentY, cursorRectangle.top))
                 KeyNavigation.priority: KeyNavigation.BeforeItem

@@ -10,7 +10,7 @@ FocusScope {
 
     focus: true
 
-    Rectangle {
+    Tile {
         anchors.fill: parent
         radius: 6
         color: box.enabled ? Theme.paper : Theme.tint(Theme.muted, 0.05)

@@ -6,7 +6,7 @@ SheetOption {
 
     radius: 8
 
-    Rectangle {
+    Tile {
         anchors.fill: parent
         radius: card.radius
         color: card.revealed ? Theme.tint(Theme.right, 0.08)
@@ -14,7 +14,7 @@ SheetOption {
         border { color: card.chosen ? Theme.brand : Theme.outline; width: card.chosen ? 2 : 1 }
     }
     // A square for a toggle, and a disc for one choice of several.
-    Rectangle {
+    Tile {
         x: 9
         y: card.height > 70 ? 9 : Math.round((card.height - height) / 2)
         width: 16

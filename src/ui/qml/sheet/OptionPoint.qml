@@ -6,12 +6,12 @@ SheetOption {
 
     radius: width / 2
 
-    Rectangle {
+    Tile {
         anchors { fill: parent; margins: 2 }
         visible: point.chosen || point.hovered
         radius: width / 2
         color: Qt.alpha(Theme.brand, 0.2)
         border { color: Theme.brand; width: point.chosen ? 2 : 0 }
     }
-    Rectangle { anchors.centerIn: parent; width: 9; height: 9; radius: 4.5; color: Theme.ink }
+    Tile { anchors.centerIn: parent; width: 9; height: 9; radius: 4.5; color: Theme.ink }
 }

@@ -19,7 +19,7 @@ Pressable {
     Accessible.role: input.toggles ? Accessible.CheckBox : Accessible.RadioButton
     Accessible.checked: chosen
 
-    Rectangle {
+    Tile {
         z: 1
         anchors { fill: parent; margins: -1 }
         visible: option.revealed
@@ -27,7 +27,7 @@ Pressable {
         color: "transparent"
         border { color: Theme.right; width: 2.5 }
 
-        Rectangle {
+        Tile {
             x: parent.width - 11
             y: -6
             width: 16
