@@ -40,14 +40,21 @@ void readLines(std::string_view file, Lines& lines) {
     }
 }
 
-Figure figureNamed(std::string_view name) {
-    for (const auto figuresOfTopic :
-         {dataHandlingFigures, numberFigures, algebraFigures, shapeFigures, angleFigures,
+NotesFigures allFigures() {
+    NotesFigures all;
+    for (const auto figuresOfTopic : {dataHandlingFigures, numberFigures, algebraFigures, shapeFigures, angleFigures,
           transformationFigures, measureFigures, graphFigures, constructionFigures}) {
-        const NotesFigures figures = figuresOfTopic();
-        if (figures.contains(name)) return figures.at(name)();
+        for (const auto& [name, figure] : figuresOfTopic()) {
+            if (!all.emplace(name, figure).second) throw std::invalid_argument(fmt::format("two figures are called {}", name));
+        }
     }
-    throw std::invalid_argument(fmt::format("no figure called {}", name));
+    return all;
+}
+
+Figure figureNamed(std::string_view name) {
+    static const NotesFigures figures = allFigures();
+    if (!figures.contains(name)) throw std::invalid_argument(fmt::format("no figure called {}", name));
+    return figures.at(name)();
 }
 
 class Reader {
