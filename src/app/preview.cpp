@@ -114,7 +114,7 @@ QImage Preview::ofScreen(int number) {
 
     const Question* question = questionOnScreen(number);
     Draw draw(1);
-    Sheet sheet = question && isBuilt(*question) ? setQuestionAlone(*question, draw) : Sheet();
+    Sheet sheet = question ? setQuestionAlone(*question, draw) : Sheet();
     return parts_->open(number, std::make_shared<Attempt>(std::move(sheet)));
 }
 

@@ -42,10 +42,12 @@ void readLines(std::string_view file, Lines& lines) {
 
 NotesFigures allFigures() {
     NotesFigures all;
-    for (const auto figuresOfTopic : {dataHandlingFigures, numberFigures, algebraFigures, shapeFigures, angleFigures,
+    for (const auto figuresOfTopic :
+         {dataHandlingFigures, numberFigures, algebraFigures, shapeFigures, angleFigures,
           transformationFigures, measureFigures, graphFigures, constructionFigures}) {
         for (const auto& [name, figure] : figuresOfTopic()) {
-            if (!all.emplace(name, figure).second) throw std::invalid_argument(fmt::format("two figures are called {}", name));
+            if (!all.emplace(name, figure).second)
+                throw std::invalid_argument(fmt::format("two figures are called {}", name));
         }
     }
     return all;
@@ -139,10 +141,6 @@ private:
 };
 
 }  // namespace
-
-bool hasNotes(std::string_view panel) {
-    return notesTexts().contains(panel);
-}
 
 Notes readNotes(std::string_view panel) {
     Lines lines;

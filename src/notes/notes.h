@@ -13,7 +13,6 @@ struct Notes {
     Sheet page;
 };
 
-bool hasNotes(std::string_view panel);
 // Throws std::invalid_argument if the panel, or a file or figure that it names, does not exist.
 Notes readNotes(std::string_view panel);
 

@@ -35,7 +35,6 @@ void Shell::goTo(int number) {
 
     if (screen_) screen_->release();
     std::unique_ptr<Screen> next = std::get<Entry>(found->second)();
-    if (!next) return goTo(screens::mainMenu);
     Screen* const left = std::exchange(screen_, std::move(next)).release();
     screenNumber_ = found->first;
     qCDebug(trace, "screen %d", screenNumber_);

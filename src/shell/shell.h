@@ -40,7 +40,7 @@ class Shell : public QObject {
     Q_PROPERTY(QObject* screen READ screenObject NOTIFY screenChanged)
 
 public:
-    // Making a screen's controller is its entry routine. One that makes none leads to the main menu.
+    // Making a screen's controller is its entry routine.
     using Entry = std::function<std::unique_ptr<Screen>()>;
 
     // Starts with the login and registration screens in its table, and none showing.

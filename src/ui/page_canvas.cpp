@@ -126,7 +126,7 @@ NotesCanvas::NotesCanvas() {
 typeset::Drawing NotesCanvas::layOut() {
     typeset::Drawing page;
     title_.clear();
-    if (hasNotes(panel_.toStdString()) && width() > 0) {
+    if (!panel_.isEmpty() && width() > 0) {
         const Notes notes = readNotes(panel_.toStdString());
         title_ = QString::fromStdString(plainText(notes.title));
         page = typeset::layOutNotes({&notes.page, color_}, width());

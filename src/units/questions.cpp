@@ -1,31 +1,28 @@
 #include "units/questions.h"
 
-#include <algorithm>
 #include <array>
+#include <stdexcept>
 
 #include "units/unit_questions.h"
 
 namespace tickmark {
 namespace {
 
-const QuestionEntry* entryFor(const Question& question) {
+const QuestionEntry& entryFor(const Question& question) {
     // In the order of allUnits.
     static const std::array units{unit1HigherQuestions(),     unit2HigherQuestions(),
                                   unit3HigherQuestions(),     unit1FoundationQuestions(),
                                   unit2FoundationQuestions(), unit3FoundationQuestions()};
-    const std::vector<QuestionEntry>& entries = units.at(question.unit - allUnits().data());
-    const auto found = std::ranges::find(entries, question.number, &QuestionEntry::number);
-    return found == entries.end() ? nullptr : &*found;
+    const QuestionEntry& entry = units.at(question.unit - allUnits().data()).at(question.number - 1);
+    if (entry.number != question.number)
+        throw std::logic_error(questionName(question) + " is listed out of order");
+    return entry;
 }
 
 }  // namespace
 
-bool isBuilt(const Question& question) {
-    return entryFor(question) != nullptr;
-}
-
 Sheet setQuestion(const Question& question, Draw& draw, Handover& handover) {
-    const QuestionEntry& entry = *entryFor(question);
+    const QuestionEntry& entry = entryFor(question);
     Sheet sheet(static_cast<int>(question.skills.size()));
     sheet.allow(entry.allowed);
     if (const auto* write = std::get_if<QuestionFunction*>(&entry.write)) {

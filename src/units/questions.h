@@ -8,8 +8,6 @@
 
 namespace tickmark {
 
-bool isBuilt(const Question& question);
-
 // Draws a question afresh. The first part of a two-part question writes the handover, and the second reads
 // it.
 Sheet setQuestion(const Question& question, Draw& draw, Handover& handover);

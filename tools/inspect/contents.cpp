@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "units/questions.h"
-
 namespace tickmark::inspect {
 namespace {
 
@@ -51,7 +49,7 @@ std::vector<const Question*> questionsMatching(std::string_view prefix) {
     for (const Unit& unit : allUnits()) {
         for (const Question& question : unit.questions) {
             const bool matches = named ? named == &question : questionName(question).starts_with(prefix);
-            if (matches && isBuilt(question)) found.push_back(&question);
+            if (matches) found.push_back(&question);
         }
     }
     return found;
@@ -59,8 +57,7 @@ std::vector<const Question*> questionsMatching(std::string_view prefix) {
 
 const Question& questionCalled(std::string_view name) {
     const Question* question = questionNamed(name);
-    if (!question || !isBuilt(*question))
-        throw std::invalid_argument(fmt::format("there is no question {}", name));
+    if (!question) throw std::invalid_argument(fmt::format("there is no question {}", name));
     return *question;
 }
 

@@ -30,7 +30,8 @@ Drawing setUpright(const std::string& text, const Context& context) {
 std::string withUnitApart(std::string word) {
     const auto unitStart = word.find_first_not_of("0123456789.");
     if (unitStart == 0 || unitStart == std::string::npos) return word;
-    const std::string unit = word.substr(unitStart, word.find_first_not_of("abcdefghijklmnopqrstuvwxyz", unitStart) - unitStart);
+    const std::string unit =
+        word.substr(unitStart, word.find_first_not_of("abcdefghijklmnopqrstuvwxyz", unitStart) - unitStart);
     for (const char* known : {"mm", "cm", "m", "km", "g", "kg"}) {
         if (unit == known) return word.insert(unitStart, " ");
     }

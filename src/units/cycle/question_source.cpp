@@ -6,8 +6,7 @@
 namespace tickmark {
 
 QuestionSource drawnQuestions(std::mt19937_64& random) {
-    return [&random, handover = Handover{}](const Question& question) mutable -> std::shared_ptr<Attempt> {
-        if (!isBuilt(question)) return nullptr;
+    return [&random, handover = Handover{}](const Question& question) mutable {
         Draw draw(random());
         return std::make_shared<Attempt>(setQuestion(question, draw, handover));
     };

@@ -10,7 +10,7 @@ namespace tickmark {
 
 class Attempt;
 
-// Gives a fresh attempt at a question, or null if that question is not built.
+// Gives a fresh attempt at a question.
 using QuestionSource = std::function<std::shared_ptr<Attempt>(const Question&)>;
 
 // Draws each question at random, and carries a first part's values on to its second.

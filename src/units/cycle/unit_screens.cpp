@@ -11,10 +11,8 @@ void addUnitScreens(Shell& shell, Session& session, const QuestionSource& questi
         shell.addScreen(unit.introScreen,
                         [&] { return std::make_unique<IntroScreen>(shell, unit, session.outcomes); });
         for (const Question& question : unit.questions) {
-            shell.addScreen(question.screen, [&]() -> std::unique_ptr<Screen> {
-                const std::shared_ptr<Attempt> attempt = questions(question);
-                if (!attempt) return nullptr;
-                return std::make_unique<QuestionScreen>(shell, session, question, attempt);
+            shell.addScreen(question.screen, [&] {
+                return std::make_unique<QuestionScreen>(shell, session, question, questions(question));
             });
         }
         for (int page = 1; page <= pageCount(unit); ++page) {
