@@ -98,6 +98,12 @@ TEST_P(RandomWalk, AlwaysLeavesAWayOn) {
                 settle();
                 registerStudent(QString("Walker %1").arg(step));
             }
+            // Tests lie three clicks deep, where chance alone seldom goes.
+            if (step % 100 == 0 && !shows("fadedbackground")) {
+                application->shell.goTo(screens::mainMenu);
+                settle();
+                click({pick(2) ? "higher" : "foundation", "taketest", "fivequick"});
+            }
         }
         web.holdReplies();
         doAnything();
