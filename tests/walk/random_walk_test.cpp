@@ -40,11 +40,12 @@ struct RandomWalk : Driver, testing::WithParamInterface<int> {
         const QList<QQuickItem*> candidates = buttons(pick(4) > 0);
         if (candidates.isEmpty()) return;
         const QQuickItem* item = candidates[pick(candidates.size())];
-        // The way on would otherwise be drowned by a long list, and no test would ever end.
+        // Favour the way on over the way back, or no test would ever end.
         for (const QString wayOn : {"updatebutton", "checknsave", "begin"}) {
             if (shows(wayOn) && find(wayOn)->isEnabled() && pick(wayOn == "updatebutton" ? 4 : 8) != 0)
                 item = find(wayOn);
         }
+        if (item->objectName() == "backtomenu" && pick(5) != 0) return;
         const QPoint centre = item->mapToScene(item->boundingRect().center()).toPoint();
         if (centre.x() < application->window().width())
             QTest::mouseClick(&application->window(), Qt::LeftButton, {}, centre);
@@ -99,7 +100,9 @@ TEST_P(RandomWalk, AlwaysLeavesAWayOn) {
                 registerStudent(QString("Walker %1").arg(step));
             }
             // Tests lie three clicks deep, where chance alone seldom goes.
-            if (step % 100 == 0 && !shows("fadedbackground")) {
+            if (step % 100 == 0) {
+                key(Qt::Key_Escape);
+                settle();
                 application->shell.goTo(screens::mainMenu);
                 settle();
                 click({pick(2) ? "higher" : "foundation", "taketest", "fivequick"});
