@@ -88,10 +88,11 @@ public:
         : database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, lockWaitMilliseconds) {
         // It holds password hashes. SQLite gives its side files the same permissions.
         if (fs::is_empty(file)) fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        // With very many students each save lands on a page of its own. Small pages, up to 128 MiB of them
+        // in the cache, and copying the log back only every 64 MiB, make such saves cheaper.
+        database.exec(
+            "PRAGMA page_size = 1024; PRAGMA cache_size = -131072; PRAGMA wal_autocheckpoint = 64000");
         database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
-        // With very many students each save lands on a page of its own. Caching up to 64 MiB of pages, and
-        // copying the log back as rarely, makes such saves cheaper.
-        database.exec("PRAGMA cache_size = -65536; PRAGMA wal_autocheckpoint = 16000");
     }
 
     // `sql` is a literal: it is prepared once and found again by its address.

@@ -7,8 +7,8 @@
 #include <stdexcept>
 
 #include "shell/shell.h"
-#include "ui/drawing.h"
 #include "ui/page_canvas.h"
+#include "ui/painted_items.h"
 #include "ui/theme.h"
 
 namespace tickmark {

@@ -1,5 +1,6 @@
 #include "ui/page_canvas.h"
 
+#include <QPainter>
 #include <array>
 
 #include "notes/notes.h"
@@ -8,11 +9,11 @@
 namespace tickmark {
 
 PageCanvas::PageCanvas() {
-    connect(this, &Drawing::changed, this, &PageCanvas::refresh);
+    connect(this, &PaintedItem::changed, this, &PageCanvas::refresh);
 }
 
 void PageCanvas::componentComplete() {
-    Drawing::componentComplete();
+    PaintedItem::componentComplete();
     refresh();
 }
 
@@ -121,6 +122,12 @@ typeset::Drawing AnimationCanvas::layOut() {
 
 NotesCanvas::NotesCanvas() {
     connect(this, &QQuickItem::widthChanged, this, &NotesCanvas::refresh);
+    connect(this, &QQuickItem::yChanged, this, [this] { update(); });
+}
+
+void NotesCanvas::paint(QPainter* painter) {
+    painter->translate(0, -y());
+    PageCanvas::paint(painter);
 }
 
 typeset::Drawing NotesCanvas::layOut() {

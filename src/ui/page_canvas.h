@@ -5,13 +5,13 @@
 #include <memory>
 
 #include "sheet/attempt.h"
-#include "ui/drawing.h"
+#include "ui/painted_items.h"
 #include "ui/typeset/drawing.h"
 
 namespace tickmark {
 
 // Its colour is the page's accent.
-class PageCanvas : public Drawing {
+class PageCanvas : public PaintedItem {
     Q_OBJECT
     // Each a map of name, kind, bounds, description and fontSize, in reading order.
     Q_PROPERTY(QVariantList readings MEMBER readings_ NOTIFY laidOut)
@@ -90,7 +90,7 @@ private:
     double seconds_ = 0;
 };
 
-// As tall as the notes are at its width.
+// Paints the stretch of the notes that it lies over. Its implicit height is that of the whole.
 class NotesCanvas : public PageCanvas {
     Q_OBJECT
     Q_PROPERTY(QString panel MEMBER panel_ NOTIFY changed)
@@ -98,6 +98,7 @@ class NotesCanvas : public PageCanvas {
 
 public:
     NotesCanvas();
+    void paint(QPainter* painter) override;
 
 private:
     typeset::Drawing layOut() override;

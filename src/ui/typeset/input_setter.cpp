@@ -78,10 +78,7 @@ Drawing setBox(const Part& part, const Box& box, const Context& context) {
     Drawing result{size.width() + 2 * margin, -bounds.top(), bounds.bottom()};
     result.controls.push_back(
         {Control::Kind::Box, bounds, boxDescription(part, box, context), box.name.c_str(), fontSize});
-    if (!part.hasOwnTick() && &box == &part.boxes().back()) {
-        result.append(setTick(part, context));
-        result.append(setShownAnswer(part, context));
-    }
+    if (!part.hasOwnTick() && &box == &part.boxes().back()) result.append(setVerdict(part, context));
     if (part.correctsInPlace()) result.append(setCorrection(part, box, context));
     result.reserve = result.width - size.width() - 2 * margin;
     return result;

@@ -64,6 +64,7 @@ Drawing setOptions(const Part& part, const Context& context, qreal width);
 // These keep their room whether or not the sheet is marked, so that marking moves nothing.
 Drawing setTick(const Part& part, const Context& context);
 Drawing setShownAnswer(const Part& part, const Context& context);
+Drawing setVerdict(const Part& part, const Context& context);  // the two together
 Drawing setCorrection(const Part& part, const Box& box, const Context& context);
 
 // The lettered lines of one column, whose answers line up. An empty letter leaves no margin.

@@ -11,15 +11,21 @@ qreal letterMargin(const LetteredTask& line, const Context& context) {
     return line.letter.isEmpty() ? 0 : std::round(context.size * 2);
 }
 
+bool offersOptions(const Part& part) {
+    return !part.offered().empty() && !part.offered().front().isPoint && part.form().empty();
+}
+
 // A part's boxes or options, then its tick and its right answer.
 Drawing setAnswer(const Part& part, const Context& outer, qreal width) {
     const Context context = outer.about(spoken(part.prompt()));
     Drawing tick = setTick(part, context);
     Drawing shown = setShownAnswer(part, context);
-    const bool offersOptions = !part.offered().empty() && !part.offered().front().isPoint;
-    Drawing result = offersOptions && part.form().empty()
-                         ? setOptions(part, context, width - tick.width - shown.width)
+    // The tick keeps clear of the badge that a revealed option wears.
+    constexpr qreal badgeRoom = 6;
+    Drawing result = offersOptions(part)
+                         ? setOptions(part, context, width - badgeRoom - tick.width - shown.width)
                          : setText(part.form(), context, width - tick.width);
+    if (offersOptions(part)) result.width += badgeRoom;
 
     const qreal middle = result.lastBaseline / 2;
     const bool shownFitsBeside = result.width + tick.width + shown.width <= width;
@@ -66,13 +72,17 @@ Drawing assemble(Line line, const Markup& wording, qreal tab, const Context& con
         if (line.prompt.width > width) line.prompt = setText(wording, context, width);
         line.prompt.describe(Control::Kind::Reading, spoken(wording));
     };
+    const auto followPromptWith = [&](Drawing verdict) {
+        wrapPromptAt(line.room - verdict.width - 4);
+        line.prompt.place(std::move(verdict), {line.prompt.width + 4, line.prompt.lastBaseline / 2});
+    };
+    const qreal gapUnderPrompt = std::clamp(context.spacing.gap * 0.6, 5.0, 10.0);
     if (!line.part) {
         wrapPromptAt(line.room);
     } else if (line.prompt.width == 0) {
         return std::move(line.answer);
     } else if (!line.takesInput()) {
-        wrapPromptAt(line.room - line.answer.width - 4);
-        line.prompt.place(std::move(line.answer), {line.prompt.width + 4, line.prompt.lastBaseline / 2});
+        followPromptWith(std::move(line.answer));
     } else if (line.standsBeside()) {
         if (!line.isNarrow()) {
             tab = std::clamp(tab, line.prompt.width + promptGap, line.room - line.answer.width);
@@ -80,9 +90,13 @@ Drawing assemble(Line line, const Markup& wording, qreal tab, const Context& con
         wrapPromptAt(tab - promptGap + 0.01);
         const qreal centred = std::max(0.0, line.prompt.lastBaseline - line.answer.lastBaseline) / 2;
         line.prompt.place(std::move(line.answer), {tab, centred});
+    } else if (offersOptions(*line.part)) {
+        // Beside a block of options, a cross would seem to belong to the nearest of them.
+        followPromptWith(setVerdict(*line.part, context));
+        line.prompt.stack(setOptions(*line.part, context, line.room), gapUnderPrompt + 2);
     } else {
         wrapPromptAt(line.room);
-        line.prompt.stack(std::move(line.answer), std::clamp(context.spacing.gap * 0.6, 5.0, 10.0));
+        line.prompt.stack(std::move(line.answer), gapUnderPrompt);
     }
     return std::move(line.prompt);
 }

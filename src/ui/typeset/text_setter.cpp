@@ -111,12 +111,7 @@ Drawing setEmbedded(const std::string& name, const Context& context) {
     const Sheet& sheet = *context.page->sheet;
     if (name.starts_with('@'))
         return setFigure(sheet.embeddedFigures().at(std::stoul(name.substr(1))), context);
-    if (name.starts_with('#')) {
-        const Part& part = sheet.parts().at(std::stoul(name.substr(1)));
-        Drawing verdict = setTick(part, context);
-        verdict.append(setShownAnswer(part, context));
-        return verdict;
-    }
+    if (name.starts_with('#')) return setVerdict(sheet.parts().at(std::stoul(name.substr(1))), context);
     if (const auto box = sheet.findBox(name)) return setBox(*box.part, *box.input, context);
     if (const auto option = sheet.findOption(name)) return setOption(*option.input, context);
     if (const auto stepper = sheet.findStepper(name))

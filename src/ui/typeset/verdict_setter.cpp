@@ -73,6 +73,12 @@ Drawing setShownAnswer(const Part& part, const Context& context) {
     return inRoomOf(room, shown.width <= room.width + leeway ? std::move(shown) : room);
 }
 
+Drawing setVerdict(const Part& part, const Context& context) {
+    Drawing verdict = setTick(part, context);
+    verdict.append(setShownAnswer(part, context));
+    return verdict;
+}
+
 Drawing setCorrection(const Part& part, const Box& box, const Context& context) {
     Drawing key = setOnGreen("$" + box.shown + "$", context);
     key.describe(Control::Kind::Reading, "The answer is " + QString::fromStdString(box.key));

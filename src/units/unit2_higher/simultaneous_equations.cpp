@@ -77,33 +77,26 @@ bool holds(const Answers& own, int firstBox, Solution solution) {
 }
 
 void askToSolve(Sheet& sheet, int firstBox, const LinearPair& pair) {
-    sheet.part(firstSkill, "${}$\n${}$", pair.first, pair.second)
+    sheet.part(firstSkill, "${}~~~~$\n${}~~~~$", pair.first, pair.second)
         .answer("$x = {},~~y = {}$", valueBox(firstBox, pair.solution.x),
-                valueBox(firstBox + 1, pair.solution.y))
-        .below();
+                valueBox(firstBox + 1, pair.solution.y));
 }
 
 }  // namespace
 
 void simultaneousEquations(Sheet& sheet, Draw& draw) {
     sheet.text("Solve each pair of simultaneous equations.");
-    sheet.columns();
+    sheet.hint("In (d) there are two solutions. Give both, each in the form $(x, y)$.");
     askToSolve(sheet, 1, toSubtract(draw));
-    sheet.nextColumn();
     askToSolve(sheet, 3, toAdd(draw));
-    sheet.columns();
     askToSolve(sheet, 5, toMultiplyFirst(draw));
 
     const CurveAndLine pair = curvesAndLines.at(draw.integer(1, 5) - 1);
-    sheet.nextColumn();
-    sheet
-        .part(secondSkill, "${}$\n${}$\nGive both solutions, each in the form $(x, y)$.", pair.curve,
-              pair.line)
+    sheet.part(secondSkill, "${}~~~~$\n${}~~~~$", pair.curve, pair.line)
         .answer("$({}, {})$\u2002and\u2002$({}, {})$", valueBox(7, pair.one.x), valueBox(8, pair.one.y),
                 valueBox(9, pair.other.x), valueBox(10, pair.other.y))
         .alsoRightWhen(
-            [pair](const Answers& own) { return holds(own, 7, pair.other) && holds(own, 9, pair.one); })
-        .below();
+            [pair](const Answers& own) { return holds(own, 7, pair.other) && holds(own, 9, pair.one); });
 }
 
 }  // namespace tickmark

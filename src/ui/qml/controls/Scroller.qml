@@ -7,6 +7,7 @@ Item {
 
     property color accent: Theme.brand
     property alias contentHeight: view.contentHeight
+    readonly property alias contentY: view.contentY
     default property alias content: view.flickableData
     readonly property real reach: Math.max(0, view.contentHeight - height)
 

@@ -27,7 +27,13 @@ Overlay {
             accent: dialog.accent
             contentHeight: notes.implicitHeight + 2 * Theme.space
 
-            NotesView { id: notes; width: parent.width; panel: overlay.controller.notesPanel; accent: dialog.accent }
+            NotesView {
+                id: notes
+                width: parent.width
+                panel: overlay.controller.notesPanel
+                accent: dialog.accent
+                scrolledTo: scroller.contentY
+            }
         }
     }
 }

@@ -1,4 +1,4 @@
-#include "ui/drawing.h"
+#include "ui/painted_items.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -92,25 +92,25 @@ QPen roundPen(const QColor& colour, double width) {
 
 }  // namespace
 
-Drawing::Drawing() : color_(Theme::ink) {
+PaintedItem::PaintedItem() : color_(Theme::ink) {
     setAntialiasing(true);
-    connect(this, &Drawing::changed, this, [this] { update(); });
+    connect(this, &PaintedItem::changed, this, [this] { update(); });
 }
 
-void Drawing::itemChange(ItemChange change, const ItemChangeData& data) {
+void PaintedItem::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickPaintedItem::itemChange(change, data);
     if (change != ItemSceneChange || !data.window) return;
-    connect(data.window, &QWindow::widthChanged, this, &Drawing::matchResolution, Qt::UniqueConnection);
-    connect(data.window, &QWindow::heightChanged, this, &Drawing::matchResolution, Qt::UniqueConnection);
+    connect(data.window, &QWindow::widthChanged, this, &PaintedItem::matchResolution, Qt::UniqueConnection);
+    connect(data.window, &QWindow::heightChanged, this, &PaintedItem::matchResolution, Qt::UniqueConnection);
     matchResolution();
 }
 
-void Drawing::geometryChange(const QRectF& now, const QRectF& before) {
+void PaintedItem::geometryChange(const QRectF& now, const QRectF& before) {
     QQuickPaintedItem::geometryChange(now, before);
     matchResolution();
 }
 
-void Drawing::matchResolution() {
+void PaintedItem::matchResolution() {
     if (!window()) return;
     const double scale =
         std::min(window()->width() / Theme::stage.width(), window()->height() / Theme::stage.height());

@@ -7,12 +7,12 @@
 namespace tickmark {
 
 // Paints at the window's resolution, however far the stage is scaled.
-class Drawing : public QQuickPaintedItem {
+class PaintedItem : public QQuickPaintedItem {
     Q_OBJECT
     Q_PROPERTY(QColor color MEMBER color_ NOTIFY changed)
 
 public:
-    Drawing();
+    PaintedItem();
 
 signals:
     void changed();
@@ -28,7 +28,7 @@ private:
 };
 
 // A line icon, by name.
-class Icon : public Drawing {
+class Icon : public PaintedItem {
     Q_OBJECT
     Q_PROPERTY(QString name MEMBER name_ NOTIFY changed)
     Q_PROPERTY(double weight MEMBER weight_ NOTIFY changed)
@@ -43,7 +43,7 @@ private:
 };
 
 // A ring, filled clockwise from the top.
-class Ring : public Drawing {
+class Ring : public PaintedItem {
     Q_OBJECT
     Q_PROPERTY(double share MEMBER share_ NOTIFY changed)
     Q_PROPERTY(double thickness MEMBER thickness_ NOTIFY changed)
