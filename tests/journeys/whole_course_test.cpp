@@ -67,11 +67,6 @@ struct Journey : Driver {
         return asked;
     }
 
-    void tabTo(const QString& name) {
-        for (int presses = 0; presses < 100 && focused() != name; ++presses) key(Qt::Key_Tab);
-        ASSERT_EQ(focused(), name) << "the Tab key does not reach it";
-    }
-
     void typeInto(const QString& name, const QString& entry) {
         tabTo(name);
         type(entry);

@@ -93,6 +93,11 @@ void Driver::fill(const QString& path, const QString& text) {
     type(text);
 }
 
+void Driver::tabTo(const QString& name) {
+    for (int presses = 0; presses < 100 && focused() != name; ++presses) key(Qt::Key_Tab);
+    ASSERT_EQ(focused(), name) << "the Tab key does not reach it";
+}
+
 void Driver::click(const QString& path) {
     tap(path);
     settle();
@@ -103,8 +108,7 @@ void Driver::click(std::initializer_list<QString> paths) {
 }
 
 void Driver::tabToAndPress(const QString& name) {
-    for (int presses = 0; presses < 100 && focused() != name; ++presses) key(Qt::Key_Tab);
-    ASSERT_EQ(focused(), name) << "the Tab key does not reach it";
+    ASSERT_NO_FATAL_FAILURE(tabTo(name));
     key(Qt::Key_Space);
     settle();
 }

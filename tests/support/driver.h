@@ -42,6 +42,7 @@ public:
     void type(const QString& text);
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     void fill(const QString& path, const QString& text);
+    void tabTo(const QString& name);
     // ...and these settle afterwards.
     void click(const QString& path);
     void click(std::initializer_list<QString> paths);
