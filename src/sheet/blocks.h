@@ -26,7 +26,6 @@ struct Table {
         Headed,         // ruled, with headings along the top
         SideHeaded,     // ruled, with headings down the left
         TwoWay,         // ruled, with both
-        Plain,          // no lines and set to the left: for lining things up
         StemAndLeaves,  // one line, after the first column
     };
 

@@ -103,7 +103,6 @@ private:
         if (take("[")) return {Kind::Embedded, upTo(']')};
         if (take("(")) return {Kind::Brackets, "", {rowUpTo(")")}};
         if (take("^")) return {Kind::Index, "", {script()}};
-        if (take("_")) return {Kind::Suffix, "", {script()}};
         if (take(",")) return {Kind::Comma, ","};
         if (take("~")) return {Kind::Upright, " "};
         if (take("'")) return {Kind::Upright, "′"};

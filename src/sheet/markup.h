@@ -2,7 +2,7 @@
 //
 // Prose:  **bold**, a line break, $maths$, and [name] for a box or an option.
 // Maths:  letters are italic and spaces are ignored (~ makes one); - * <= >= become − × ≤ ≥
-//         x^2  10^-3  8^(frac(1, 3))  10^[name]  u_n        indices and suffixes
+//         x^2  10^-3  8^(frac(1, 3))  10^[name]             indices
 //         frac(a, b)  sqrt(x)  root(3, x)  vec(x, y)        vec is a column vector
 //         0.dot(3)  bold(a)  arrow(AB)  text(cm)            a recurring digit, vectors, upright words
 //         group(…)                                          brackets that do not show
@@ -48,7 +48,6 @@ struct Node {
         Comma,
         Brackets,
         Index,
-        Suffix,
         Fraction,
         Root,  // the radicand, then the order if there is one
         Vector,

@@ -14,16 +14,7 @@
 namespace tickmark {
 
 // A question's skills are counted from its first, so that twins in the two tiers can share code.
-enum SkillIndex : int {
-    firstSkill,
-    secondSkill,
-    thirdSkill,
-    fourthSkill,
-    fifthSkill,
-    sixthSkill,
-    seventhSkill,
-    eighthSkill
-};
+enum SkillIndex : int { firstSkill, secondSkill, thirdSkill, fourthSkill, fifthSkill, sixthSkill };
 
 struct Verdict {
     bool right;

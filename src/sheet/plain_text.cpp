@@ -34,7 +34,6 @@ std::string spell(const Node& node) {
         case Kind::Function: return node.text + " ";
         case Kind::Brackets: return "(" + spell(inner) + ")";
         case Kind::Index: return "^" + term(inner[0]);
-        case Kind::Suffix: return "_" + term(inner[0]);
         case Kind::Fraction: return term(inner[0]) + "/" + term(inner[1]);
         case Kind::Root:
             return (inner.size() == 2 ? "root " + spell(inner[1]) + " of " : "√") + term(inner[0]);

@@ -138,8 +138,7 @@ Drawing setOptions(const Part& part, const Context& context, qreal width) {
         cells[index] = framed(option, std::move(cells[index]), size, context);
     }
     const qreal rowWidth = columns > 0 ? columns * (largest.width() + optionGap) : width;
-    return setFlowing(std::move(cells), rowWidth, optionGap, std::min(optionGap, context.spacing.gap),
-                      Align::Left);
+    return setFlowing(std::move(cells), rowWidth, optionGap, std::min(optionGap, context.spacing.gap));
 }
 
 }  // namespace tickmark::typeset

@@ -123,10 +123,8 @@ private:
 
     Drawing setBlock(const Block& block, qreal width) {
         if (const Spread* spread = std::get_if<Spread>(&block)) return setSpread(*spread, width);
-        if (const Table* table = std::get_if<Table>(&block)) {
-            Drawing drawn = setTable(*table, context_, width);
-            return table->look == Table::Look::Plain ? drawn : centred(std::move(drawn), width);
-        }
+        if (const Table* table = std::get_if<Table>(&block))
+            return centred(setTable(*table, context_, width), width);
         const auto& paragraph = std::get<Paragraph>(block);
         switch (paragraph.look) {
             case Paragraph::Look::Hint:
@@ -164,7 +162,7 @@ private:
         for (const Markup& item : spread.items) spare -= items.emplace_back(setText(item, context_)).width;
         const auto count = static_cast<qreal>(items.size());
         const qreal gap = std::max(12.0, spare / (count + 0.5));
-        return centred(setFlowing(std::move(items), unlimited, std::floor(gap), 0, Align::Left), width);
+        return centred(setFlowing(std::move(items), unlimited, std::floor(gap), 0), width);
     }
 
     static Drawing centred(Drawing drawing, qreal width) {

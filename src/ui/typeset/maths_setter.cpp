@@ -161,12 +161,11 @@ Drawing setRow(const Node& row, const Context& context) {
     Drawing result;
     qreal baseAscent = context.size * 0.8;
     for (const Node& node : row.children) {
-        if (node.kind == Kind::Index || node.kind == Kind::Suffix) {
+        if (node.kind == Kind::Index) {
             Drawing script = padded(setMaths(node.children[0], inIndex(context)), 0.6, 0.6);
             const qreal raise =
                 std::max(baseAscent - context.size * 0.4, script.descent + context.size * 0.26);
-            result.place(std::move(script),
-                         {result.width, node.kind == Kind::Index ? -raise : context.size * 0.22});
+            result.place(std::move(script), {result.width, -raise});
             continue;
         }
         if (node.kind == Kind::Upright && node.text.size() > 1 &&

@@ -49,7 +49,7 @@ QString spoken(const Markup& markup);
 Drawing setText(const Markup& markup, const Context& context, qreal width = unlimited,
                 Align align = Align::Left);
 // Drawings in rows, wrapped at a width.
-Drawing setFlowing(std::vector<Drawing> items, qreal width, qreal gapAcross, qreal gapDown, Align align);
+Drawing setFlowing(std::vector<Drawing> items, qreal width, qreal gapAcross, qreal gapDown);
 Drawing setMaths(const Node& node, const Context& context);
 // Whatever [name] stands for: an input, a figure, an animation or a part's tick.
 Drawing setEmbedded(const std::string& name, const Context& context);

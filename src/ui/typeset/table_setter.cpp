@@ -92,8 +92,7 @@ private:
 
         for (std::size_t column = 0; column < cells.size(); ++column) {
             Drawing& cell = cells[column];
-            const qreal x = table_.look == Look::Plain ? lefts_[column]
-                                                       : centres_[column] - (cell.width - cell.reserve) / 2;
+            const qreal x = centres_[column] - (cell.width - cell.reserve) / 2;
             const qreal baseline = tops_.back() + height / 2 + rise(cell);
             contents.place(std::move(cell), {x, baseline});
         }

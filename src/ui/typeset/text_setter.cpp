@@ -101,10 +101,10 @@ Drawing setText(const Markup& markup, const Context& context, qreal width, Align
     return stacked(std::move(lines), context.size * 0.4, align);
 }
 
-Drawing setFlowing(std::vector<Drawing> items, qreal width, qreal gapAcross, qreal gapDown, Align align) {
+Drawing setFlowing(std::vector<Drawing> items, qreal width, qreal gapAcross, qreal gapDown) {
     std::vector<Drawing> lines;
     wrap(std::move(items), width, gapAcross, lines);
-    return stacked(std::move(lines), gapDown, align);
+    return stacked(std::move(lines), gapDown, Align::Left);
 }
 
 Drawing setEmbedded(const std::string& name, const Context& context) {
