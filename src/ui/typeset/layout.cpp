@@ -43,6 +43,8 @@ public:
         return result;
     }
 
+    bool hasNarrowColumn() const { return hasNarrowColumn_; }
+
 private:
     QColor colourOf(const Band& band) const {
         return band.card == Band::Card::Warning ? Theme::caution : context_.page->accent;
@@ -71,8 +73,10 @@ private:
         for (const Column& column : band.columns) {
             const qreal columnWidth = std::floor(room * column.share / shares);
             Drawing down = setColumn(column, columnWidth);
-            if (down.width > columnWidth + 1)
+            if (down.width > columnWidth + 1) {
+                hasNarrowColumn_ = true;
                 down.faults << QString("a column is %1 too narrow").arg(down.width - columnWidth);
+            }
             const qreal baseline = down.ascent;
             across.place(std::move(down), {x, baseline});
             x += columnWidth + gutter;
@@ -177,6 +181,7 @@ private:
     long taskCount_ = 0;
     int lettersUsed_ = 0;
     int steps_ = 0;
+    bool hasNarrowColumn_ = false;
 };
 
 }  // namespace
@@ -186,10 +191,11 @@ Drawing layOutQuestion(const Page& page, QSizeF size) {
     Drawing result;
     for (const Spacing& spacing : spacings) {
         const qreal topMargin = std::clamp(spacing.gap + 8, 14.0, 28.0);
-        result = PageSetter(page, spacing).set(size.width() - 2 * sideMargin);
+        PageSetter setter(page, spacing);
+        result = setter.set(size.width() - 2 * sideMargin);
         result.move({sideMargin, topMargin});
-        const bool tooNarrow = !result.faults.filter("too narrow").isEmpty();
-        if (result.descent <= size.height() - std::min(topMargin, 18.0) && !tooNarrow) return result;
+        const bool fitsDown = result.descent <= size.height() - std::min(topMargin, 18.0);
+        if (fitsDown && !setter.hasNarrowColumn()) return result;
     }
     if (const qreal excess = result.descent - (size.height() - 10); excess > 0) {
         result.faults << QString("the page is %1 too short").arg(excess);
