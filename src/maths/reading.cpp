@@ -5,8 +5,6 @@
 namespace tickmark {
 namespace {
 
-constexpr std::string_view minusSign = "−";
-
 // The length of the letter or unit sign that the text begins with, or 0.
 std::size_t unitCharacterLength(std::string_view text) {
     const char first = text.front();

@@ -7,6 +7,9 @@
 
 namespace tickmark {
 
+// The printed sign, which may be pasted in place of a hyphen.
+constexpr std::string_view minusSign = "−";
+
 std::string_view trimmed(std::string_view text);
 
 // The whole text as one decimal, spaces round it aside: "12-3", "1.2.3", "21/50" and "3x" are no number.

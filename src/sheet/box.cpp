@@ -68,7 +68,6 @@ Box Box::describedAs(std::string words) const {
 std::string Box::admit(std::string_view text) const {
     if (!allowed || *allowed == characters::any) return std::string(text);
     // A pasted minus sign must not be dropped, which would leave another number.
-    constexpr std::string_view minusSign = "−";
     std::string result;
     for (std::size_t at = 0; at < text.size(); ++at) {
         const char character = text.substr(at).starts_with(minusSign) ? '-' : text[at];

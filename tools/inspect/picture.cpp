@@ -47,10 +47,8 @@ std::shared_ptr<Attempt> attemptFor(const Question& question, const PictureReque
 }
 
 const Question& questionOpening(std::string_view panel) {
-    for (const Unit& unit : allUnits()) {
-        for (const Question& question : unit.questions) {
-            if (question.notesPanel == panel) return question;
-        }
+    for (const Question* question : questionsMatching("")) {
+        if (question->notesPanel == panel) return *question;
     }
     throw std::invalid_argument(fmt::format("there are no notes called {}", panel));
 }

@@ -31,7 +31,7 @@ bool showsTheMachine(std::string_view text) {
                 return true;
         }
         if (rest.starts_with("−0")) {
-            const std::string_view digits = rest.substr(std::string_view("−").size());
+            const std::string_view digits = rest.substr(minusSign.size());
             const bool isZero = Number::parse(digits.substr(0, digits.find_first_not_of(".0123456789"))) == 0;
             if (isZero && digits.find("recurring") == std::string_view::npos) return true;
         }
