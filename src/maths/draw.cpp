@@ -20,16 +20,6 @@ int Draw::integer(int low, int high) {
     return static_cast<int>(value);
 }
 
-int Draw::nonZero(int low, int high) {
-    int value = 0;
-    while (value == 0) value = integer(low, high);
-    return value;
-}
-
-int Draw::oneOf(std::initializer_list<int> values) {
-    return values.begin()[integer(1, static_cast<int>(values.size())) - 1];
-}
-
 double Draw::real(double low, double high) {
     return script_ ? nextInScript(low, high) : low + uniform() * (high - low);
 }

@@ -1,9 +1,11 @@
 // The source of a question's values.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace tickmark {
@@ -22,10 +24,28 @@ public:
 
     // From low to high, both included.
     int integer(int low, int high);
-    // As integer, drawn again while it is 0.
-    int nonZero(int low, int high);
-    // One draw, from 1 to the number of values, picks among them.
-    int oneOf(std::initializer_list<int> values);
+    // As integer, drawn again until it suits.
+    int integerThat(int low, int high, std::predicate<int> auto suits) {
+        while (true) {
+            if (const int value = integer(low, high); suits(value)) return value;
+        }
+    }
+    int nonZero(int low, int high) {
+        return integerThat(low, high, [](int value) { return value != 0; });
+    }
+    // Two integers, both drawn again until they suit.
+    std::pair<int, int> pairThat(int low, int high, std::predicate<int, int> auto suit) {
+        while (true) {
+            const int first = integer(low, high);
+            const int second = integer(low, high);
+            if (suit(first, second)) return {first, second};
+        }
+    }
+    // One draw, from 1 to the number of values, picks a copy of one of them.
+    template <typename Values = std::initializer_list<int>>
+    auto oneOf(const Values& values) {
+        return values.begin()[integer(1, static_cast<int>(values.size())) - 1];
+    }
     // From low up to high.
     double real(double low, double high);
 

@@ -10,17 +10,12 @@ QuestionFunction higherEquations, foundationEquations, higherSequences, foundati
 // One part, which ends a question in each tier: pick out the equation, identity, expression or formula.
 void askKindOfStatement(Sheet& sheet, Draw& draw, int skill);
 
-// Two numbers from low to high, both drawn again until they suit.
-std::pair<int, int> drawPair(Draw& draw, int low, int high, std::predicate<int, int> auto suit) {
-    while (true) {
-        const int first = draw.integer(low, high);
-        const int second = draw.integer(low, high);
-        if (suit(first, second)) return {first, second};
-    }
+inline bool areNonZero(int first, int second) {
+    return first != 0 && second != 0;
 }
 
 inline bool areDifferentAndNonZero(int first, int second) {
-    return first != 0 && second != 0 && first != second;
+    return areNonZero(first, second) && first != second;
 }
 
 // The answer "x = ☐ or x = ☐", in the box with that number and the next. Either order is right.

@@ -42,8 +42,8 @@ Rule beginsWith(std::string box, char letter) {
 void angleFacts(Sheet& sheet, Draw& draw, const Edition& edition) {
     const int sides = draw.integer(5, 10);
     const int regularSides = draw.integer(11, 15);
-    const AnglePair alternate = alternatePairs[draw.integer(1, 4) - 1];
-    const AnglePair supplementary = supplementaryPairs[draw.integer(1, 4) - 1];
+    const AnglePair alternate = draw.oneOf(alternatePairs);
+    const AnglePair supplementary = draw.oneOf(supplementaryPairs);
     const int givenAngle = draw.integer(35, 89);
     const int circlePart = draw.integer(1, 6);
     const auto name = [&edition](int number) { return numbered(edition.boxPrefix, number); };

@@ -44,8 +44,8 @@ void askForCongruentPair(Sheet& sheet, std::string_view optionPrefix, const Trio
 }
 
 void congruentPairs(Sheet& sheet, Draw& draw) {
-    askForCongruentPair(sheet, "csclip1.conga", triangles[draw.integer(1, 3) - 1]);
-    askForCongruentPair(sheet, "csclip2.conga", otherShapes[draw.integer(1, 3) - 1]);
+    askForCongruentPair(sheet, "csclip1.conga", draw.oneOf(triangles));
+    askForCongruentPair(sheet, "csclip2.conga", draw.oneOf(otherShapes));
 }
 
 enum Condition { sideSideSide = 1, sideAngleSide, angleSideAngle, rightAngleHypotenuseSide };

@@ -11,7 +11,7 @@ void constructionsAndLoci(Sheet& sheet, Draw& draw, const std::string& answerBox
     const std::array<std::pair<const char*, int>, 3> loci{{{"the same distance from $A$ as from $B$", 3},
                                                            {"exactly 4 cm from the point $A$", 2},
                                                            {"no more than 6 cm from the point $C$", 4}}};
-    const auto [locus, drawing] = loci[draw.integer(1, 3) - 1];
+    const auto [locus, drawing] = draw.oneOf(loci);
 
     Spread films;
     for (const int number : {1, 2}) {

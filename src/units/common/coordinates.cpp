@@ -26,8 +26,7 @@ Figure fourPoints(int gradient, int intercept) {
 int coordinates(Sheet& sheet, Draw& draw, std::string_view boxes) {
     const int constant = draw.integer(1, 5);
     const int gradient = 2 * draw.integer(1, 2);
-    int intercept = 0;
-    while (intercept == 0) intercept = 2 * draw.integer(-3, 3);
+    const int intercept = 2 * draw.nonZero(-3, 3);
 
     std::vector<Box> values;
     for (int x = -1; x <= 2; ++x) values.push_back(box(numbered(boxes, x + 2), x * x + constant).wide(3));

@@ -21,8 +21,7 @@ Equation twoSteps(Draw& draw) {
 }
 
 Equation withABracket(Draw& draw) {
-    int factor = 1;
-    while (factor == 1) factor = draw.nonZero(-4, 4);
+    const int factor = draw.integerThat(-4, 4, [](int value) { return value != 0 && value != 1; });
     const int coefficient = draw.integer(2, 5);
     const int x = draw.nonZero(-4, 4);
     const int constant = draw.nonZero(-4, 4);
@@ -31,7 +30,7 @@ Equation withABracket(Draw& draw) {
 }
 
 Equation unknownOnBothSides(Draw& draw) {
-    const auto [left, right] = drawPair(draw, -4, 4, areDifferentAndNonZero);
+    const auto [left, right] = draw.pairThat(-4, 4, areDifferentAndNonZero);
     const int x = draw.nonZero(-4, 4);
     const int leftConstant = draw.nonZero(-4, 4);
     const int rightConstant = (left - right) * x + leftConstant;
@@ -63,7 +62,7 @@ void equations(Sheet& sheet, Draw& draw, std::string_view boxes) {
                         root, -root)
         .below();
 
-    const auto& [left, right] = graphedEquations.at(draw.integer(1, 4) - 1);
+    const auto& [left, right] = draw.oneOf(graphedEquations);
     const Number crossing(right.intercept - left.intercept, left.gradient - right.gradient);
     sheet.nextColumn();
     sheet.figure(crossingLines(left, right, 33));

@@ -32,7 +32,7 @@ constexpr std::array candidateLists{Candidates{8, {1, 2, 3, 4, 8, 16}}, Candidat
                                     Candidates{1, {1, 2, 3, 4, 5, 6}}, Candidates{30, {1, 2, 5, 10, 60, 90}}};
 
 void askToSelect(Sheet& sheet, Draw& draw, std::string_view kind, bool (*fits)(int number, int subject)) {
-    const auto& [subject, numbers] = candidateLists.at(draw.integer(1, 4) - 1);
+    const auto& [subject, numbers] = draw.oneOf(candidateLists);
     std::vector<int> right;
     for (int position = 1; position <= 6; ++position) {
         if (fits(numbers[position - 1], subject)) right.push_back(position);

@@ -36,9 +36,7 @@ void matchNumberLine(Sheet& sheet, const std::vector<Range>& ranges, int shown, 
 }
 
 int drawBound(Draw& draw) {
-    int bound = 0;
-    while (std::abs(bound) <= 1) bound = draw.integer(-4, 4);
-    return bound;
+    return draw.integerThat(-4, 4, [](int bound) { return std::abs(bound) > 1; });
 }
 
 }  // namespace

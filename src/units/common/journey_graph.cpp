@@ -30,7 +30,7 @@ Figure graphOf(const Walk& walk) {
 }
 
 void journeyGraph(Sheet& sheet, Draw& draw, std::string_view boxes) {
-    const Walk& walk = walks.at(draw.integer(1, 3) - 1);
+    const Walk& walk = draw.oneOf(walks);
 
     sheet.text("Priya walks from her home to a lake and back. The distance–time graph shows her walk.");
     sheet.columns({8, 7});

@@ -48,7 +48,7 @@ Problem findDiagonal(Draw& draw) {
     const int height = draw.integer(5, 12);
     const int width = draw.integer(12, 18);
     const int depth = draw.integer(5, 12);
-    const char* diagonal = std::array{"AG", "BH", "DF", "CE"}.at(draw.integer(1, 4) - 1);
+    const char* diagonal = draw.oneOf(std::array{"AG", "BH", "DF", "CE"});
     return {secondSkill, "$ABCDEFGH$ is a cuboid, with a line through it from corner to corner.",
             letteredCuboid(inCm(width), inCm(depth), inCm(height), diagonal),
             fmt::format("Find the length of ${}$.", diagonal), std::hypot(width, depth, height)};

@@ -22,7 +22,7 @@ std::string continuing(const std::vector<int>& terms) {
 }
 
 void sequences(Sheet& sheet, Draw& draw, std::string_view boxes) {
-    const Patterns& patterns = matchstickPatterns.at(draw.integer(1, 3) - 1);
+    const Patterns& patterns = draw.oneOf(matchstickPatterns);
     const int doubled = draw.integer(2, 5);
     const int start = draw.integer(2, 5);
     const int step = draw.integer(2, 5);

@@ -1,4 +1,6 @@
 // Reflections and rotations of a triangle on a grid, and the enlargement of a cube.
+#include <array>
+
 #include "figures/graph.h"
 #include "figures/polygons.h"
 #include "units/common/shape.h"
@@ -34,7 +36,7 @@ void transformations(Sheet& sheet, Draw& draw, std::string_view boxPrefix) {
     const int side = draw.integer(2, 5);
     const bool asksForReflection = draw.integer(1, 2) == 1;
     const bool mirrorsOntoF = draw.integer(1, 2) == 1;
-    const char rotatedImage = "BEC"[draw.integer(1, 3) - 1];
+    const char rotatedImage = draw.oneOf(std::array{'B', 'E', 'C'});
     const Point centre = rotatedImage == 'C' ? centreForC : origin;
     const int newSide = side * scaleFactor;
     const auto answer = [boxPrefix](int number, long key) { return box(numbered(boxPrefix, number), key); };

@@ -5,10 +5,6 @@
 namespace tickmark {
 namespace {
 
-bool areNonZero(int first, int second) {
-    return first != 0 && second != 0;
-}
-
 // These boxes let letters in, but a letter here is no unit: -3x is not the gradient -3.
 void askForNumber(Part& part, int number, int key) {
     const std::string name = numbered("U2fqu13ansbox", number);
@@ -36,7 +32,7 @@ void askToRearrange(Sheet& sheet, Draw& draw) {
 }  // namespace
 
 void formulaeAndStraightLines(Sheet& sheet, Draw& draw) {
-    const auto [m, n] = drawPair(draw, -9, 9, areNonZero);
+    const auto [m, n] = draw.pairThat(-9, 9, areNonZero);
     sheet.text(
         "If $m = {}$ and $n = {}$, substitute $m$ and $n$ into the following expressions and evaluate them:",
         m, n);
@@ -50,7 +46,7 @@ void formulaeAndStraightLines(Sheet& sheet, Draw& draw) {
     sheet.fullWidth();
     askToRearrange(sheet, draw);
 
-    const auto [fall, intercept] = drawPair(draw, -9, 9, areNonZero);
+    const auto [fall, intercept] = draw.pairThat(-9, 9, areNonZero);
     sheet.text(
         "Given that the equation of a straight line is ${}x + 2y = {}$, what is the value of the gradient "
         "and of the $y$-intercept:",

@@ -45,7 +45,7 @@ constexpr std::array<Conversions, 6> conversions{
     {{500, 200, 600}, {250, 800, 500}, {125, 500, 200}, {200, 250, 125}, {600, 125, 800}, {800, 600, 250}}};
 
 void askToConvert(Sheet& sheet, Draw& draw) {
-    const Conversions& row = conversions.at(draw.integer(1, 6) - 1);
+    const Conversions& row = draw.oneOf(conversions);
     const Number toDecimal(row.toDecimal, 1000);
     const Number toFraction(row.toFraction, 1000);
     const Number toPercentage(row.toPercentage, 1000);

@@ -9,10 +9,7 @@ void ninthsAndPercentages(Sheet& sheet, Draw& draw) {
         sheet.part(firstSkill, "$0.dot({}) =$", digit)
             .fraction(boxes.name(firstBox), boxes.name(firstBox + 1), Fraction::lowest(Number(digit, 9)));
     };
-    int digit;
-    do {
-        digit = draw.integer(1, 8);
-    } while (digit % 3 == 0);
+    const int digit = draw.integerThat(1, 8, [](int value) { return value % 3 != 0; });
 
     sheet.heading("Write each recurring decimal as a fraction.");
     sheet.columns();

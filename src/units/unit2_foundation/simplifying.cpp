@@ -58,9 +58,6 @@ Exercise toFactorise(Draw& draw, bool xIsAFactor) {
 }  // namespace
 
 void simplifyingAndFactorising(Sheet& sheet, Draw& draw) {
-    const auto oneOf = [&draw](const Exercises& exercises) {
-        return exercises.at(draw.integer(1, static_cast<int>(exercises.size())) - 1);
-    };
     int number = 0;
     const auto ask = [&](int skill, const Exercise& exercise, std::string_view allowed) {
         const Box answer = textBox(numbered("U2fqu5ansbox", ++number), exercise.answers.front());
@@ -74,18 +71,18 @@ void simplifyingAndFactorising(Sheet& sheet, Draw& draw) {
     sheet.columns();
     // Bold text rather than headings, so that the boxes line up down the whole column.
     sheet.text("**Simplify**");
-    ask(firstSkill, oneOf(repeatedLetters), oneTerm);
-    ask(firstSkill, oneOf(likeTerms), oneTerm);
-    ask(firstSkill, oneOf(twoLetters), characters::algebra);
-    ask(firstSkill, oneOf(products), oneTerm);
-    ask(firstSkill, oneOf(quotients), oneTerm);
+    ask(firstSkill, draw.oneOf(repeatedLetters), oneTerm);
+    ask(firstSkill, draw.oneOf(likeTerms), oneTerm);
+    ask(firstSkill, draw.oneOf(twoLetters), characters::algebra);
+    ask(firstSkill, draw.oneOf(products), oneTerm);
+    ask(firstSkill, draw.oneOf(quotients), oneTerm);
 
     sheet.nextColumn();
     sheet.text("**Expand**");
-    ask(secondSkill, oneOf(numberTimesBracket), characters::algebra);
-    ask(secondSkill, oneOf(termTimesBracket), characters::algebra);
+    ask(secondSkill, draw.oneOf(numberTimesBracket), characters::algebra);
+    ask(secondSkill, draw.oneOf(termTimesBracket), characters::algebra);
     sheet.text("**Expand and simplify**");
-    ask(secondSkill, oneOf(twoBrackets), characters::algebra);
+    ask(secondSkill, draw.oneOf(twoBrackets), characters::algebra);
     sheet.text("**Factorise fully**");
     ask(thirdSkill, toFactorise(draw, false), characters::algebraWithBrackets);
     ask(thirdSkill, toFactorise(draw, true), characters::algebraWithBrackets);

@@ -6,17 +6,17 @@ namespace tickmark {
 namespace {
 
 void askToSubstitute(Sheet& sheet, Draw& draw) {
-    const auto [mass, acceleration] = drawPair(draw, 3, 9, std::not_equal_to());
+    const auto [mass, acceleration] = draw.pairThat(3, 9, std::not_equal_to());
     sheet.part(firstSkill, "$F = ma$.\u2002Find $a$ when $F = {}$ and $m = {}$.", mass * acceleration, mass)
         .number("U2hqu16ansbox1", acceleration);
 
-    const auto [x, y] = drawPair(draw, 2, 5, std::not_equal_to());
+    const auto [x, y] = draw.pairThat(2, 5, std::not_equal_to());
     sheet
         .part(firstSkill, "Find the value of $frac(xyz, x + y)$ when $x = {}$, $y = {}$ and $z = {}$.", x, y,
               2 * (x + y))
         .number("U2hqu16ansbox2", 2 * x * y);
 
-    const auto [p, q] = drawPair(draw, 2, 9, std::not_equal_to());
+    const auto [p, q] = draw.pairThat(2, 9, std::not_equal_to());
     sheet
         .part(firstSkill,
               "Find the value of $frac(pr + q, r^2)$ when $p = {}$, $q = {}$ and $r = 2$.\n"

@@ -1,4 +1,5 @@
 // Zero, fractional and negative indices; converting standard form and calculating in it.
+#include "units/common/algebra.h"
 #include "units/common/number_work.h"
 
 namespace tickmark {
@@ -23,14 +24,6 @@ void askForPowers(Sheet& sheet, Draw& draw) {
         .answer("$frac({}, {})$", boxes(5, 1).wide(4), boxes(6, base.power(-negativeIndex)).wide(4));
 }
 
-std::pair<int, int> nonZeroIndices(Draw& draw) {
-    std::pair<int, int> indices;
-    do {
-        indices = {draw.integer(-3, 3), draw.integer(-3, 3)};
-    } while (indices.first == 0 || indices.second == 0);
-    return indices;
-}
-
 // The numbers are small enough that no result needs its point moving.
 void askForCalculations(Sheet& sheet, Draw& draw) {
     const auto tenths = [&draw](int highest) { return Number(draw.integer(11, highest), 10); };
@@ -45,14 +38,14 @@ void askForCalculations(Sheet& sheet, Draw& draw) {
 
     const Number left = tenths(31);
     const Number right = tenths(31);
-    const auto [leftIndex, rightIndex] = nonZeroIndices(draw);
+    const auto [leftIndex, rightIndex] = draw.pairThat(-3, 3, areNonZero);
     answerInStandardForm(sheet.part(thirdSkill, "$({:.1f} * 10^({})) * ({:.1f} * 10^({})) =$", left,
                                     leftIndex, right, rightIndex),
                          boxes(14, left * right).places(2), boxes(15, leftIndex + rightIndex));
 
     const Number quotient = tenths(31);
     const int divisor = draw.integer(2, 3);
-    const auto [topIndex, bottomIndex] = nonZeroIndices(draw);
+    const auto [topIndex, bottomIndex] = draw.pairThat(-3, 3, areNonZero);
     answerInStandardForm(sheet.part(thirdSkill, "$({:.1f} * 10^({})) ÷ ({} * 10^({})) =$", quotient * divisor,
                                     topIndex, divisor, bottomIndex),
                          boxes(16, quotient), boxes(17, topIndex - bottomIndex));

@@ -12,7 +12,7 @@ Box numberBox(int number, int key) {
 }
 
 bool leaveAnXTerm(int first, int second) {
-    return first != 0 && second != 0 && first + second != 0;
+    return areNonZero(first, second) && first + second != 0;
 }
 
 Part& askToSolve(Sheet& sheet, int firstBox, int one, int other) {
@@ -72,7 +72,7 @@ void quadratics(Sheet& sheet, Draw& draw) {
     sheet.hint(
         "Fill in every box. A number may be negative, and a coefficient of 1 must be typed. In (g), leave "
         "the root unsimplified.");
-    const auto [a, b] = drawPair(draw, -8, 8, leaveAnXTerm);
+    const auto [a, b] = draw.pairThat(-8, 8, leaveAnXTerm);
     factorise(sheet, fmt::format("x^2 + {}x + {}", a + b, a * b), 1, a, b);
     askToSolve(sheet, 3, -a, -b);
 
@@ -80,7 +80,7 @@ void quadratics(Sheet& sheet, Draw& draw) {
     factorise(sheet, fmt::format("x^2 - {}", root * root), 5, root, -root);
     askToSolve(sheet, 7, root, -root);
 
-    const auto [c, d] = drawPair(draw, -3, 3, leaveAnXTerm);
+    const auto [c, d] = draw.pairThat(-3, 3, leaveAnXTerm);
     withTwoXSquared(sheet, c, d);
     completeTheSquare(sheet, draw);
 }

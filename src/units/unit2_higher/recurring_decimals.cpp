@@ -18,11 +18,7 @@ void askAsFraction(Sheet& sheet, int firstBox, int block, int zeros) {
 
 // A block that ended in 0 would seem to stop short, and 0.999… is 1.
 int drawBlock(Draw& draw, int low, int high) {
-    int block;
-    do {
-        block = draw.integer(low, high);
-    } while (block % 10 == 0 || block == 99);
-    return block;
+    return draw.integerThat(low, high, [](int block) { return block % 10 != 0 && block != 99; });
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ void regionOfInequalities(Sheet& sheet, Draw& draw) {
          {2, 6}},
         {"A shaded triangle with corners (1, −3), (−2, 0) and (4, 3)", {{1, -3}, {-2, 0}, {4, 3}}, {7, 8, 9}},
     };
-    const Region& region = regions.at(draw.integer(1, 4) - 1);
+    const Region& region = draw.oneOf(regions);
 
     sheet.columns({5, 4});
     sheet.figure(shadedRegion(region.description, region.corners, -6, 6, 408));

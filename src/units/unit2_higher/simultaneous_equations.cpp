@@ -26,7 +26,7 @@ struct LinearPair {
 
 LinearPair toSubtract(Draw& draw) {
     const Solution solution = Solution::drawn(draw);
-    const auto [upper, lower] = drawPair(draw, -4, 4, areDifferentAndNonZero);
+    const auto [upper, lower] = draw.pairThat(-4, 4, areDifferentAndNonZero);
     const int shared = draw.integer(2, 6);
     return {solution.sum(upper, shared), solution.sum(lower, shared), solution};
 }
@@ -34,7 +34,7 @@ LinearPair toSubtract(Draw& draw) {
 LinearPair toAdd(Draw& draw) {
     const Solution solution = Solution::drawn(draw);
     const auto [upper, lower] =
-        drawPair(draw, -4, 4, [](int a, int b) { return areDifferentAndNonZero(a, b) && a + b != 0; });
+        draw.pairThat(-4, 4, [](int a, int b) { return areDifferentAndNonZero(a, b) && a + b != 0; });
     const int shared = draw.integer(2, 6);
     return {solution.sum(upper, shared), solution.difference(lower, shared), solution};
 }
@@ -91,7 +91,7 @@ void simultaneousEquations(Sheet& sheet, Draw& draw) {
     askToSolve(sheet, 3, toAdd(draw));
     askToSolve(sheet, 5, toMultiplyFirst(draw));
 
-    const CurveAndLine pair = curvesAndLines.at(draw.integer(1, 5) - 1);
+    const CurveAndLine pair = draw.oneOf(curvesAndLines);
     sheet.part(secondSkill, "${}~~~~$\n${}~~~~$", pair.curve, pair.line)
         .answer("$({}, {})$\u2002and\u2002$({}, {})$", valueBox(7, pair.one.x), valueBox(8, pair.one.y),
                 valueBox(9, pair.other.x), valueBox(10, pair.other.y))

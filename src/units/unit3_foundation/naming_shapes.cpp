@@ -31,7 +31,7 @@ void namingShapes(Sheet& sheet, Draw& draw) {
     using enum NamedShape;
     const int polygon = draw.integer(1, 4);
     const int triangle = draw.integer(1, 3);
-    const Symmetry symmetry = symmetries[draw.integer(1, 4) - 1];
+    const Symmetry symmetry = draw.oneOf(symmetries);
 
     askForName(sheet, std::array{Kite, Trapezium, Hexagon, Octagon}[polygon - 1])
         .choose(options("shapeselect", {"Kite", "Trapezium", "Hexagon", "Octagon"}), polygon)

@@ -17,7 +17,7 @@ void prisms(Sheet& sheet, Draw& draw) {
     const int depth = draw.integer(2, 4);
     const int height = draw.integer(5, 9);
     const int width = draw.integer(7, 9);
-    const IsoscelesTriangle end = crossSections.at(draw.integer(1, 3) - 1);
+    const IsoscelesTriangle end = draw.oneOf(crossSections);
     const int length = draw.integer(11, 25);
     const int diameter = draw.integer(2, 6);
     const int cylinderHeight = draw.integer(5, 10);

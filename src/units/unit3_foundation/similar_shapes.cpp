@@ -35,10 +35,7 @@ Figure labelled(char name, int kind, const Outline& corners, const Markup& base,
 void similarShapes(Sheet& sheet, Draw& draw) {
     const int base = draw.integer(3, 9);
     const Number scaleFactor(draw.integer(21, 35), 10);
-    int side = 0;
-    do {
-        side = draw.integer(2, 7);
-    } while (side == base);
+    const int side = draw.integerThat(2, 7, [base](int length) { return length != base; });
     const int kind = draw.integer(rectangle, parallelogram);
 
     const auto inCm = [](const Number& length) { return fmt::format("{} cm", length); };

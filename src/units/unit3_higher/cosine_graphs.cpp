@@ -63,7 +63,7 @@ void askForEquation(Sheet& sheet, int place, const Cosine& curve) {
 void cosineGraphs(Sheet& sheet, Draw& draw) {
     constexpr std::array<std::array<int, 3>, 5> selections{
         {{1, 3, 4}, {3, 2, 6}, {5, 4, 3}, {2, 6, 1}, {4, 1, 5}}};
-    const auto& shown = selections.at(draw.integer(1, 5) - 1);
+    const auto& shown = draw.oneOf(selections);
     const Cosine moved{draw.integer(1, 2), draw.integer(1, 2), 10 * draw.integer(-9, 9), draw.integer(-3, 3)};
 
     std::vector<Figure> graphs;

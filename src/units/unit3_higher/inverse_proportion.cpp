@@ -11,7 +11,7 @@ void inverseProportion(Sheet& sheet, Draw& draw) {
     constexpr std::array<std::array<int, 3>, 8> arrangements{
         {{1, 2, 4}, {2, 1, 3}, {3, 1, 2}, {4, 2, 1}, {1, 3, 2}, {2, 3, 4}, {3, 4, 1}, {4, 1, 2}}};
     constexpr std::array powerOfKind{1.0, 2.0, 0.5, -1.0};
-    const auto& kinds = arrangements.at(draw.integer(1, 8) - 1);
+    const auto& kinds = draw.oneOf(arrangements);
     const int b = draw.integer(2, 6);
 
     sheet.task("Each graph shows one of these four kinds of proportion. Type its number under the graph.");
