@@ -49,6 +49,10 @@ Rule isWithin(std::string box, Number value, Number tolerance) {
     return [=](const Answers& answers) { return (answers[box] - value).abs() <= tolerance; };
 }
 
+Rule isStrictlyBetween(std::string box, Number low, Number high) {
+    return [=](const Answers& answers) { return answers[box] > low && answers[box] < high; };
+}
+
 Rule areInAnyOrder(std::vector<std::string> boxes, std::vector<Number> values) {
     return [=](const Answers& answers) {
         const std::vector<Number> given = numbersIn(answers, boxes);

@@ -18,6 +18,7 @@ Rule isEqualFraction(std::string topBox, std::string bottomBox, Number value);
 Rule isEqualRatio(std::vector<std::string> boxes, std::vector<Number> terms);
 // Both ends count.
 Rule isWithin(std::string box, Number value, Number tolerance);
+Rule isStrictlyBetween(std::string box, Number low, Number high);
 Rule areInAnyOrder(std::vector<std::string> boxes, std::vector<Number> values);
 
 }  // namespace tickmark

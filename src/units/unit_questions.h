@@ -14,6 +14,20 @@ namespace tickmark {
 using QuestionFunction = void(Sheet&, Draw&);
 using PairedQuestionFunction = void(Sheet&, Draw&, Handover&);
 
+// The boxes of one question, which differ only in their numbers.
+struct BoxSeries {
+    std::string name(int number) const { return numbered(prefix, number); }
+    Box operator()(int number, const Number& key) const { return box(name(number), key); }
+
+    std::string_view prefix;
+};
+
+// A box for a table's cell, which earns a mark by itself.
+inline Markup markedCell(Sheet& sheet, int skill, const Box& cell) {
+    sheet.placedPart(skill, {cell});
+    return cell;
+}
+
 struct QuestionEntry {
     int number;
     std::variant<QuestionFunction*, PairedQuestionFunction*> write;

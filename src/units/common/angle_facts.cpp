@@ -9,7 +9,7 @@ namespace tickmark {
 namespace {
 
 struct Edition {
-    std::string_view boxPrefix;
+    BoxSeries boxes;
     std::string_view letterCharacters;
     std::string_view chordDefinition;
 };
@@ -46,30 +46,30 @@ void angleFacts(Sheet& sheet, Draw& draw, const Edition& edition) {
     const AnglePair supplementary = draw.oneOf(supplementaryPairs);
     const int givenAngle = draw.integer(35, 89);
     const int circlePart = draw.integer(1, 6);
-    const auto name = [&edition](int number) { return numbered(edition.boxPrefix, number); };
+    const BoxSeries boxes = edition.boxes;
 
     sheet
         .part(firstSkill, "What is the interior angle sum of {} {}-sided polygon?", sides == 8 ? "an" : "a",
               sides)
-        .answer("{}°", box(name(1), (sides - 2) * 180));
+        .answer("{}°", boxes(1, (sides - 2) * 180));
     sheet
         .part(
             firstSkill,
             "A regular polygon has an exterior angle of {:.1f} degrees to 1dp. How many sides does it have?",
             Number(360, regularSides))
-        .number(name(2), regularSides);
+        .number(boxes.name(2), regularSides);
 
     sheet.columns({1, 1.7});
     sheet.figure(letteredAngles(supplementary.given));
     sheet.nextColumn();
     sheet.text("The diagram shows a straight line crossing two parallel lines.");
     sheet.part(secondSkill, "Which letter is alternate to angle ${}$?", alternate.given)
-        .answer(textBox(name(3), {alternate.asked}).allowing(edition.letterCharacters).wide(5))
-        .rightWhen(beginsWith(name(3), alternate.asked));
+        .answer(textBox(boxes.name(3), {alternate.asked}).allowing(edition.letterCharacters).wide(5))
+        .rightWhen(beginsWith(boxes.name(3), alternate.asked));
     sheet
         .part(secondSkill, "If angle ${}$ is {} degrees, what is angle ${}$?", supplementary.given,
               givenAngle, supplementary.asked)
-        .answer("{}°", box(name(4), 180 - givenAngle));
+        .answer("{}°", boxes(4, 180 - givenAngle));
 
     const std::array<std::string_view, 6> definitions{
         "a line from the centre to a point on the circle",
@@ -88,12 +88,13 @@ void angleFacts(Sheet& sheet, Draw& draw, const Edition& edition) {
 }  // namespace
 
 void higherAngleFacts(Sheet& sheet, Draw& draw) {
-    angleFacts(sheet, draw, {"U3qu1ansbox", "a-z-.0-9", "a straight line that joins two points on a curve"});
+    angleFacts(sheet, draw,
+               {{"U3qu1ansbox"}, "a-z-.0-9", "a straight line that joins two points on a curve"});
 }
 
 void foundationAngleFacts(Sheet& sheet, Draw& draw) {
     angleFacts(sheet, draw,
-               {"U3fqu4ansbox", "A-Za-z0-9.-", "a line segment that joins two points on a curve"});
+               {{"U3fqu4ansbox"}, "A-Za-z0-9.-", "a line segment that joins two points on a curve"});
 }
 
 }  // namespace tickmark

@@ -5,14 +5,6 @@
 
 namespace tickmark {
 
-// The boxes of one question, which differ only in their numbers.
-struct BoxSeries {
-    std::string name(int number) const { return numbered(prefix, number); }
-    Box operator()(int number, const Number& key) const { return box(name(number), key); }
-
-    std::string_view prefix;
-};
-
 QuestionFunction higherCalculatingAndRounding, higherFactorsAndMultiples, higherConcreteMix,
     higherFractionArithmetic;
 QuestionFunction foundationCalculatingAndRounding, foundationFactorsAndMultiples, foundationConcreteMix,

@@ -1,5 +1,6 @@
 // A scatter diagram: its correlation and, if it has one, the line of best fit, the outlier and an estimate.
 #include "figures/graph.h"
+#include "sheet/rules.h"
 #include "units/common/data_handling.h"
 
 namespace tickmark {
@@ -96,7 +97,7 @@ void scatterDiagram(Sheet& sheet, Draw& draw) {
     const int below = correlation == positive ? 195 : 182;
     sheet.part(fourthSkill, "If I were 8 stone, approximately how tall would I be? Use the line of best fit.")
         .answer("{} cm", box("sdinput1", (above + below) / 2))
-        .rightWhen([=](const Answers& own) { return own["sdinput1"] > above && own["sdinput1"] < below; })
+        .rightWhen(isStrictlyBetween("sdinput1", above, below))
         .revealing(Part::Reveal::Never)
         .below();
 }

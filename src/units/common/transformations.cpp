@@ -31,7 +31,7 @@ Figure triangleAndImages() {
     return grid;
 }
 
-void transformations(Sheet& sheet, Draw& draw, std::string_view boxPrefix) {
+void transformations(Sheet& sheet, Draw& draw, BoxSeries boxes) {
     const int scaleFactor = draw.integer(2, 5);
     const int side = draw.integer(2, 5);
     const bool asksForReflection = draw.integer(1, 2) == 1;
@@ -39,7 +39,6 @@ void transformations(Sheet& sheet, Draw& draw, std::string_view boxPrefix) {
     const char rotatedImage = draw.oneOf(std::array{'B', 'E', 'C'});
     const Point centre = rotatedImage == 'C' ? centreForC : origin;
     const int newSide = side * scaleFactor;
-    const auto answer = [boxPrefix](int number, long key) { return box(numbered(boxPrefix, number), key); };
 
     sheet.columns({1, 1.15});
     sheet.figure(triangleAndImages());
@@ -60,24 +59,24 @@ void transformations(Sheet& sheet, Draw& draw, std::string_view boxPrefix) {
         .below();
     sheet
         .part(firstSkill, "What is the centre of the rotation that maps shape A onto shape {}?", rotatedImage)
-        .answer("$({}, {})$", answer(1, std::lround(centre.x)).wide(3),
-                answer(2, std::lround(centre.y)).wide(3))
+        .answer("$({}, {})$", boxes(1, std::lround(centre.x)).wide(3),
+                boxes(2, std::lround(centre.y)).wide(3))
         .below();
 
     sheet.text("A cube of side {} cm is enlarged by scale factor {}. For the enlarged cube, work out:", side,
                scaleFactor);
-    sheet.part(secondSkill, "the volume").answer("{} cm³", answer(3, newSide * newSide * newSide));
-    sheet.part(secondSkill, "the surface area").answer("{} cm²", answer(4, 6 * newSide * newSide));
+    sheet.part(secondSkill, "the volume").answer("{} cm³", boxes(3, newSide * newSide * newSide));
+    sheet.part(secondSkill, "the surface area").answer("{} cm²", boxes(4, 6 * newSide * newSide));
 }
 
 }  // namespace
 
 void higherTransformations(Sheet& sheet, Draw& draw) {
-    transformations(sheet, draw, "U3qu8ansbox");
+    transformations(sheet, draw, {"U3qu8ansbox"});
 }
 
 void foundationTransformations(Sheet& sheet, Draw& draw) {
-    transformations(sheet, draw, "U3fqu7ansbox");
+    transformations(sheet, draw, {"U3fqu7ansbox"});
 }
 
 }  // namespace tickmark

@@ -12,10 +12,8 @@ void twoWayTable(Sheet& sheet, Draw& draw) {
     const int girls = girlsHistory + girlsGeography;
     const int history = boysHistory + girlsHistory;
 
-    const auto missing = [&sheet](int number, int value) -> Markup {
-        const Box cell = box(numbered("twtinput", number), value).wide(3);
-        sheet.placedPart(firstSkill, {cell});
-        return cell;
+    const auto missing = [&sheet](int number, int value) {
+        return markedCell(sheet, firstSkill, box(numbered("twtinput", number), value).wide(3));
     };
     sheet.text("Below is a two-way table showing the subject preferences of {} students.", boys + girls);
     sheet.task("Complete the two-way table.");

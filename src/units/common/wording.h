@@ -13,9 +13,4 @@ inline std::string listOf(const std::vector<int>& numbers) {
     return list;
 }
 
-// "1 red ball", "3 red balls".
-inline std::string countOf(int count, const std::string& singular) {
-    return std::to_string(count) + " " + singular + (count == 1 ? "" : "s");
-}
-
 }  // namespace tickmark

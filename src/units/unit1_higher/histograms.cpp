@@ -24,8 +24,7 @@ void frequencyDensities(Sheet& sheet, Draw& draw) {
         const Box density =
             box(numbered("histoinput", index + 1), Number(scores.frequencies[index], scores.width(index)))
                 .places(1);
-        sheet.placedPart(firstSkill, {density});
-        rows[index + 1].push_back(density);
+        rows[index + 1].push_back(markedCell(sheet, firstSkill, density));
     }
     sheet.text(
         "The following grouped frequency table shows the percentages scored by {} students in an English "

@@ -64,16 +64,14 @@ constexpr std::array<CurveAndLine, 5> curvesAndLines{{
     {"x^2 + y^2 = 25", "3x + y = 5", {0, 5}, {3, -4}},
 }};
 
-std::string boxName(int number) {
-    return numbered("U2qu9ansbox", number);
-}
+constexpr BoxSeries boxes{"U2qu9ansbox"};
 
 Box valueBox(int number, int key) {
-    return box(boxName(number), key).wide(3);
+    return boxes(number, key).wide(3);
 }
 
 bool holds(const Answers& own, int firstBox, Solution solution) {
-    return own[boxName(firstBox)] == solution.x && own[boxName(firstBox + 1)] == solution.y;
+    return own[boxes.name(firstBox)] == solution.x && own[boxes.name(firstBox + 1)] == solution.y;
 }
 
 void askToSolve(Sheet& sheet, int firstBox, const LinearPair& pair) {

@@ -1,4 +1,5 @@
 // The unit that fits an everyday length and an everyday weight, and three estimates.
+#include "sheet/rules.h"
 #include "units/unit_questions.h"
 
 namespace tickmark {
@@ -9,10 +10,6 @@ constexpr std::array lengths{"a caterpillar is about 25", "a pencil is about 15"
                              "a football pitch is about 100", "a motorway is about 120"};
 constexpr std::array weights{"the flour in a cake recipe is about 250", "an average adult is about 75",
                              "an average car is about 1.5"};
-
-Rule isStrictlyBetween(std::string box, Number low, Number high) {
-    return [=](const Answers& own) { return own[box] > low && own[box] < high; };
-}
 
 }  // namespace
 

@@ -11,10 +11,8 @@ void tableWithGaps(Sheet& sheet, Draw& draw, const char* quantity, int constant,
     // At x = 1 a square would not show.
     const std::array xs{draw.integer(power, 3), draw.integer(4, 6), draw.integer(7, 9), draw.integer(10, 15)};
     const auto valueAt = [=](int x) { return constant * Number(x).power(power); };
-    const auto missing = [&sheet](int number, const Number& key) -> Markup {
-        const Box cell = box(numbered("dinput", number), key).wide(3);
-        sheet.placedPart(firstSkill, {cell});
-        return cell;
+    const auto missing = [&sheet](int number, const Number& key) {
+        return markedCell(sheet, firstSkill, box(numbered("dinput", number), key).wide(3));
     };
     sheet.table({{"$x$", quantity},
                  {xs[0], valueAt(xs[0])},
