@@ -4,6 +4,7 @@
 #include <array>
 
 #include "figures/geometry.h"
+#include "figures/measured_shapes.h"
 
 namespace tickmark {
 namespace {
@@ -11,10 +12,6 @@ namespace {
 constexpr Point centre{0, 0};
 constexpr Ink givenInk = Ink::Blue;
 constexpr const char* unknown = "$x$";
-
-Markup inDegrees(int angle) {
-    return fmt::format("{}°", angle);
-}
 
 Point onCircle(double degrees) {
     return polar(1, degrees);

@@ -53,7 +53,8 @@ Figure probabilityTree(std::array<Markup, 2> stages, std::array<Markup, 2> outco
 
 Figure boxPlot(const std::array<int, 5>& values, const Axis& scale, Point pixels) {
     const auto [lowest, lowerQuartile, median, upperQuartile, highest] = values;
-    Graph plot = Graph::chart("A box plot above a numbered scale", scale, {0, 4, 0, 0}, pixels);
+    Graph plot = Graph::chart("A box plot above a numbered scale", scale,
+                              {.from = 0, .to = 4, .numberEvery = 0, .gridEvery = 0, .drawn = false}, pixels);
     const Style outline{.line = Ink::Accent, .width = 2};
     plot.rectangle({lowerQuartile, 1}, {upperQuartile, 3},
                    {.line = Ink::Accent, .fill = Ink::Accent, .width = 2});

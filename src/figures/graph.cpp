@@ -60,8 +60,7 @@ Graph Graph::chart(std::string description, Axis across, Axis upwards, Point pix
     Graph graph(std::move(description), across, upwards, pixels);
     const Point corner{across.from, upwards.from};
     graph.line(corner, {across.to, upwards.from}, axisStyle);
-    if (upwards.numberEvery > 0 || !upwards.title.empty())
-        graph.line(corner, {across.from, upwards.to}, axisStyle);
+    if (upwards.drawn) graph.line(corner, {across.from, upwards.to}, axisStyle);
     graph.drawScales(corner, false);
 
     graph.label(midpoint(corner, {across.to, upwards.from}), across.title, towards::bottom).gap = 29;

@@ -17,6 +17,8 @@ struct Axis {
     Markup title = {};
     // On a plane: the numbers stand outside the grid, out of the way of a curve that keeps near the axis.
     bool numberedAtEdge = false;
+    // On a chart: false for the upright axis of a diagram that has only a horizontal scale.
+    bool drawn = true;
 };
 
 class Graph : public Figure {

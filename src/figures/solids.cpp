@@ -62,9 +62,9 @@ std::vector<Point> Disc::rim(double from, double to) const {
     return ellipticalArc(centre, {radius, radius * flattening}, from, to);
 }
 
-Cuboid drawCuboid(Figure& figure, double width, double depth, double height, Point at) {
-    const Level base = level(at, width, depth);
-    const Level top = level(at + Point(0, height), width, depth);
+Cuboid drawCuboid(Figure& figure, double width, double depth, double height) {
+    const Level base = level({}, width, depth);
+    const Level top = level(Point(0, height), width, depth);
     hiddenEdges(figure, base[3], {base[0], base[2], top[3]});
     figure.polygon({top.begin(), top.end()}, face(lit));
     figure.polygon({base[0], base[1], top[1], top[0]}, face(facing));
@@ -72,12 +72,12 @@ Cuboid drawCuboid(Figure& figure, double width, double depth, double height, Poi
     return {base, top};
 }
 
-TriangularPrism drawTriangularPrism(Figure& figure, double width, double height, double length, Point at) {
-    const Level base = level(at, width, length);
-    const Point apex = at + Point(width / 2, height);
+TriangularPrism drawTriangularPrism(Figure& figure, double width, double height, double length) {
+    const Level base = level({}, width, length);
+    const Point apex = Point(width / 2, height);
     const Point farApex = apex + backwards * length;
     // The left slope of a low roof can be seen over the ridge.
-    if ((apex - at).angle() < backwards.angle()) {
+    if (apex.angle() < backwards.angle()) {
         hiddenEdges(figure, base[3], {base[2]});
         figure.polygon({base[0], apex, farApex, base[3]}, face(lit));
     } else {
@@ -88,8 +88,8 @@ TriangularPrism drawTriangularPrism(Figure& figure, double width, double height,
     return {{base[0], base[1], apex}, {base[3], base[2], farApex}};
 }
 
-Pyramid drawSquarePyramid(Figure& figure, double side, double height, Point at) {
-    const Level base = level(at, side, side);
+Pyramid drawSquarePyramid(Figure& figure, double side, double height) {
+    const Level base = level({}, side, side);
     const Point centre = midpoint(base[0], base[2]);
     const Point apex = centre + Point(0, height);
     hiddenEdges(figure, base[3], {base[0], base[2], apex});
@@ -98,30 +98,31 @@ Pyramid drawSquarePyramid(Figure& figure, double side, double height, Point at) 
     return {base, centre, apex};
 }
 
-Cylinder drawCylinder(Figure& figure, double radius, double height, Point at) {
-    const Cylinder cylinder{{at, radius}, {at + Point(0, height), radius}};
+Cylinder drawCylinder(Figure& figure, double radius, double height) {
+    const Cylinder cylinder{{{}, radius}, {Point(0, height), radius}};
     curvedSurface(figure, cylinder.base, cylinder.top, 0);
     lid(figure, cylinder.top, 0);
     return cylinder;
 }
 
-Cone drawCone(Figure& figure, double radius, double height, Point at) {
-    const Cone cone{{at, radius}, at + Point(0, height)};
+Cone drawCone(Figure& figure, double radius, double height) {
+    const Cone cone{{{}, radius}, Point(0, height)};
     curvedSurface(figure, cone.base, {cone.apex, 0}, touchingAngle(cone.base, cone.apex));
     return cone;
 }
 
-Frustum drawFrustum(Figure& figure, double baseRadius, double topRadius, double height, Point at) {
-    const Frustum frustum{{at, baseRadius},
-                          {at + Point(0, height), topRadius},
-                          at + Point(0, height * baseRadius / (baseRadius - topRadius))};
+Frustum drawFrustum(Figure& figure, double baseRadius, double topRadius, double height) {
+    const Frustum frustum{{{}, baseRadius},
+                          {Point(0, height), topRadius},
+                          Point(0, height * baseRadius / (baseRadius - topRadius))};
     const double beyond = touchingAngle(frustum.base, frustum.apex);
     curvedSurface(figure, frustum.base, frustum.top, beyond);
     lid(figure, frustum.top, beyond);
     return frustum;
 }
 
-Disc drawSphere(Figure& figure, double radius, Point centre) {
+Disc drawSphere(Figure& figure, double radius) {
+    constexpr Point centre;
     const Disc equator{centre, radius};
     // Ever thinner crescents shade the side away from the light.
     for (double bulge = 10; bulge < 80; bulge += 6) {

@@ -1,5 +1,5 @@
 // Solids seen from the front, a little above and to the right, with shaded faces and dashed hidden edges.
-// Each stands at the point given, bears no labels, and gives back the points that labels need.
+// Each stands at the origin, bears no labels, and gives back the points that labels need.
 #pragma once
 
 #include <array>
@@ -49,18 +49,18 @@ struct Frustum {
     Point apex;  // of the cone that it was cut from
 };
 
-// Flat-faced solids are placed by their front left corner, and round ones by the centre of their base.
-Cuboid drawCuboid(Figure& figure, double width, double depth, double height, Point at = {});
+// The origin is the front left corner of a flat-faced solid, the centre of a round one's base, or a sphere's
+// centre.
+Cuboid drawCuboid(Figure& figure, double width, double depth, double height);
 // It lies on a rectangular face, with an isosceles triangle in front.
-TriangularPrism drawTriangularPrism(Figure& figure, double width, double height, double length,
-                                    Point at = {});
-Pyramid drawSquarePyramid(Figure& figure, double side, double height, Point at = {});
-Cylinder drawCylinder(Figure& figure, double radius, double height, Point at = {});
-Cone drawCone(Figure& figure, double radius, double height, Point at = {});
+TriangularPrism drawTriangularPrism(Figure& figure, double width, double height, double length);
+Pyramid drawSquarePyramid(Figure& figure, double side, double height);
+Cylinder drawCylinder(Figure& figure, double radius, double height);
+Cone drawCone(Figure& figure, double radius, double height);
 // The top must be narrower than the base.
-Frustum drawFrustum(Figure& figure, double baseRadius, double topRadius, double height, Point at = {});
+Frustum drawFrustum(Figure& figure, double baseRadius, double topRadius, double height);
 // Gives back the equator.
-Disc drawSphere(Figure& figure, double radius, Point centre = {});
+Disc drawSphere(Figure& figure, double radius);
 
 // The outline of the cone that was cut off, in dashes.
 void drawMissingTip(Figure& figure, const Frustum& frustum);

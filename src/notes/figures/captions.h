@@ -1,4 +1,4 @@
-// Touches that the geometry figures of the notes share.
+// Touches that the figures of the notes share.
 #pragma once
 
 #include "sheet/figure.h"

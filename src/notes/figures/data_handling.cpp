@@ -1,5 +1,6 @@
 #include "figures/charts.h"
 #include "figures/tallies.h"
+#include "notes/figures/captions.h"
 #include "notes/sources.h"
 
 namespace tickmark {
@@ -20,7 +21,6 @@ Figure probabilityScale() {
 
 Figure correlation(const char* name, const std::vector<double>& heights) {
     Graph graph = Graph::chart(fmt::format("Points with {}", name), {0, 9, 0, 0}, {0, 9, 0, 0}, {170, 110});
-    graph.line({0, 0}, {0, 9}, {.width = 1.4});
     for (std::size_t index = 0; index < heights.size(); ++index) graph.dot({index + 1, heights[index]}, 3.5);
     graph.caption = name;
     return graph;
@@ -112,11 +112,6 @@ Figure petsPieChart() {
         start -= angle;
     }
     return pie;
-}
-
-Figure captioned(Figure figure, Markup caption) {
-    figure.caption = std::move(caption);
-    return figure;
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 #include "figures/function_graphs.h"
 #include "figures/labelled_rectangle.h"
+#include "notes/figures/captions.h"
 #include "notes/sources.h"
 
 namespace tickmark {
 namespace {
-
-constexpr Style guide{.line = Ink::Red, .dashed = true};
 
 Figure tableParabola() {
     const auto curve = [](double x) { return x * x + 6; };
@@ -21,7 +20,11 @@ Figure gradientTriangle() {
     const Point q{3, 8};
     Graph graph =
         Graph::plane("The line from P to Q goes 2 across and 10 up", {0, 5}, {-4, 10, 2, 2}, {220, 196});
-    graph.lineThrough(p, q).polyline({p, {q.x, p.y}, q}, guide).dot(p, 4).dot(q, 4).dot(midpoint(p, q), 4);
+    graph.lineThrough(p, q)
+        .polyline({p, {q.x, p.y}, q}, guideLine)
+        .dot(p, 4)
+        .dot(q, 4)
+        .dot(midpoint(p, q), 4);
     graph.label(p, "$P$", towards::left).backed = true;
     graph.label(q, "$Q$", towards::left).backed = true;
     graph.label(midpoint(p, q), "$(2, 3)$", towards::topLeft).backed = true;
