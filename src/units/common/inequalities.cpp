@@ -30,7 +30,7 @@ void matchNumberLine(Sheet& sheet, const std::vector<Range>& ranges, int shown, 
     for (const Range& range : ranges) captions.emplace_back(range.inequality());
     const Range& range = ranges.at(shown - 1);
     sheet.figure(rangeOnNumberLine(-4, 4, range.lower, range.upper));
-    sheet.part(firstSkill, "Which inequality does this number line show?")
+    sheet.part(firstSkill, "Which inequality does this show?")
         .choose(options("inequbutton", captions, firstOption), shown)
         .inColumns(2);
 }
