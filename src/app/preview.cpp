@@ -50,7 +50,7 @@ private:
 }  // namespace
 
 struct Preview::Parts {
-    QImage settle() {
+    void settle() {
         do {
             QCoreApplication::processEvents();
             timeline.advance(slow);
@@ -58,21 +58,20 @@ struct Preview::Parts {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QEvent mouseLeaves(QEvent::Leave);  // or whatever lies under the pointer would light up
         QCoreApplication::sendEvent(&application.window(), &mouseLeaves);
-        return application.window().grabWindow();
     }
 
-    // By way of the menu, so that nothing is left of the picture before.
-    QImage open(int screen, std::shared_ptr<Attempt> attempt) {
+    // By way of the menu, so that nothing is left of the screen before.
+    void open(int screen, std::shared_ptr<Attempt> attempt) {
         application.questions = [attempt](const Question&) { return attempt; };
         application.session.testChoice = TestMode::Practice;
         application.shell.goTo(screens::mainMenu);
         application.shell.goTo(screen);
-        return settle();
+        settle();
     }
 
-    QImage press(SceneObject& button) {
+    void press(SceneObject& button) {
         button.press();
-        return settle();
+        settle();
     }
 
     QTemporaryDir data;
@@ -92,17 +91,22 @@ Preview::Preview(double scale) {
 
 Preview::~Preview() = default;
 
-QImage Preview::ofAttempt(const Question& question, std::shared_ptr<Attempt> attempt) {
-    const QImage unsaved = parts_->open(question.screen, attempt);
-    return attempt->marking() ? parts_->press(parts_->application.shell.stage.checkNSave) : unsaved;
+QQuickWindow& Preview::window() const {
+    return parts_->application.window();
 }
 
-QImage Preview::ofNotes(const Question& question) {
-    ofScreen(question.screen);
-    return parts_->press(parts_->application.shell.stage.usefulNotes);
+void Preview::showAttempt(const Question& question, std::shared_ptr<Attempt> attempt) {
+    const bool marked = attempt->marking() != nullptr;
+    parts_->open(question.screen, std::move(attempt));
+    if (marked) parts_->press(parts_->application.shell.stage.checkNSave);
 }
 
-QImage Preview::ofScreen(int number) {
+void Preview::showNotes(const Question& question) {
+    showScreen(question.screen);
+    parts_->press(parts_->application.shell.stage.usefulNotes);
+}
+
+void Preview::showScreen(int number) {
     Session& session = parts_->application.session;
     session.test = TestRun(Tier::Higher, {1, 2, 3, 4, 5});
     session.test.record({14, 18});
@@ -115,7 +119,22 @@ QImage Preview::ofScreen(int number) {
     const Question* question = questionOnScreen(number);
     Draw draw(1);
     Sheet sheet = question ? setQuestionAlone(*question, draw) : Sheet();
-    return parts_->open(number, std::make_shared<Attempt>(std::move(sheet)));
+    parts_->open(number, std::make_shared<Attempt>(std::move(sheet)));
+}
+
+QImage Preview::ofAttempt(const Question& question, std::shared_ptr<Attempt> attempt) {
+    showAttempt(question, std::move(attempt));
+    return window().grabWindow();
+}
+
+QImage Preview::ofNotes(const Question& question) {
+    showNotes(question);
+    return window().grabWindow();
+}
+
+QImage Preview::ofScreen(int number) {
+    showScreen(number);
+    return window().grabWindow();
 }
 
 }  // namespace tickmark

@@ -6,6 +6,8 @@
 
 #include "catalogue/catalogue.h"
 
+class QQuickWindow;
+
 namespace tickmark {
 
 class Attempt;
@@ -17,11 +19,18 @@ public:
     explicit Preview(double scale = 1);
     ~Preview();
 
+    // Each of these brings its screen to rest in the window, and the `of` forms then take its picture.
     // In unit practice. An attempt that has been checked shows as just saved.
+    void showAttempt(const Question& question, std::shared_ptr<Attempt> attempt);
+    void showNotes(const Question& question);
+    // With the marks of a middling student.
+    void showScreen(int number);
+
     QImage ofAttempt(const Question& question, std::shared_ptr<Attempt> attempt);
     QImage ofNotes(const Question& question);
-    // With the marks of a middling student.
     QImage ofScreen(int number);
+
+    QQuickWindow& window() const;
 
 private:
     struct Parts;

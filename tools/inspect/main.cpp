@@ -1,12 +1,15 @@
 // tickmark-inspect: see, mark and check any question without logging in.
 #include <CLI/CLI.hpp>
+#include <QQuickWindow>
 #include <iostream>
 
 #include "app/application.h"
+#include "app/preview.h"
 #include "inspect/audit.h"
 #include "inspect/contents.h"
 #include "inspect/json.h"
 #include "inspect/picture.h"
+#include "inspect/tree.h"
 
 namespace tickmark::inspect {
 namespace {
@@ -61,6 +64,20 @@ void addPicture(CLI::App& program) {
     });
 }
 
+void addTree(CLI::App& program) {
+    static PictureRequest request;
+    CLI::App& command = *program.add_subcommand("tree", "What a screen reader is given of the window");
+    command.add_option("subject", request.subject, "A question, notes:NAME or screen:NUMBER")->required();
+    command.add_option("--seed", request.seed);
+    command.add_option("--answered", request.answered)->check(CLI::IsMember({"right", "wrong"}));
+    command.callback([] {
+        startOffScreen();
+        Preview preview;
+        show(preview, request);
+        std::cout << printed(accessibleTree(preview.window()));
+    });
+}
+
 void addCheck(CLI::App& program, const char* name, const char* summary,
               Faults (*check)(const Question&, int)) {
     static std::string prefix;
@@ -100,6 +117,7 @@ int main(int argc, char** argv) {
     addShow(program);
     addMark(program);
     addPicture(program);
+    addTree(program);
     addCheck(program, "sweep", "Checks the keys and texts over many seeds", sweep);
     addCheck(program, "audit", "Checks that nothing is clipped or overlapping, in the notes too", auditPages);
     try {

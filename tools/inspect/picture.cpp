@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QQuickWindow>
 
 #include "app/preview.h"
 #include "inspect/contents.h"
@@ -68,26 +69,31 @@ QImage wholeNotes(const Question& question, double scale) {
     return image;
 }
 
-QImage pictureOf(const PictureRequest& request) {
+}  // namespace
+
+void show(Preview& preview, const PictureRequest& request) {
     const std::string argument = request.subject.substr(request.subject.find(':') + 1);
-    if (request.subject.starts_with("notes:")) {
-        const Question& question = questionOpening(argument);
-        return request.whole ? wholeNotes(question, request.scale) : Preview(request.scale).ofNotes(question);
-    }
+    if (request.subject.starts_with("notes:")) return preview.showNotes(questionOpening(argument));
     if (request.subject.starts_with("screen:")) {
         const int number = readBareNumber(argument).toInt().value_or(0);
         if (number < 1 || number > screens::last)
             throw std::invalid_argument("there is no screen " + argument);
-        return Preview(request.scale).ofScreen(number);
+        return preview.showScreen(number);
     }
     const Question& question = questionCalled(request.subject);
-    return Preview(request.scale).ofAttempt(question, attemptFor(question, request));
+    preview.showAttempt(question, attemptFor(question, request));
 }
 
-}  // namespace
-
 void takePicture(const PictureRequest& request) {
-    if (!pictureOf(request).save(QString::fromStdString(request.file)))
+    QImage picture;
+    if (request.whole && request.subject.starts_with("notes:")) {
+        picture = wholeNotes(questionOpening(request.subject.substr(6)), request.scale);
+    } else {
+        Preview preview(request.scale);
+        show(preview, request);
+        picture = preview.window().grabWindow();
+    }
+    if (!picture.save(QString::fromStdString(request.file)))
         throw std::runtime_error("cannot write " + request.file);
 }
 

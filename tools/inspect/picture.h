@@ -4,8 +4,13 @@
 #include <string>
 #include <vector>
 
+namespace tickmark {
+class Preview;
+}
+
 namespace tickmark::inspect {
 
+// What to show in the window, and for a picture, where to put it.
 struct PictureRequest {
     std::string subject;  // a question's name, notes:NAME or screen:NUMBER
     std::string file;
@@ -18,7 +23,8 @@ struct PictureRequest {
     double scale = 1;
 };
 
-// Throws if there is no such subject or the file cannot be written.
+// Throw if there is no such subject, or the file cannot be written.
+void show(Preview& preview, const PictureRequest& request);
 void takePicture(const PictureRequest& request);
 
 }  // namespace tickmark::inspect
