@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "service/secrets.h"
+#include "service/text.h"
 
 namespace tickmark::service {
 namespace {
@@ -30,6 +31,17 @@ std::int64_t schoolCode(const Form& form) {
 Profile profileFrom(const Form& form, const std::string& examYearField) {
     return {form.line("schoolname"), form.line("classname"), form.line("userid"),
             form.examYear(examYearField)};
+}
+
+// A name new to the store may hold no invisible characters. One that it holds already may keep them.
+void requireNames(const Profile& profile, const Profile& stored = {}) {
+    const auto require = [](const std::string& name, const std::string& before, const char* field) {
+        if (name != before && !isName(name))
+            throw Refusal(Status::BadRequest, std::string("unacceptable ") + field);
+    };
+    require(profile.schoolName, stored.schoolName, "schoolname");
+    require(profile.className, stored.className, "classname");
+    require(profile.userId, stored.userId, "userid");
 }
 
 std::vector<int> marksFrom(const Form& form, const Question& question) {
@@ -156,6 +168,7 @@ Task<Reply> Endpoints::logIn(const Call& call) {
 
 Task<Reply> Endpoints::registerNew(const Call& call) {
     const Profile profile = profileFrom(call.form, "examyear");
+    requireNames(profile);
     const std::string& password = call.form.line("passwordid");
     const std::string passwordHash = co_await workers_.hash(password);
     Reply reply;
@@ -167,7 +180,7 @@ Task<Reply> Endpoints::registerNew(const Call& call) {
 }
 
 Task<Reply> Endpoints::registerExisting(const Call& call) {
-    const std::string className = call.form.line("classname");
+    const std::string className = call.form.name("classname");
     const auto reply = co_await withPassword(call.form, [&](Store& store, StudentId student) {
         Profile profile = store.profile(student);
         if (!profile.className.empty()) return successReply("true");  // already up to date
@@ -189,6 +202,7 @@ Task<Reply> Endpoints::updateProfile(const Call& call) {
         passwordHash = co_await workers_.hash(password);
     }
     co_return co_await asStudent(call, [&](Store& store, StudentId student) {
+        requireNames(profile, store.profile(student));
         if (!store.setProfile(student, profile)) return successReply("false");
         if (passwordHash) store.setPassword(student, *passwordHash, call.tokenHash);
         return successReply("true");

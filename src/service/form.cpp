@@ -63,6 +63,12 @@ const std::string& Form::line(const std::string& name) const {
     return text;
 }
 
+const std::string& Form::name(const std::string& name) const {
+    const std::string& text = line(name);
+    require(isName(text), name);
+    return text;
+}
+
 const std::string& Form::prose(const std::string& name) const {
     const std::string& text = raw(name);
     require(!text.empty() && isProse(text), name);

@@ -19,6 +19,7 @@ public:
     const std::string& raw(const std::string& name) const;
     const std::string& lineOrEmpty(const std::string& name) const;
     const std::string& line(const std::string& name) const;
+    const std::string& name(const std::string& name) const;  // a name new to the store
     const std::string& prose(const std::string& name) const;
     const std::string& examYear(const std::string& name) const;
     std::int64_t integer(const std::string& name, std::int64_t lowest, std::int64_t highest) const;

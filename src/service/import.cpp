@@ -51,6 +51,7 @@ std::vector<Account> readAccounts(const std::filesystem::path& csvFile) {
     std::ifstream file(csvFile);
     std::vector<Account> accounts;
     std::string row;
+    bool headingSeen = false;
     for (int line = 1; std::getline(file, row); ++line) {
         if (line == 1 && row.starts_with(byteOrderMark)) row.erase(0, byteOrderMark.size());
         if (row.ends_with('\r')) row.pop_back();
@@ -63,9 +64,14 @@ std::vector<Account> readAccounts(const std::filesystem::path& csvFile) {
         if (!cells) throw fault("a quotation mark is not closed");
         if (cells->size() != 3 || std::ranges::any_of(*cells, &std::string::empty))
             throw fault("expected a school name, a user id and a password");
-        if (!std::ranges::all_of(*cells, isLine))
+        if (!isName((*cells)[0]) || !isName((*cells)[1]) || !isLine((*cells)[2]))
             throw fault("a cell is too long, or is not plain UTF-8 text");
-        if (line == 1 && isHeading(*cells)) continue;
+        if (isHeading(*cells)) {
+            // Only before every account, lest a repeated heading become an account that anyone could guess.
+            if (headingSeen || !accounts.empty()) throw fault("the heading is repeated");
+            headingSeen = true;
+            continue;
+        }
         accounts.push_back({line, {.schoolName = (*cells)[0], .userId = (*cells)[1]}, (*cells)[2]});
     }
     if (!file.eof()) throw std::runtime_error(fmt::format("cannot read {}", csvFile.string()));

@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int schemaVersion = 1;
+constexpr int schemaVersion = 2;
 constexpr int lockWaitMilliseconds = 5000;  // an import or a backup may be at work on the file
 
 constexpr const char* schema = R"(
@@ -75,6 +75,29 @@ private:
     SQLite::Statement& statement_;
 };
 
+// Version 2 compares names in their compatibility forms. An account whose new keys an older account already
+// has keeps its former ones, by which its own exact names still find it.
+void rekeyNames(SQLite::Database& database) {
+    struct Row {
+        StudentId id;
+        std::string schoolName, userId;
+    };
+    std::vector<Row> rows;
+    SQLite::Statement select(database, "SELECT id, school_name, user_id FROM students ORDER BY id");
+    while (select.executeStep())
+        rows.push_back({select.getColumn(0).getInt64(), select.getColumn(1).getString(),
+                        select.getColumn(2).getString()});
+    SQLite::Statement rekey(database,
+                            "UPDATE OR IGNORE students SET school_key = ?, user_key = ? WHERE id = ?");
+    for (const Row& row : rows) {
+        rekey.bind(1, comparisonKey(row.schoolName));
+        rekey.bind(2, comparisonKey(row.userId));
+        rekey.bind(3, row.id);
+        rekey.exec();
+        rekey.reset();
+    }
+}
+
 fs::path fileIn(const fs::path& dataDirectory) {
     if (fs::create_directories(dataDirectory)) fs::permissions(dataDirectory, fs::perms::owner_all);
     return fs::absolute(dataDirectory / "tickmark.db");
@@ -116,8 +139,10 @@ Store::Store(const fs::path& dataDirectory) {
         transact([&database = connection_->database] {
             const int version = database.execAndGet("PRAGMA user_version").getInt();
             if (version > schemaVersion) throw std::runtime_error("it belongs to a newer Tickmark");
-            if (version == 0)
-                database.exec(fmt::format("{} PRAGMA user_version = {}", schema, schemaVersion));
+            if (version == 0) database.exec(schema);
+            if (version == 1) rekeyNames(database);
+            if (version < schemaVersion)
+                database.exec(fmt::format("PRAGMA user_version = {}", schemaVersion));
         });
     } catch (const fs::filesystem_error& error) {
         throw failure(error.code().message());
@@ -151,9 +176,12 @@ std::optional<StudentId> Store::addStudent(const Profile& profile, const std::st
 }
 
 bool Store::setProfile(StudentId student, const Profile& profile) {
+    // Unchanged names keep their keys, which may be former ones.
     Query update = connection_->query(
-        R"(UPDATE OR IGNORE students SET school_name = ?, class_name = ?, user_id = ?, exam_year = ?,
-                                         school_key = ?, user_key = ? WHERE id = ?)",
+        R"(UPDATE OR IGNORE students SET
+               school_key = iif(school_name = ?1 AND user_id = ?3, school_key, ?5),
+               user_key = iif(school_name = ?1 AND user_id = ?3, user_key, ?6),
+               school_name = ?1, class_name = ?2, user_id = ?3, exam_year = ?4 WHERE id = ?7)",
         profile.schoolName, profile.className, profile.userId, profile.examYear,
         comparisonKey(profile.schoolName), comparisonKey(profile.userId), student);
     return update.run() == 1;
@@ -167,9 +195,13 @@ Profile Store::profile(StudentId student) {
 }
 
 std::optional<Credentials> Store::credentials(const std::string& schoolName, const std::string& userId) {
-    Query row =
-        connection_->query("SELECT id, password_hash FROM students WHERE school_key = ? AND user_key = ?",
-                           comparisonKey(schoolName), comparisonKey(userId));
+    // Where an account kept its former keys, its exact names find it before the older account.
+    Query row = connection_->query(
+        R"(SELECT id, password_hash FROM students
+           WHERE (school_key = ?1 AND user_key = ?2) OR (school_key = ?3 AND user_key = ?4)
+           ORDER BY school_key = ?3 AND user_key = ?4 DESC LIMIT 1)",
+        comparisonKey(schoolName), comparisonKey(userId), formerComparisonKey(schoolName),
+        formerComparisonKey(userId));
     if (!row.nextRow()) return std::nullopt;
     return Credentials{row[0].getInt64(), row[1].getString()};
 }

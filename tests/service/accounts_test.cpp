@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "fixture.h"
+#include "service/secrets.h"
 #include "service/throttle.h"
 
 namespace tickmark::service {
@@ -53,6 +54,71 @@ TEST_F(Accounts, AUserIdIsUniqueWithinItsSchoolWhateverTheCase) {
     EXPECT_EQ(update({{"schoolname", "école"}, {"passwordid", "new"}})["success"], "false");
     EXPECT_EQ(logIn(), "0,2,1") << "a refused update changes nothing";
     EXPECT_EQ(update({{"userid", "ADA"}})["success"], "true");
+}
+
+TEST_F(Accounts, ANameWithInvisibleCharactersIsRefused) {
+    const Fields invisible[]{{{"userid", "ada\u200B"}},          // a zero-width space
+                             {{"userid", "\u202Eada"}},          // writing from right to left
+                             {{"schoolname", "Oak\u2060Hill"}},  // a word joiner
+                             {{"classname", "10\u00ADB"}},       // a soft hyphen
+                             {{"userid", "\uFEFFada"}}};         // a byte order mark
+    for (const Fields& fault : invisible) {
+        const Response response =
+            postAsStranger("addclassuser2.php", with(with(ada, {{"userid", "bob"}}), fault));
+        EXPECT_EQ(response.status, 400) << formEncoded(fault);
+        EXPECT_EQ(update(fault).status, 400) << formEncoded(fault);
+    }
+    EXPECT_EQ(client->post("addclassuser3.php", with(ada, {{"classname", "10\u200BB"}})).status, 400);
+    EXPECT_THAT(fetch("editprofile1c.php"), StartsWith("Oak Hill,10B,ada,2027,"));
+}
+
+TEST_F(Accounts, NamesThatLookAlikeAreTheSameName) {
+    const Fields lookalikes[]{{{"schoolname", "Oak\u00A0Hill"}},            // a no-break space
+                              {{"schoolname", "\uFF2F\uFF41\uFF4B Hill"}},  // full-width letters
+                              {{"schoolname", "Oak Hill\u2003"}},           // an em space at the end
+                              {{"userid", "\u1D2C\u1D30\u1D2C"}}};          // modifier letters
+    for (const Fields& lookalike : lookalikes) {
+        EXPECT_EQ(postAsStranger("addclassuser2.php", with(ada, lookalike))["success"], "false")
+            << formEncoded(lookalike);
+        EXPECT_EQ(logIn(lookalike), "0,2,1") << formEncoded(lookalike);
+    }
+    EXPECT_EQ(postAsStranger("addclassuser2.php", with(ada, {{"schoolname", "Oak Hil"}}))["success"], "2");
+}
+
+TEST_F(Accounts, NamesStoredBeforeLookAlikesWereComparedKeepWorking) {
+    // As they were kept when only case and composed accents were compared.
+    const std::string other = hashPassword("other");
+    auto database = openDatabase(data.path);
+    SQLite::Statement add(database, "INSERT INTO students VALUES (NULL, ?, '', ?, '', ?, ?, ?)");
+    for (const auto& [school, user, schoolKey, userKey] :
+         {std::tuple{"Oak\u00A0Hill", "ada", "oak\u00A0hill", "ada"},
+          std::tuple{"Oak Hill", "\uFF22en", "oak hill", "\uFF42en"},
+          std::tuple{"Oak Hill", "gina\u200B", "oak hill", "gina\u200B"}}) {
+        add.bind(1, school);
+        add.bind(2, user);
+        add.bind(3, schoolKey);
+        add.bind(4, userKey);
+        add.bind(5, other);
+        add.exec();
+        add.reset();
+    }
+    database.exec("PRAGMA user_version = 1");
+    restart();
+
+    EXPECT_EQ(logIn(), "0,2,1");
+    EXPECT_EQ(logIn({{"schoolname", "Oak\u00A0Hill"}, {"passwordid", "other"}}), "0,2,2");
+    EXPECT_EQ(logIn({{"userid", "BEN"}, {"passwordid", "other"}}), "0,2,3");
+    EXPECT_EQ(logIn({{"userid", "gina\u200B"}, {"passwordid", "other"}}), "0,2,4");
+    EXPECT_EQ(postAsStranger("addclassuser2.php", with(ada, {{"userid", "ben"}}))["success"], "false");
+
+    // Gina may keep her name, but may not take another invisible character.
+    Client gina(server->address());
+    gina.post("checkclassuser3.php", with(ada, {{"userid", "gina\u200B"}, {"passwordid", "other"}}));
+    const Fields profile = with(
+        ada, {{"gamerid", "4"}, {"userid", "gina\u200B"}, {"yearnow", "2028"}, {"passwordid", "\1hidden\1"}});
+    EXPECT_EQ(gina.post("editprofileupdate2b.php", profile)["success"], "true");
+    EXPECT_EQ(gina.post("editprofileupdate2b.php", with(profile, {{"userid", "gina\u200C"}})).status, 400);
+    EXPECT_EQ(logIn({{"userid", "gina\u200B"}, {"passwordid", "other"}}), "0,2,4");
 }
 
 TEST_F(Accounts, AStudentIdOpensNothingWithoutItsOwnCookie) {

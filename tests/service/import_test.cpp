@@ -37,10 +37,14 @@ TEST_F(Import, ReadsWhatASpreadsheetWritesAndLeavesExistingAccountsAlone) {
 
 TEST_F(Import, OneFaultyRowAddsNobody) {
     for (const std::string row :
-         {"Oak Hill,cy", "Oak Hill,cy,a,b", "Oak Hill,,a", "Oak Hill,cy,\"a", "Oak Hill,zo\xEB,a"})
+         {"Oak Hill,cy", "Oak Hill,cy,a,b", "Oak Hill,,a", "Oak Hill,cy,\"a", "Oak Hill,zo\xEB,a",
+          "Oak Hill,cy\u200B,a", "School,User id,Password", "school name,USER ID,password"})
         EXPECT_THAT([&] { import("Oak Hill,bob,secret\n" + row); },
                     ThrowsMessage<std::runtime_error>(HasSubstr("class.csv, line 2: ")));
+    EXPECT_THAT([&] { import("School,User id,Password\n\nSchool,User id,Password\n"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("class.csv, line 3: the heading is repeated")));
     EXPECT_EQ(logIn({{"userid", "bob"}, {"passwordid", "secret"}}), "1,2,0");
+    EXPECT_EQ(logIn({{"schoolname", "School"}, {"userid", "User id"}, {"passwordid", "Password"}}), "1,2,0");
     EXPECT_THROW(importAccounts(data.path, data.path / "missing.csv"), std::runtime_error);
 }
 
