@@ -24,7 +24,16 @@ AnalysisScreen::AnalysisScreen(Shell& owner, Session& session)
         session.storedMarks = marks;
         analyse(marks);
     };
-    fetchStoredMarks(*this, tier_, fetched, [this] { shell.goTo(screens::mainMenu); });
+    const auto failed = [this](const Reply& reply) {
+        const Problem problem{
+            connectionProblem,
+            "Your marks could not be fetched for the analysis. Check your internet connection. "
+            "Try again fetches them again; Main menu takes you back there. Your saved marks "
+            "are safe.",
+            "Try again"};
+        fail(reply, problem, [this] { shell.goTo(screens::analysis); });
+    };
+    fetchStoredMarks(*this, tier_, fetched, failed);
 }
 
 void AnalysisScreen::analyse(const StoredMarks& marks) {

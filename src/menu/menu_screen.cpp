@@ -34,12 +34,18 @@ void MenuScreen::setHighlights(int tier, int choice) {
 }
 
 void MenuScreen::askQuestionOfTheDay() {
-    stage.loadingBar2.fadeIn(quick);
+    stage.awaitReply(fetchingMarks);
     stage.raiseVeil();
-    fetchStoredMarks(*this, tier(), [this](const StoredMarks& marks) {
+    const auto asked = [this](const StoredMarks& marks) {
         stage.loadingBar2.fadeOut(quick);
         askOne(questionOfTheDay(tier(), marks, pick_));
-    });
+    };
+    const auto failed = [this](const Reply& reply) {
+        fail(reply, {connectionProblem,
+                     "Your marks could not be fetched, so no question of the day could be chosen. Check your "
+                     "internet connection, then try again."});
+    };
+    fetchStoredMarks(*this, tier(), asked, failed);
 }
 
 void MenuScreen::practiseUnit(int number) {
@@ -63,7 +69,7 @@ void MenuScreen::startTest(TestMode mode, const std::vector<int>& ids, Duration 
 }
 
 void MenuScreen::leaveToFetch(int target) {
-    stage.loadingBar2.fadeIn(quick);
+    stage.awaitReply();
     leaveMenu(target, quick);
 }
 

@@ -6,9 +6,15 @@ namespace tickmark {
 
 void ProfileDialog::fetch() {
     screen_.stage.raiseVeil(quick);
+    screen_.stage.awaitReply("Fetching your profile");
     screen_.request("editprofile1c.php", {}, [this](const Reply& reply) {
         const auto items = reply.items(5);
-        if (!items) return screen_.fail(reply);
+        if (!items) {
+            return screen_.fail(reply, {connectionProblem,
+                                        "Your profile could not be fetched. Check your internet connection, "
+                                        "then open it again."});
+        }
+        screen_.stage.loadingBar2.fadeOut(quick);
         fill(*items);
         open();
     });
@@ -21,7 +27,12 @@ void ProfileDialog::fill(QStringList items) {
     className_ = items[1];
     userId_ = items[2];
     examYear_ = items[3];
-    oldPassword_ = items[4];
+    storedPassword_ = items[4];
+    keepPassword();
+}
+
+void ProfileDialog::keepPassword() {
+    oldPassword_ = storedPassword_;
     password_.fill('*', oldPassword_.isEmpty() ? 1 : std::max<qsizetype>(oldPassword_.size(), 3));
     emit changed();
 }
@@ -32,6 +43,10 @@ void ProfileDialog::clearPassword() {
     emit changed();
 }
 
+void ProfileDialog::leavePassword() {
+    if (password_.isEmpty()) keepPassword();
+}
+
 void ProfileDialog::update() {
     if (QStringList{school_, className_, userId_, examYear_, password_}.contains(QString())) return;
     const Form fields{{"schoolname", school_},
@@ -39,11 +54,23 @@ void ProfileDialog::update() {
                       {"userid", userId_},
                       {"yearnow", examYear_},
                       {"passwordid", passwordKept() ? oldPassword_ : password_}};
-    send("editprofileupdate2b.php", fields, Problem{"Profile not changed", userIdTaken});
+    send("editprofileupdate2b.php", fields,
+         {.confirmation = "Your profile is saved",
+          .failure =
+              {connectionProblem,
+               "Your changes were not saved. Check your internet connection, then open your profile and "
+               "make them again."},
+          .refusal = Problem{"Profile not changed", userIdTaken}});
 }
 
 void SuggestionDialog::submit() {
-    suggestion_.isEmpty() ? close() : send("logsuggestion.php", {{"suggestion", suggestion_}});
+    if (suggestion_.isEmpty()) return close();
+    send("logsuggestion.php", {{"suggestion", suggestion_}},
+         {.confirmation = "Thank you: your suggestion is sent",
+          .failure = {
+              connectionProblem,
+              "Your suggestion was not sent, but it is kept. Check your internet connection, then open "
+              "Make a suggestion and send it again."}});
 }
 
 void LogoutDialog::confirm() {

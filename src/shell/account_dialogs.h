@@ -18,7 +18,9 @@ public:
 
     // Opens once the profile has come.
     Q_INVOKABLE void fetch();
+    // The box empties when it takes the focus, and keeps the password if it is left empty.
     Q_INVOKABLE void clearPassword();
+    Q_INVOKABLE void leavePassword();
     Q_INVOKABLE void update();
 
 signals:
@@ -27,13 +29,15 @@ signals:
 private:
     bool passwordKept() const { return !oldPassword_.isEmpty(); }
     void fill(QStringList items);
+    void keepPassword();
 
     QString school_;
     QString className_;
     QString userId_;
     QString examYear_;
     QString password_;
-    QString oldPassword_;  // the service's stand-in for "unchanged"
+    QString oldPassword_;     // the service's stand-in for "unchanged", while the password is kept
+    QString storedPassword_;  // the same, as the profile came
 };
 
 class SuggestionDialog : public Dialog {

@@ -9,6 +9,8 @@ AccountScreen::AccountScreen(Shell& owner, const QString& view) : Screen(owner, 
 
 void AccountScreen::submit(const QString& endpoint, Form fields, ReplyHandler handler) {
     say("Checking database...");
+    waiting_ = true;
+    emit changed();
     stage.raiseVeil();
     fields.insert({{"schoolname", school_},
                    {"userid", userId_},
@@ -31,6 +33,7 @@ void AccountScreen::admit(Student student, const QString& message) {
 void AccountScreen::say(const QString& message, bool refused) {
     message_ = message;
     refused_ = refused;
+    waiting_ = false;
     emit changed();
 }
 

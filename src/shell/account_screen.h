@@ -12,6 +12,8 @@ class AccountScreen : public Screen {
     Q_PROPERTY(QString password MEMBER password_ NOTIFY changed)
     Q_PROPERTY(QString message MEMBER message_ NOTIFY changed)
     Q_PROPERTY(bool refused MEMBER refused_ NOTIFY changed)
+    // While the service has not answered, the message says so.
+    Q_PROPERTY(bool waiting MEMBER waiting_ NOTIFY changed)
 
 public:
     AccountScreen(Shell& owner, const QString& view);
@@ -37,6 +39,7 @@ protected:
 private:
     QString message_;
     bool refused_ = false;
+    bool waiting_ = false;
 };
 
 }  // namespace tickmark

@@ -12,12 +12,24 @@ void Dialog::close() {
     screen_.stage.liftVeil();
 }
 
-void Dialog::send(const QString& endpoint, Form fields, std::optional<Problem> refusal) {
-    panel.vanish();
-    screen_.request(endpoint, std::move(fields), [this, refusal](const Reply& reply) {
-        if (refusal && reply.refused()) return screen_.stage.showError(*refusal);
-        reply.succeeded() ? screen_.stage.liftVeil() : screen_.fail(reply);
+void Dialog::send(const QString& endpoint, Form fields, Sending says) {
+    panel.setEnabled(false);
+    setSending(true);
+    screen_.request(endpoint, std::move(fields), [this, says](const Reply& reply) {
+        setSending(false);
+        if (reply.succeeded()) {
+            close();
+            return screen_.stage.confirm(says.confirmation);
+        }
+        panel.vanish();
+        if (says.refusal && reply.refused()) return screen_.stage.showError(*says.refusal);
+        screen_.fail(reply, says.failure);
     });
+}
+
+void Dialog::setSending(bool sending) {
+    sending_ = sending;
+    emit sendingChanged();
 }
 
 }  // namespace tickmark

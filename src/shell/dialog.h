@@ -4,9 +4,17 @@
 
 namespace tickmark {
 
+// What a dialog's request says once the service has answered.
+struct Sending {
+    QString confirmation;            // shown for a moment when it has gone through
+    Problem failure;                 // when it has not got through
+    std::optional<Problem> refusal;  // what an answer of "false" means, where it means more than a failure
+};
+
 // A panel that opens above the veil. It takes input only from opening until it starts to go.
 class Dialog : public Scene {
     Q_OBJECT
+    Q_PROPERTY(bool sending MEMBER sending_ NOTIFY sendingChanged)
 
 public:
     explicit Dialog(Screen& screen) : Scene(screen.timeline(), &screen), screen_(screen) {}
@@ -16,12 +24,19 @@ public:
     Q_INVOKABLE void open();
     Q_INVOKABLE void close();
 
+signals:
+    void sendingChanged();
+
 protected:
-    // The dialog goes at once; the veil stays until the service has answered. The refusal says what an
-    // answer of "false" means, where it means more than a failure.
-    void send(const QString& endpoint, Form fields, std::optional<Problem> refusal = {});
+    // The dialog stays, taking no input, until the service has answered.
+    void send(const QString& endpoint, Form fields, Sending says);
 
     Screen& screen_;
+
+private:
+    void setSending(bool sending);
+
+    bool sending_ = false;
 };
 
 }  // namespace tickmark

@@ -55,6 +55,13 @@ void SceneObject::hide() {
     setEnabled(false);
 }
 
+void SceneObject::flash() {
+    constexpr Duration stay{2500};
+    setEnabled(false);
+    shown_ = true;
+    animate(opacity_, 0, 1, quick, [this] { animate(opacity_, 1, 1, stay, [this] { fadeOut(slow); }); });
+}
+
 void SceneObject::press() {
     if (enabled_) emit pressed();
 }

@@ -43,6 +43,8 @@ public:
     void vanish(Duration length = slow);
     void show();
     void hide();
+    // Fades in, stays a moment and fades out, taking no input.
+    void flash();
 
     Q_INVOKABLE void press();
 

@@ -24,17 +24,22 @@ void Screen::request(const QString& endpoint, Form fields, ReplyHandler handler)
         });
 }
 
-void Screen::fail(const Reply& reply, Action dismissed) {
-    Problem problem{
-        "Connection problem",
-        "That did not get through to the server. Check your internet connection, then try again."};
+void Screen::fail(const Reply& reply, Problem problem, Action dismissed) {
+    Action toMenu;
     if (reply.loginExpired) {
-        problem = {"Please log in again", "Your login has ended. The marks you have already saved are safe."};
+        problem = {"Please log in again", "Your login has ended. The marks you have already saved are safe.",
+                   "Log in again"};
         dismissed = [this] { shell.goTo(screens::login); };
+    } else if (shell.screenNumber() != screens::mainMenu) {
+        toMenu = [this] { leaveWithControls(screens::mainMenu); };
     }
-    stage.showError(problem, [wanted = QPointer(bindings_.get()), dismissed] {
-        if (wanted && dismissed) dismissed();
-    });
+    const auto whileHere = [wanted = QPointer(bindings_.get())](Action action) -> Action {
+        if (!action) return {};
+        return [wanted, action] {
+            if (wanted) action();
+        };
+    };
+    stage.showError(problem, whileHere(dismissed), whileHere(toMenu));
 }
 
 void Screen::release() {

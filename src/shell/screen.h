@@ -26,9 +26,9 @@ public:
 
     // Posts the fields with the student's identity, if there is one.
     void request(const QString& endpoint, Form fields, ReplyHandler handler);
-    // Shows the error panel. Its click leads on to the action, or to the login screen if the login has
-    // expired.
-    void fail(const Reply& reply, Action dismissed = {});
+    // Shows the error panel. Its main button leads on to the action, or to the login screen if the login
+    // has expired; beyond the main menu, its second button leads there.
+    void fail(const Reply& reply, Problem problem, Action dismissed = {});
     // Ends the screen's bindings and drops its outstanding replies.
     void release();
 

@@ -27,6 +27,7 @@ void SlidingButton::park() {
 
 Stage::Stage(Timeline& timeline) : Scene(timeline) {
     connect(&errorMessage, &SceneObject::pressed, this, &Stage::dismissError);
+    connect(&errorToMenu, &SceneObject::pressed, this, &Stage::leaveErrorForMenu);
     clear();
 }
 
@@ -48,15 +49,39 @@ void Stage::keepFrame(const QString& newTitle) {
     if (!backToMenu.shown()) backToMenu.appear();
 }
 
-void Stage::showError(Problem problem, Action dismissed) {
+void Stage::showError(Problem problem, Action dismissed, Action toMenu) {
     problem_ = std::move(problem);
     errorDismissed_ = std::move(dismissed);
+    errorToMenu_ = std::move(toMenu);
     emit errorShown();
+    for (SceneObject* bar : {&loadingBar, &loadingBar2}) bar->fadeOut(quick);
     raiseVeil();
     errorMessage.appear();
+    errorToMenu.setEnabled(static_cast<bool>(errorToMenu_));
+}
+
+void Stage::awaitReply(const QString& what, Duration fade) {
+    if (loadingBar2.shown()) return;
+    loadingBar2.setText(what);
+    loadingBar2.fadeIn(fade);
+}
+
+void Stage::confirm(const QString& what) {
+    notice.setText(what);
+    notice.flash();
+}
+
+void Stage::leaveErrorForMenu() {
+    errorToMenu.setEnabled(false);
+    errorDismissed_ = {};
+    hideLoadingBars();
+    errorMessage.vanish();
+    if (const Action toMenu = std::exchange(errorToMenu_, {})) toMenu();
 }
 
 void Stage::dismissError() {
+    errorToMenu.setEnabled(false);
+    errorToMenu_ = {};
     hideLoadingBars();
     errorMessage.vanish();
     fadedBackground.fadeOut(slow, [this] {
@@ -79,7 +104,7 @@ void Stage::clear() {
 void Stage::awaitFetch() {
     hideControls();
     loadingBar.hide();
-    if (!loadingBar2.shown()) loadingBar2.fadeIn(quick);
+    awaitReply();
     raiseVeil(quick);
 }
 

@@ -15,24 +15,34 @@ public:
     void park();
 };
 
-// What the error panel says.
+constexpr auto connectionProblem = "Connection problem";
+// What the moving bar says while it waits.
+constexpr auto fetchingProgress = "Fetching your progress";
+constexpr auto fetchingMarks = "Fetching your marks";
+
+// What the error panel says. Its main button dismisses it, and says what that does.
 struct Problem {
     QString heading;
     QString advice;
+    QString dismissal = "OK";
 };
 
 class Stage : public Scene {
     Q_OBJECT
     Q_PROPERTY(QString errorHeading READ errorHeading NOTIFY errorShown)
     Q_PROPERTY(QString errorAdvice READ errorAdvice NOTIFY errorShown)
+    Q_PROPERTY(QString errorDismissal READ errorDismissal NOTIFY errorShown)
+    Q_PROPERTY(bool errorOffersMenu READ errorOffersMenu NOTIFY errorShown)
 
 public:
     explicit Stage(Timeline& timeline);
 
     SCENE_OBJECT(fadedBackground);  // the veil; enabled, it catches clicks and keys
     SCENE_OBJECT(loadingBar);       // saving
-    SCENE_OBJECT(loadingBar2);      // fetching
+    SCENE_OBJECT(loadingBar2);      // any other wait for the service, saying what it waits for
     SCENE_OBJECT(errorMessage);
+    SCENE_OBJECT(errorToMenu);  // the error panel's second button, where it has one
+    SCENE_OBJECT(notice);       // says for a moment that something has been done
     SCENE_OBJECT(title);
     SCENE_OBJECT(backToMenu);
     SCENE_OBJECT(usefulNotes);
@@ -45,8 +55,12 @@ public:
     void showTitle(const QString& text);
     // Brings in whichever of the title and the back button the screen before did not leave in sight.
     void keepFrame(const QString& newTitle);
-    // Holds the veil up until the student has clicked the error panel and both have faded.
-    void showError(Problem problem, Action dismissed = {});
+    // Ends any wait, and holds the veil up until the student has dismissed the error panel and both have
+    // faded. Given a way to the main menu, the panel offers it too; that way keeps the veil up.
+    void showError(Problem problem, Action dismissed = {}, Action toMenu = {});
+    // Shows the moving bar, with what it waits for, unless it is already up.
+    void awaitReply(const QString& what = fetchingProgress, Duration fade = quick);
+    void confirm(const QString& what);
 
     // The title and the buttons leave with a screen...
     void fadeControls(Duration length);
@@ -62,11 +76,15 @@ signals:
 private:
     QString errorHeading() const { return problem_.heading; }
     QString errorAdvice() const { return problem_.advice; }
+    QString errorDismissal() const { return problem_.dismissal; }
+    bool errorOffersMenu() const { return static_cast<bool>(errorToMenu_); }
     void dismissError();
+    void leaveErrorForMenu();
     void hideControls();
 
     Problem problem_;
     Action errorDismissed_;
+    Action errorToMenu_;
 };
 
 }  // namespace tickmark

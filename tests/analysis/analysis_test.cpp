@@ -93,7 +93,7 @@ TEST_F(Analysis, AFailedFetchLeadsToTheMenu) {
     web.failNext();
     click({"higher", "choices.summary"});
     EXPECT_FALSE(shows("unit1resultpercent"));
-    click("errormessage");
+    click("errormenu");
     EXPECT_EQ(screen(), screens::mainMenu);
     EXPECT_EQ(web.sent.size(), 2);
     EXPECT_FALSE(shows("fadedbackground") || shows("loadingbar2"));

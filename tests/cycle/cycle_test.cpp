@@ -103,16 +103,16 @@ TEST_F(Cycle, TheLastQuestionLeadsToThisVisitsMarks) {
 TEST_F(Cycle, EveryFailedFetchStartsTheIntroAfresh) {
     openIntro("3");
     web.answerNext("var1=x,y");
-    click("errormessage");
+    click("errordismiss");
     web.answerNext("var1=3,2");
-    click("errormessage");
+    click("errordismiss");
     web.answerNext("var1=1,1,1");
-    click({"begin", "errormessage"});
+    click({"begin", "errordismiss"});
     EXPECT_EQ(screen(), 20);
 
     click({"begin", "checknsave"});
     web.failNext();
-    click({"summary", "errormessage"});
+    click({"summary", "errordismiss"});
     EXPECT_EQ(screen(), 20);
     click("backtomenu");
     EXPECT_EQ(screen(), screens::mainMenu);
@@ -127,7 +127,7 @@ TEST_F(Cycle, AFailedSaveIsMadeAgainWithTheSameAnswersAndCountsOnce) {
     web.answerNext("success=false");
     click("checknsave");
     picture("question-failed");
-    click({"errormessage", "checknsave", "errormessage"});
+    click({"errordismiss", "checknsave", "errordismiss"});
     fill("box3", "7");
     click("checknsave");
     ASSERT_EQ(web.sent.size(), 3);
@@ -214,7 +214,7 @@ TEST_F(Cycle, ASingleQuestionEndsOnTheMenu) {
 
 TEST_F(Cycle, AFailedQuestionOfTheDayLeavesTheUnitsInPractice) {
     web.failNext();
-    click({"higher", "specific", "qutoday", "errormessage", "stats", "begin", "checknsave"});
+    click({"higher", "specific", "qutoday", "errordismiss", "stats", "begin", "checknsave"});
     EXPECT_EQ(text("begin"), "Next Question");
 }
 

@@ -60,7 +60,7 @@ TEST_F(Menu, AFailedQuestionOfTheDayStopsItsFetchAndGivesTheMenuBack) {
     click({"higher", "specific"});
     web.answerNext("var1=" + QByteArray("0,").repeated(31));
     web.answerNext("var1=0,0,0");
-    click({"qutoday", "errormessage"});
+    click({"qutoday", "errordismiss"});
     EXPECT_EQ(web.endpoints(), (QStringList{"retrieve h skill1b.php", "retrieve h2 skill1b.php"}));
     EXPECT_FALSE(shows("fadedbackground") || shows("loadingbar2"));
     EXPECT_TRUE(shows("stats"));

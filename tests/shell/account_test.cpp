@@ -142,7 +142,7 @@ TEST_F(Account, AnExistingAccountIsCompleted) {
 
     // The service never saw that login, so it asks for another.
     picture("login-expired");
-    click("errormessage");
+    click("errordismiss");
     EXPECT_EQ(screen(), screens::login);
 }
 
@@ -202,11 +202,76 @@ TEST_F(Account, ASuggestionIsKeptUntilItGetsThrough) {
 TEST_F(Account, AFailedProfileRequestGivesTheMenuBack) {
     registerStudent();
     web.answerNext("var1=Hill School,11B,Ada");
-    click({"editprofile", "errormessage", "editprofile"});
+    click({"editprofile", "errordismiss", "editprofile"});
     stopService();
-    click({"updatebutton", "errormessage", "higher"});
+    click({"updatebutton", "errordismiss", "higher"});
     EXPECT_FALSE(shows("information"));
     EXPECT_TRUE(shows("choices"));
+}
+
+TEST_F(Account, TabbingThroughThePasswordKeepsIt) {
+    registerStudent();
+    click("editprofile");
+    ASSERT_NO_FATAL_FAILURE(tabTo("passwordid"));
+    EXPECT_EQ(text("passwordid"), "");
+    tabToAndPress("updatebutton");
+    EXPECT_FALSE(shows("information")) << "the save was refused";
+    EXPECT_EQ(web.endpoints().last(), "editprofileupdate2b.php");
+
+    click({"logout", "yesbutton"});
+    logIn("Hill School", "Ada", "engine");
+    EXPECT_EQ(screen(), screens::mainMenu);
+}
+
+// Each wait shows what it waits for within half a second, and what it sent says briefly that it is done.
+TEST_F(Account, ASlowServiceShowsItIsAtWorkAndWhenItIsDone) {
+    using namespace std::chrono_literals;
+    registerStudent();
+    const struct {
+        std::function<void()> send;
+        const char* indicator;
+        const char* says;  // what names the wait
+        const char* waitingFor;
+        const char* confirmation;
+    } waits[] = {
+        {[&] { tap("editprofile"); }, "loadingbar2", "loadingbar2", "Fetching your profile", nullptr},
+        {[&] { tap("updatebutton"); }, "information.saving", "information.saving", "Saving your profile",
+         "Your profile is saved"},
+        {[&] {
+             click("suggestion");
+             type("More graphs");
+             tap("submitbutton");
+         },
+         "suggestimprove.sending", "suggestimprove.sending", "Sending your suggestion",
+         "Thank you: your suggestion is sent"},
+        {[&] {
+             click({"logout", "yesbutton"});
+             fill("school", "Hill School");
+             fill("userid", "Ada");
+             fill("passwordid", "engine");
+             tap("logingo");
+         },
+         "login.waiting", "errorlogin", "Checking database...", nullptr},
+    };
+    for (const auto& [send, indicator, says, waitingFor, confirmation] : waits) {
+        SCOPED_TRACE(waitingFor);
+        web.holdReplies();
+        send();
+        awaitReplies();
+        wait(600ms);
+        picture(QString(indicator).replace('.', '-'));
+        EXPECT_TRUE(shows(indicator));
+        EXPECT_EQ(text(says), waitingFor);
+        web.releaseReplies();
+        wait(quick);
+        if (confirmation) {
+            picture(QString(indicator).replace('.', '-') + "-done");
+            EXPECT_EQ(text("notice"), confirmation);
+        }
+        settle();
+        EXPECT_FALSE(shows(indicator) || shows("notice"));
+    }
+    EXPECT_EQ(screen(), screens::mainMenu);
 }
 
 TEST_F(Account, TheVeilCatchesClicksAndKeys) {

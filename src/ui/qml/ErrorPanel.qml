@@ -1,23 +1,23 @@
 import QtQuick
 import Tickmark
 
-// The whole panel is its own OK button.
-Pressable {
+// Says what went wrong, and offers what can be done about it: its main button, and beyond the main menu a
+// way there. Escape takes the way out.
+FocusScope {
     id: panel
 
     required property QtObject stage
+    readonly property string text: `${heading.text}. ${advice.text}`
 
     objectName: "errormessage"
     x: 275
     anchors.verticalCenter: parent.verticalCenter
     width: 410
     height: content.height + 8 * Theme.space
-    radius: Theme.cardRadius
-    ringed: false
     focus: true
-    text: `${heading.text}. ${advice.text}`
-    onClicked: stage.errorMessage.press()
-    Keys.onEscapePressed: clicked()
+    Keys.onEscapePressed: (stage.errorOffersMenu ? stage.errorToMenu : stage.errorMessage).press()
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: text
 
     Card { anchors.fill: parent }
     Column {
@@ -40,12 +40,28 @@ Pressable {
             color: Theme.muted
             text: panel.stage.errorAdvice
         }
-        Tile {
+        Row {
+            readonly property real share: panel.stage.errorOffersMenu ? (width - spacing) / 2 : width
+
             width: parent.width
-            height: 44
-            radius: Theme.controlRadius
-            color: panel.hovered ? Qt.lighter(Theme.brand, 1.2) : Theme.brand
-            Label { anchors.centerIn: parent; text: "OK"; color: Theme.paper; font.weight: Font.DemiBold }
+            spacing: 2 * Theme.space
+
+            Button {
+                objectName: "errordismiss"
+                width: parent.share
+                kind: Button.Primary
+                focus: true
+                text: panel.stage.errorDismissal
+                onClicked: panel.stage.errorMessage.press()
+            }
+            Button {
+                objectName: "errormenu"
+                width: parent.share
+                visible: panel.stage.errorOffersMenu
+                text: "Main menu"
+                icon: "back"
+                onClicked: panel.stage.errorToMenu.press()
+            }
         }
     }
 }

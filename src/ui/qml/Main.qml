@@ -67,13 +67,18 @@ Window {
             objectName: "loadingbar2"
             y: 300
             sceneObject: window.stage.loadingBar2
-            text: "Fetching your progress"
+            text: sceneObject.text
             accent: window.accent
         }
         Loader { id: overlay; anchors.fill: parent }
         Overlay {
             sceneObject: window.stage.errorMessage
             ErrorPanel { stage: window.stage }
+        }
+        Notice {
+            objectName: "notice"
+            y: 300
+            sceneObject: window.stage.notice
         }
     }
 }

@@ -35,7 +35,7 @@ void IntroScreen::showProgress(const Reply& reply) {
     const QStringList items = reply.items(2).value_or(QStringList(2));
     const auto saved = leadingInteger(items[0]);
     const auto answered = leadingInteger(items[1]);
-    if (!saved || !answered) return fail(reply, restartIntro());
+    if (!saved || !answered) return failFetch(reply);
     savedQuestion_ = *saved;
     answered_ = *answered;
     qCDebug(trace, "progress fetched");
@@ -56,6 +56,7 @@ void IntroScreen::begin() {
     stage.summary.vanish();
     if (savedQuestion_ == 0) return leave(startingScreen());
     stage.raiseVeil();
+    stage.awaitReply(fetchingMarks);
     panel.fadeOut(slow, [this] { fetchOutcomes([this] { shell.goTo(startingScreen()); }); });
 }
 

@@ -82,7 +82,12 @@ void QuestionScreen::checkAndSave() {
     request(QString::fromStdString(saveEndpoint(question_)), fields, [this](const Reply& reply) {
         if (reply.succeeded()) return offerWayOn();
         notes.panel.vanish();
-        fail(reply, [this] { stage.checkNSave.offer(); });
+        const Problem problem{"Your answers are not saved yet",
+                              "They did not get through to the server. Check your internet connection. Back "
+                              "to question lets you press Check and save again; Main menu leaves this "
+                              "question unsaved.",
+                              "Back to question"};
+        fail(reply, problem, [this] { stage.checkNSave.offer(); });
     });
 }
 
@@ -112,7 +117,7 @@ void QuestionScreen::goOn() {
 void QuestionScreen::goBack() {
     stage.loadingBar.hide();
     if (mode() != TestMode::Practice) return leaveWithControls(screens::mainMenu);
-    stage.loadingBar2.fadeIn(slow);
+    stage.awaitReply(fetchingProgress, slow);
     leaveWithControls(unit_.introScreen);
 }
 

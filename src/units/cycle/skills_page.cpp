@@ -51,7 +51,7 @@ SkillsPage::SkillsPage(Shell& owner, const Unit& unit, int page, SkillMarks mark
     stage.checkNSave.park();
     stage.keepFrame(analysisTitle(unit));
     bind(stage.backToMenu, [this] {
-        stage.loadingBar2.fadeIn(slow);
+        stage.awaitReply(fetchingProgress, slow);
         leaveWithControls(links_.back);
     });
     arrive(arrivalOf(unit, page));

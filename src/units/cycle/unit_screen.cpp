@@ -19,15 +19,22 @@ void UnitScreen::fetchOutcomes(Action fetched) {
         outcomes_ = marks;
         fetched();
     };
-    fetchSkillMarks(*this, unit_, unit_.introSkillListEndpoint, store, restartIntro());
+    fetchSkillMarks(*this, unit_, unit_.introSkillListEndpoint, store,
+                    [this](const Reply& reply) { failFetch(reply); });
 }
 
-Action UnitScreen::restartIntro() {
-    return [this] { shell.goTo(unit_.introScreen - 1); };
+void UnitScreen::failFetch(const Reply& reply) {
+    const Problem problem{connectionProblem,
+                          "Your marks for this unit could not be fetched. Check your internet connection. "
+                          "Try again opens the unit again; Main menu takes you back there. Your saved marks "
+                          "are safe.",
+                          "Try again"};
+    fail(reply, problem, [this] { shell.goTo(unit_.introScreen - 1); });
 }
 
 void UnitScreen::openSummary() {
     stage.raiseVeil(quick);
+    stage.awaitReply(fetchingMarks);
     fetchOutcomes([this] {
         stage.summary.vanish(quick);
         stage.usefulNotes.vanish(quick);

@@ -16,8 +16,8 @@ public:
 protected:
     // Fills the skill counters with the stored marks.
     void fetchOutcomes(Action fetched);
-    // Where a failed fetch leads: the empty screen before the intro, which then starts afresh.
-    Action restartIntro();
+    // Offers the main menu, or the empty screen before the intro, which then starts afresh.
+    void failFetch(const Reply& reply);
 
     const Unit& unit_;
     SkillMarks& outcomes_;

@@ -13,11 +13,19 @@ Item {
 
     Icon { id: icon; width: 18; height: 18; visible: line.form.refused; name: "alert"; color: line.ink }
     Label {
+        id: message
         objectName: "errorlogin"
         anchors { left: parent.left; right: parent.right; leftMargin: icon.visible ? 26 : 0; top: icon.top; topMargin: 1 }
         text: line.form.message
         color: line.ink
         font { pixelSize: Theme.smallText; weight: Font.Medium }
         Accessible.role: Accessible.AlertMessage
+    }
+    MovingBar {
+        objectName: "waiting"
+        x: message.x + message.contentWidth + 1.5 * Theme.space
+        anchors.verticalCenter: message.verticalCenter
+        visible: line.form.waiting
+        Accessible.name: line.form.message
     }
 }

@@ -32,7 +32,7 @@ Dialog {
             key: "password"
             label: "Password"
             masked: true
-            onActiveFocusChanged: if (activeFocus) dialog.form.clearPassword()
+            onActiveFocusChanged: activeFocus ? dialog.form.clearPassword() : dialog.form.leavePassword()
         }
     }
     Caption {
@@ -42,7 +42,14 @@ Dialog {
         text: dialog.form.passwordKept ? "Leave it alone to keep your password."
                                        : "Type your password, old or new, to save."
     }
+    Waiting {
+        objectName: "saving"
+        anchors { right: save.left; rightMargin: 2 * Theme.space; verticalCenter: save.verticalCenter }
+        visible: dialog.form.sending
+        text: "Saving your profile"
+    }
     Button {
+        id: save
         objectName: "updatebutton"
         anchors { right: parent.right; bottom: parent.bottom }
         kind: Button.Primary

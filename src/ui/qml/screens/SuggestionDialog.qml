@@ -53,6 +53,12 @@ Dialog {
             }
         }
     }
+    Waiting {
+        objectName: "sending"
+        anchors { right: submit.left; rightMargin: 2 * Theme.space; verticalCenter: submit.verticalCenter }
+        visible: dialog.form.sending
+        text: "Sending your suggestion"
+    }
     Button {
         id: submit
         objectName: "submitbutton"
