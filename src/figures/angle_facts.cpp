@@ -25,6 +25,7 @@ Figure unitCircle(std::string description) {
 
 void markCentre(Figure& figure) {
     figure.dot(centre).label(centre, "$O$", towards::bottom).gap = 9;
+    figure.describe("The centre is marked O");
 }
 
 // The circle runs through this angle, so its label leans towards the chord.

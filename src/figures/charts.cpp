@@ -1,9 +1,15 @@
 #include "figures/charts.h"
 
+#include <fmt/ranges.h>
+
 namespace tickmark {
 namespace {
 
 constexpr Style barStyle{.line = Ink::Accent, .fill = Ink::Accent, .fillOpacity = 0.22};
+
+std::string_view seriesInWords(Series series) {
+    return series == Series::First ? "the blue line with round dots" : "the red dashed line with squares";
+}
 
 Style lineOf(Series series) {
     return series == Series::First ? Style{.line = Ink::Blue, .width = 2}
@@ -20,6 +26,13 @@ void drawMarker(Graph& graph, Point at, Series series) {
     }
 }
 
+// "Heads 0.3", "Tails with no probability", or "Tails with a box".
+std::string branchInWords(const Markup& outcome, const Markup& probability) {
+    const std::string said = spokenText(probability);
+    if (said.empty()) return spokenText(outcome) + " with no probability";
+    return spokenText(outcome) + (said.starts_with("a box") ? " with " : " ") + said;
+}
+
 }  // namespace
 
 Figure probabilityTree(std::array<Markup, 2> stages, std::array<Markup, 2> outcomes,
@@ -29,7 +42,14 @@ Figure probabilityTree(std::array<Markup, 2> stages, std::array<Markup, 2> outco
     const double firstSpread = 0.34 * pixels.y;
     const double secondSpread = 0.16 * pixels.y;
     const double headings = pixels.y / 2 + 42;
-    Figure tree(fmt::format("A tree diagram: {} or {}, twice", outcomes[0], outcomes[1]));
+    Figure tree("A tree diagram");
+    const auto stage = [&](std::string_view heading, std::size_t first) {
+        tree.describe(fmt::format("{}: {}, {}", heading, branchInWords(outcomes[0], branches[first]),
+                                  branchInWords(outcomes[1], branches[first + 1])));
+    };
+    stage(spokenText(stages[0]), 0);
+    stage(fmt::format("{}, after {}", spokenText(stages[1]), spokenText(outcomes[0])), 2);
+    stage(fmt::format("After {}", spokenText(outcomes[1])), 4);
     tree.pixelsPerUnit(1);
 
     std::size_t nextBranch = 0;
@@ -59,6 +79,10 @@ Figure boxPlot(const std::array<int, 5>& values, const Axis& scale, Point pixels
     plot.rectangle({lowerQuartile, 1}, {upperQuartile, 3},
                    {.line = Ink::Accent, .fill = Ink::Accent, .width = 2});
     plot.line({median, 1}, {median, 3}, outline);
+    plot.describe(
+        fmt::format("The whiskers reach from {} to {}. The box runs from {} to {}, with the median at {}",
+                    spokenText(lowest), spokenText(highest), spokenText(lowerQuartile),
+                    spokenText(upperQuartile), spokenText(median)));
     for (const auto& [end, box] : {std::pair(lowest, lowerQuartile), std::pair(highest, upperQuartile)}) {
         plot.line({end, 2}, {box, 2}, outline).line({end, 1.4}, {end, 2.6}, outline);
     }
@@ -69,10 +93,13 @@ Graph barChart(const std::vector<Markup>& categories, const std::vector<int>& co
                Axis upwards, Point pixels) {
     const Axis across{0, static_cast<double>(counts.size()), 0, 0, std::move(title)};
     Graph graph = Graph::chart("A bar chart", across, std::move(upwards), pixels);
+    std::vector<std::string> bars;
     for (std::size_t bar = 0; bar < counts.size(); ++bar) {
         graph.rectangle({bar + 0.2, 0}, {bar + 0.8, counts[bar]}, barStyle);
         graph.label({bar + 0.5, 0}, categories[bar], towards::bottom).gap = 7;
+        bars.push_back(fmt::format("{} {}", spokenText(categories[bar]), counts[bar]));
     }
+    graph.describe(fmt::format("The bars: {}", fmt::join(bars, ", ")));
     return graph;
 }
 
@@ -81,20 +108,32 @@ Graph histogram(const std::vector<int>& bounds, const std::vector<double>& densi
     upwards.title = "Frequency density";
     Graph graph = Graph::chart("A histogram with bars of different widths", std::move(across),
                                std::move(upwards), pixels);
+    std::vector<std::string> bars;
     for (std::size_t bar = 0; bar < densities.size(); ++bar) {
         graph.rectangle({bounds[bar], 0}, {bounds[bar + 1], densities[bar]}, barStyle);
+        bars.push_back(fmt::format("from {} to {}, {}", bounds[bar], bounds[bar + 1],
+                                   Number::exactly(densities[bar]).rounded(2).text()));
     }
+    graph.describe(fmt::format("The bars' heights: {}", fmt::join(bars, "; ")));
     return graph;
 }
 
 void joinPoints(Graph& graph, const std::vector<Point>& points, Series series) {
     graph.polyline(points, lineOf(series));
-    for (const Point point : points) drawMarker(graph, point, series);
+    std::vector<std::string> words;
+    for (const Point point : points) {
+        drawMarker(graph, point, series);
+        words.push_back(coordinatesInWords(point));
+    }
+    std::string line(seriesInWords(series));
+    line.front() = 'T';
+    graph.describe(fmt::format("{} joins {}", line, fmt::join(words, ", ")));
 }
 
 void addLegend(Graph& graph, Point at, Series series, Markup name) {
     graph.mark(at, {{-18, 0}, {18, 0}}, lineOf(series));
     drawMarker(graph, at, series);
+    graph.describe(fmt::format("Key: {} is {}", seriesInWords(series), spokenText(name)));
     graph.label(at, std::move(name), towards::right).gap = 25;
 }
 

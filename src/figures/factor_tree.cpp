@@ -1,9 +1,11 @@
 #include "figures/factor_tree.h"
 
+#include <algorithm>
+
 namespace tickmark {
 
 Figure factorTree(const std::vector<Markup>& toSplit, const std::vector<Markup>& primes, double ringRadius) {
-    Figure tree(fmt::format("A factor tree for {}, with its primes ringed", plainText(toSplit.front())));
+    Figure tree(fmt::format("A factor tree for {}, with its primes ringed", spokenText(toSplit.front())));
     tree.pixelsPerUnit(1);
     const auto branch = [&](Point from, double side, const Markup& text, bool isPrime) {
         const Point to = from + Point(2.4 * side, -2.3) * ringRadius;
@@ -14,6 +16,19 @@ Figure factorTree(const std::vector<Markup>& toSplit, const std::vector<Markup>&
         tree.label(to, text);
         return to;
     };
+
+    const auto holdsBox = [](const Markup& text) { return text.source.find('[') != std::string::npos; };
+    if (std::ranges::any_of(toSplit, holdsBox) || std::ranges::any_of(primes, holdsBox)) {
+        tree.describe(
+            "Each number below it is a box: at each step, a ringed prime on the left, and the number "
+            "left to split on the right");
+    } else {
+        for (std::size_t step = 0; step < toSplit.size(); ++step) {
+            const Markup& rest = step + 1 < toSplit.size() ? toSplit[step + 1] : primes.at(step + 1);
+            tree.describe(fmt::format("{} splits into {} and {}", spokenText(toSplit[step]),
+                                      spokenText(primes.at(step)), spokenText(rest)));
+        }
+    }
 
     Point fork;
     tree.label(fork, fmt::format("**${}$**", toSplit.front()));

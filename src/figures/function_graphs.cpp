@@ -8,7 +8,9 @@ Figure proportionGraph(double power, Point pixels) {
                         : power > 1 ? "A curve that rises from the origin, more and more steeply"
                                     : "A straight line that rises from the origin";
     Graph graph = Graph::plane(shape, {0, 1, 0, 0}, {0, 1, 0, 0}, pixels);
-    graph.label({0, 0}, "0", towards::bottomLeft, Ink::Muted).gap = 2;
+    Label& origin = graph.label({0, 0}, "0", towards::bottomLeft, Ink::Muted);
+    origin.gap = 2;
+    origin.onScale = true;
     const double constant = power < 0 ? 0.08 : 0.92;
     return graph.plot([=](double x) { return constant * std::pow(x, power); });
 }
@@ -26,7 +28,7 @@ Graph degreesPlane(std::string description, Point pixels) {
 std::string heightsAtRightAngles(const Function& wave) {
     std::string heights;
     for (int x = 0; x <= 360; x += 90)
-        heights += (x == 0 ? "" : ", ") + Number::exactly(wave(x)).rounded(1).text();
+        heights += (x == 0 ? "" : ", ") + spokenText(Number::exactly(wave(x)).rounded(1));
     return heights;
 }
 

@@ -48,12 +48,35 @@ void narrow(double start, double end, const Axis& axis, double& first, double& l
     last = std::min(last, std::max(atFrom, atTo));
 }
 
+// "Across: Time (hours), 0 to 8, numbered every 1, gridlines every 1."
+std::string axisInWords(std::string_view direction, const Axis& axis, const Markup& title) {
+    std::string words(direction);
+    if (!title.empty()) words += ": " + spokenText(title);
+    if (axis.numberEvery != 0) {
+        words += fmt::format(", {} to {}, numbered every {}", spokenText(scaleNumber(axis.from)),
+                             spokenText(scaleNumber(axis.to)), scaleNumber(axis.numberEvery));
+    } else {
+        words += ", without a scale";
+    }
+    if (axis.gridEvery != 0) words += fmt::format(", gridlines every {}", scaleNumber(axis.gridEvery));
+    return words;
+}
+
 }  // namespace
+
+std::string coordinatesInWords(Point point) {
+    return fmt::format("({}, {})", spokenText(scaleNumber(point.x)), spokenText(scaleNumber(point.y)));
+}
 
 Graph::Graph(std::string description, Axis across, Axis upwards, Point pixels)
     : Figure(std::move(description)), across_(std::move(across)), upwards_(std::move(upwards)) {
     stretch(pixels.x, pixels.y);
     drawGrid();
+}
+
+void Graph::describeAxes(const Markup& acrossTitle, const Markup& upwardsTitle) {
+    describe(axisInWords("Across", across_, acrossTitle));
+    if (upwards_.drawn) describe(axisInWords("Up", upwards_, upwardsTitle));
 }
 
 Graph Graph::chart(std::string description, Axis across, Axis upwards, Point pixels) {
@@ -62,6 +85,7 @@ Graph Graph::chart(std::string description, Axis across, Axis upwards, Point pix
     graph.line(corner, {across.to, upwards.from}, axisStyle);
     if (upwards.drawn) graph.line(corner, {across.from, upwards.to}, axisStyle);
     graph.drawScales(corner, false);
+    graph.describeAxes(across.title, upwards.title);
 
     graph.label(midpoint(corner, {across.to, upwards.from}), across.title, towards::bottom).gap = 29;
     Label& side = graph.label(midpoint(corner, {across.from, upwards.to}), upwards.title, towards::left);
@@ -79,8 +103,11 @@ Graph Graph::plane(std::string description, Axis across, Axis upwards, Point pix
             {{Spot(from), Spot(to, direction * overhang)}, {.width = 1.4, .arrowAtEnd = true}});
         graph.label(to, title, direction).gap = overhang + 4;
     };
-    drawAxis({across.from, 0}, {across.to, 0}, towards::right, across.title.empty() ? "$x$" : across.title);
-    drawAxis({0, upwards.from}, {0, upwards.to}, towards::top, upwards.title.empty() ? "$y$" : upwards.title);
+    const Markup acrossTitle = across.title.empty() ? "$x$" : across.title;
+    const Markup upwardsTitle = upwards.title.empty() ? "$y$" : upwards.title;
+    drawAxis({across.from, 0}, {across.to, 0}, towards::right, acrossTitle);
+    drawAxis({0, upwards.from}, {0, upwards.to}, towards::top, upwardsTitle);
+    graph.describeAxes(acrossTitle, upwardsTitle);
     graph.drawScales({upwards.numberedAtEdge ? across.from : 0, across.numberedAtEdge ? upwards.from : 0},
                      true);
     return graph;
@@ -108,6 +135,7 @@ void Graph::drawScales(Point origin, bool onTheGrid) {
         Label& text = label(at, scaleNumber(value), side, Ink::Muted);
         text.gap = tickLength + 3;
         text.backed = onTheGrid;
+        text.onScale = true;
         if (onTheGrid) text.leeway = side == towards::left ? leewayUpwards : leewayAcross;
     };
     for (const double x : multiples(across_, across_.numberEvery)) number({x, origin.y}, x, towards::bottom);

@@ -21,6 +21,9 @@ struct Axis {
     bool drawn = true;
 };
 
+// "(minus 2, 3.5)", for a description.
+std::string coordinatesInWords(Point point);
+
 class Graph : public Figure {
 public:
     // A chart of data: the axes run along the left and the bottom, with their titles outside.
@@ -38,6 +41,8 @@ public:
 private:
     Graph(std::string description, Axis across, Axis upwards, Point pixels);
 
+    // After the figure's own words: each axis's title, range, scale and grid.
+    void describeAxes(const Markup& acrossTitle, const Markup& upwardsTitle);
     void drawGrid();
     void drawScales(Point origin, bool onTheGrid);
     void drawClipped(const std::vector<Point>& points, Style style);

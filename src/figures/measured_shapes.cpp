@@ -8,7 +8,7 @@ namespace {
 constexpr Style thin{.width = 1.3};
 
 Figure described(const std::string& description) {
-    return Figure(plainText(description));
+    return Figure(spokenText(description));
 }
 
 // The bottom and the top of a quadrilateral, with the arrows clear of any label at the middle.
@@ -155,7 +155,7 @@ Figure measuredSegment(Markup radius, int angle) {
 }
 
 Figure diameterOnAxes(Point x, Point y) {
-    Figure figure("A circle with diameter XY, on coordinate axes");
+    Figure figure("A circle with diameter XY, on x and y axes without a scale");
     const Point centre = midpoint(x, y);
     const double radius = (y - centre).length();
     const Point low = centre - Point(radius, radius) * 1.08, high = centre + Point(radius, radius) * 1.2;
@@ -170,7 +170,8 @@ Figure diameterOnAxes(Point x, Point y) {
 }
 
 Figure bearingDiagram(int bearing) {
-    Figure figure(fmt::format("B is on a bearing of {}° from A. Each has a north line", bearing));
+    Figure figure(
+        fmt::format("B is on a bearing of {} degrees from A. Each has a north line, marked N", bearing));
     const Point a, b = polar(1, 90 - bearing), north(0, 0.62);
     figure.pixelsPerUnit(180).line(a, b, style::curve);
     for (const Point place : {a, b}) {

@@ -1,6 +1,7 @@
 #include "figures/measured_solids.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "figures/geometry.h"
 #include "figures/measured_shapes.h"
@@ -13,7 +14,7 @@ constexpr Style guide{.line = Ink::Grid, .width = 1};
 
 void labelEdges(Figure& figure, const Cuboid& cuboid, Markup width, Markup depth, Markup height) {
     const auto& [base, top] = cuboid;
-    figure.description += plainText(fmt::format(", {} wide, {} deep and {} high", width, depth, height));
+    figure.description += spokenText(fmt::format(", {} wide, {} deep and {} high", width, depth, height));
     labelSide(figure, base[0], base[1], std::move(width), top[0]);
     labelSide(figure, base[1], base[2], std::move(depth), top[0]);
     labelSide(figure, base[0], top[0], std::move(height), base[1]);
@@ -46,6 +47,11 @@ Figure named(Figure solid, std::string_view name) {
     const auto [left, right] = std::ranges::minmax(onFaces, {}, &Point::x);
     const Point top(midpoint(left, right).x, std::ranges::max(onFaces, {}, &Point::y).y);
     solid.label(top, fmt::format("**{}**", name), towards::top).gap = 8;
+    // "Cone A: a cone with ..."
+    std::string& words = solid.description;
+    if (!words.empty())
+        words.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(words.front())));
+    words = fmt::format("{}: {}", name, words);
     return solid;
 }
 
@@ -77,7 +83,7 @@ Figure letteredCuboid(Markup width, Markup depth, Markup height, std::string_vie
 }
 
 Figure measuredPrism(Markup base, Markup height, Markup slope, Markup length) {
-    Figure figure(plainText(fmt::format(
+    Figure figure(spokenText(fmt::format(
         "A prism {} long. Each end is a triangle with base {}, perpendicular height {} and two sides of {}",
         length, base, height, slope)));
     const auto [front, back] = drawTriangularPrism(figure, 8, 4.4, 9);
@@ -92,7 +98,7 @@ Figure measuredPrism(Markup base, Markup height, Markup slope, Markup length) {
 }
 
 Figure measuredCylinder(Markup diameter, Markup height) {
-    Figure figure(plainText(fmt::format("A cylinder with diameter {} and height {}", diameter, height)));
+    Figure figure(spokenText(fmt::format("A cylinder with diameter {} and height {}", diameter, height)));
     const auto [base, top] = drawCylinder(figure, 1, 2.6);
     labelDiameter(figure, base, std::move(diameter));
     labelSide(figure, base.right(), top.right(), std::move(height), base.centre);
@@ -101,7 +107,7 @@ Figure measuredCylinder(Markup diameter, Markup height) {
 
 Figure coneWithHeight(Markup diameter, Markup height) {
     Figure figure(
-        plainText(fmt::format("A cone with diameter {} and perpendicular height {}", diameter, height)));
+        spokenText(fmt::format("A cone with diameter {} and perpendicular height {}", diameter, height)));
     const auto [base, apex] = drawCone(figure, 1, 1.7);
     labelDiameter(figure, base, std::move(diameter));
     figure.line(base.centre, base.right(), style::dashed);
@@ -110,7 +116,7 @@ Figure coneWithHeight(Markup diameter, Markup height) {
 }
 
 Figure coneWithSlant(Markup diameter, Markup slant) {
-    Figure figure(plainText(fmt::format("A cone with diameter {} and slant height {}", diameter, slant)));
+    Figure figure(spokenText(fmt::format("A cone with diameter {} and slant height {}", diameter, slant)));
     const auto [base, apex] = drawCone(figure, 1, 2.7);
     labelDiameter(figure, base, std::move(diameter));
     labelLength(figure, base.right(), apex, std::move(slant), base.centre, 9);
@@ -118,7 +124,7 @@ Figure coneWithSlant(Markup diameter, Markup slant) {
 }
 
 Figure measuredSphere(Markup radius) {
-    Figure figure(plainText(fmt::format("A sphere with radius {}", radius)));
+    Figure figure(spokenText(fmt::format("A sphere with radius {}", radius)));
     const Point centre = drawSphere(figure, 1).centre;
     markRadius(figure, centre, polar(1, 75), {});
     figure.label(polar(0.58, 75), std::move(radius), towards::left).gap = 5;
@@ -127,7 +133,7 @@ Figure measuredSphere(Markup radius) {
 
 Figure measuredPyramid(Markup baseArea, Markup height) {
     Figure figure(
-        plainText(fmt::format("A pyramid with base area {} and perpendicular height {}", baseArea, height)));
+        spokenText(fmt::format("A pyramid with base area {} and perpendicular height {}", baseArea, height)));
     const auto [base, centre, apex] = drawSquarePyramid(figure, 3, 4.1);
     figure.polygon({base.begin(), base.end()}, {.line = Ink::None, .fill = Ink::Accent, .fillOpacity = 0.3});
     markHeight(figure, apex, centre, centre - Point(1, 0), {});
@@ -138,7 +144,7 @@ Figure measuredPyramid(Markup baseArea, Markup height) {
 }
 
 Figure measuredFrustum(Markup baseRadius, Markup wholeHeight, Markup tipHeight) {
-    Figure figure(plainText(
+    Figure figure(spokenText(
         fmt::format("A cone with base radius {} and height {}, whose top {} is cut off to leave a frustum",
                     baseRadius, wholeHeight, tipHeight)));
     const Frustum frustum = drawFrustum(figure, 5, 2, 6);

@@ -2,10 +2,17 @@
 
 #include <algorithm>
 
+#include <fmt/ranges.h>
+
 #include "figures/geometry.h"
 
 namespace tickmark {
 namespace {
+
+// "A triangle A′B′C′", or "A triangle" if its corners have no letters.
+std::string triangleCalled(const TriangleLabels& labels) {
+    return fmt::format("A triangle {}", fmt::join(labels.corners, ""));
+}
 
 Figure labelledTriangle(std::string description, const std::vector<Point>& corners,
                         const TriangleLabels& labels) {
@@ -28,7 +35,7 @@ Figure labelledTriangle(std::string description, const std::vector<Point>& corne
         }
     }
     labelCorners(figure, corners, names);
-    figure.description = plainText(description);
+    figure.description = spokenText(description);
     return figure;
 }
 
@@ -39,13 +46,14 @@ Figure rightAngledTriangle(const TriangleLabels& labels, double baseAngle) {
     const std::vector<Point> corners{{0, size.y}, {}, {size.x, 0}};
     const std::string& name = labels.corners[1];
     Figure figure = labelledTriangle(
-        "A triangle with a right angle at " + (name.empty() ? "the left corner" : name), corners, labels);
+        triangleCalled(labels) + " with a right angle at " + (name.empty() ? "the left corner" : name),
+        corners, labels);
     markRightAngle(figure, corners[0], corners[1], corners[2]);
     return figure.fit(190, 165);
 }
 
 Figure scaleneTriangle(const TriangleLabels& labels) {
-    return labelledTriangle("A triangle", {{3.9, 7.6}, {0, 0}, {10, 0}}, labels).fit(240, 180);
+    return labelledTriangle(triangleCalled(labels), {{3.9, 7.6}, {0, 0}, {10, 0}}, labels).fit(240, 180);
 }
 
 }  // namespace tickmark

@@ -73,8 +73,8 @@ Outline enlarged(Outline shape, double factor) {
 std::string cornersInWords(const Outline& shape) {
     std::string words;
     for (const Point corner : shape)
-        words += fmt::format("{}({}, {})", words.empty() ? "" : ", ", std::lround(corner.x),
-                             std::lround(corner.y));
+        words += fmt::format("{}({}, {})", words.empty() ? "" : ", ", spokenText(std::lround(corner.x)),
+                             spokenText(std::lround(corner.y)));
     return words;
 }
 

@@ -9,9 +9,13 @@ constexpr double leftEdge = -2;
 constexpr double rightEdge = 5;
 constexpr double topEdge = 5;
 
+Markup equationOf(const StraightLine& line) {
+    return fmt::format("$y = {}$", line.formula);
+}
+
 void drawLabelled(Graph& graph, const StraightLine& line, Ink ink) {
     graph.lineThrough({0, line.at(0)}, {1, line.at(1)}, {.line = ink, .width = 2.2});
-    const Markup equation = fmt::format("$y = {}$", line.formula);
+    const Markup equation = equationOf(line);
     const double y = std::clamp(line.at(rightEdge), -topEdge, topEdge);
     if (y == line.at(rightEdge)) {
         graph.label({rightEdge, y}, equation, towards::right, ink);
@@ -23,7 +27,8 @@ void drawLabelled(Graph& graph, const StraightLine& line, Ink ink) {
 }  // namespace
 
 Graph crossingLines(const StraightLine& first, const StraightLine& second, double pixelsPerUnit) {
-    Graph graph = Graph::plane(fmt::format("The lines y = {} and y = {}", first.formula, second.formula),
+    Graph graph = Graph::plane(fmt::format("Two lines: blue, {}, and red, {}", spokenText(equationOf(first)),
+                                           spokenText(equationOf(second))),
                                {leftEdge, rightEdge}, {-topEdge, topEdge},
                                Point(rightEdge - leftEdge, 2 * topEdge) * pixelsPerUnit);
     drawLabelled(graph, first, Ink::Blue);
@@ -33,7 +38,7 @@ Graph crossingLines(const StraightLine& first, const StraightLine& second, doubl
 
 Graph shadedRegion(std::string description, const std::vector<Point>& corners, double from, double to,
                    double pixels) {
-    Graph graph = Graph::plane(std::move(description), {from, to}, {from, to}, {pixels, pixels});
+    Graph graph = Graph::plane(spokenText(description), {from, to}, {from, to}, {pixels, pixels});
     graph.polygon(corners, {.line = Ink::None, .fill = Ink::Accent, .fillOpacity = 0.2});
     for (std::size_t index = 0; index < corners.size(); ++index) {
         const Point start = corners[index];

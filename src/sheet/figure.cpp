@@ -4,6 +4,16 @@
 
 namespace tickmark {
 
+Figure& Figure::describe(std::string_view sentence) {
+    const auto ended = [](std::string_view text) { return text.empty() || text.ends_with('.'); };
+    if (sentence.empty()) return *this;
+    if (!ended(description)) description += '.';
+    if (!description.empty()) description += ' ';
+    description += sentence;
+    if (!ended(description)) description += '.';
+    return *this;
+}
+
 Figure& Figure::fit(double width, double height) {
     sizing = Sizing::Fit;
     size = {width, height};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sheet/markup.h"
@@ -56,14 +57,19 @@ struct Label {
     bool backed = false;   // on a patch of paper, so that lines may run behind it
     bool upright = false;  // turned to read upwards
     Point leeway = {};     // how far it may slide either way, in pixels, to get clear of a line
+    bool onScale = false;  // a number of an axis, which the description sums up as the axis's range
 };
 
 class Figure {
 public:
     enum class Sizing { Fit, Stretch, Fixed };
 
-    // The description is what a screen reader says; it must not give the answer away.
+    // The description is what a screen reader says in place of the picture: every value that the question
+    // gives in it, in sentences that read well aloud. It must not give the answer away.
     explicit Figure(std::string description) : description(std::move(description)) {}
+
+    // Adds a sentence to the description, and the full stops between.
+    Figure& describe(std::string_view sentence);
 
     // The size of the lines, labels aside: as large as fits in the pixels given, or filling them with a
     // different scale on each axis, or at a set scale so that several figures can be compared.

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "inspect/contents.h"
+#include "inspect/descriptions.h"
 #include "sheet/attempt.h"
 #include "units/questions.h"
 
@@ -107,6 +108,8 @@ Faults sweep(const Question& question, int seeds) {
         Faults faults;
         checkMarks(question, sheet, faults);
         checkTexts(sheet, faults);
+        const Faults unsaid = descriptionFaults(sheet);
+        faults.insert(faults.end(), unsaid.begin(), unsaid.end());
         return faults;
     });
 }

@@ -34,8 +34,8 @@ Figure testedRegion() {
 }
 
 Figure lineAndCircle() {
-    Graph graph =
-        Graph::plane("A line that cuts a circle at (3, 1) and (−1, −3)", {-5, 5, 2}, {-5, 5, 2}, {250, 250});
+    Graph graph = Graph::plane("A line that cuts a circle at (3, 1) and (minus 1, minus 3)", {-5, 5, 2},
+                               {-5, 5, 2}, {250, 250});
     graph.lineThrough({3, 1}, {-1, -3}, {.line = Ink::Red, .width = 2.2});
     graph.circle({0, 0}, std::sqrt(10), {.line = Ink::Blue, .width = 2.2}).dot({3, 1}, 4).dot({-1, -3}, 4);
     graph.caption = "The solutions are where the graphs cross";
@@ -43,8 +43,8 @@ Figure lineAndCircle() {
 }
 
 Figure gradientAndIntercept() {
-    Graph graph =
-        Graph::plane("A line through (0, 4) that falls 2 for every 1 across", {-2, 4}, {-1, 6}, {192, 224});
+    Graph graph = Graph::plane("A line through (0, 4) that goes down 2 for every 1 across", {-2, 4}, {-1, 6},
+                               {192, 224});
     graph.lineThrough({0, 4}, {2, 0}).polyline({{0, 4}, {1, 4}, {1, 2}}, guide).dot({0, 4}, 4);
     graph.label({0.5, 4}, 1, towards::top).backed = true;
     graph.label({1, 3}, "down 2", towards::right).backed = true;

@@ -7,7 +7,9 @@ namespace tickmark {
 namespace {
 
 Figure probabilityScale() {
-    Figure scale("The probability scale, from impossible at 0 to certain at 1");
+    Figure scale(
+        "The probability scale, from impossible at 0 to certain at 1, with unlikely at 1 over 4, even at 1 "
+        "over 2 and likely at 3 over 4");
     scale.stretch(560, 1).line({0, 0}, {4, 0}, style::curve);
     const std::array words{"Impossible", "Unlikely", "Even", "Likely", "Certain"};
     const std::array values{"$0$", "$frac(1, 4)$", "$frac(1, 2)$", "$frac(3, 4)$", "$1$"};
@@ -63,6 +65,8 @@ Figure journeyGraph() {
 
 Figure labelledBoxPlot() {
     Figure plot = boxPlot({4, 10, 16, 22, 30}, {0, 32, 2, 2}, {620, 76});
+    plot.describe(
+        "Above the plot, from left to right: lowest, lower quartile, median, upper quartile, highest");
     for (const auto& [value, name] : {std::pair(4, "lowest"),
                                       {10, "lower quartile"},
                                       {16, "median"},
@@ -74,7 +78,9 @@ Figure labelledBoxPlot() {
 }
 
 Figure boundsLine() {
-    Figure line("A number line: the values that round to 7 run from 6.5 up to 7.5");
+    Figure line(
+        "A number line from 6 to 8: the values that round to 7 run from the lower bound, 6.5, up to the "
+        "upper bound, 7.5");
     line.stretch(440, 1).line({5.8, 0}, {8.2, 0});
     for (const Number& value : {6_n, 6.5_n, 7_n, 7.5_n, 8_n}) {
         line.mark({value.toDouble(), 0}, {{0, -5}, {0, 5}});
@@ -100,7 +106,7 @@ Figure stemAndLeaves() {
 }
 
 Figure petsPieChart() {
-    Figure pie("A pie chart of pets: dogs 160 degrees, cats 120 degrees and fish 80 degrees");
+    Figure pie("A pie chart of pets: Dog 160 degrees, Cat 120 degrees and Fish 80 degrees");
     pie.fit(180, 180);
     double start = 90;
     for (const auto& [name, angle, ink] :

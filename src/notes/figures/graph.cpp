@@ -18,8 +18,8 @@ Figure tableParabola() {
 Figure gradientTriangle() {
     const Point p{1, -2};
     const Point q{3, 8};
-    Graph graph =
-        Graph::plane("The line from P to Q goes 2 across and 10 up", {0, 5}, {-4, 10, 2, 2}, {220, 196});
+    Graph graph = Graph::plane("The line from P to Q goes 2 across and 10 up, through its midpoint (2, 3)",
+                               {0, 5}, {-4, 10, 2, 2}, {220, 196});
     graph.lineThrough(p, q)
         .polyline({p, {q.x, p.y}, q}, guideLine)
         .dot(p, 4)
@@ -35,7 +35,7 @@ Figure gradientTriangle() {
 
 Figure cycleRide() {
     Graph graph =
-        Graph::chart("A ride of 30 km out in 3 hours, a stop of 1 hour, and 2 hours back",
+        Graph::chart("A ride of 30 km out in 3 hours, stopped for 1 hour, and 2 hours back",
                      {0, 6, 1, 1, "Time (hours)"}, {0, 40, 10, 10, "Distance from home (km)"}, {276, 188});
     graph.polyline({{0, 0}, {3, 30}, {4, 30}, {6, 0}}, style::curve);
     graph.label({1.5, 15}, "out", towards::topLeft).backed = true;
@@ -56,7 +56,9 @@ Figure milesToKilometres() {
 
 Figure proportion(double power, const char* statement, const char* formula) {
     Figure graph = proportionGraph(power, {130, 110});
-    graph.label({0.5, 1}, fmt::format("$y ∝ {}$", statement));
+    const Markup law = fmt::format("$y ∝ {}$", statement);
+    graph.label({0.5, 1}, law);
+    graph.description = fmt::format("{}: {}", spokenText(law), graph.description);
     graph.caption = fmt::format("$y = {}$", formula);
     return graph;
 }
@@ -64,7 +66,7 @@ Figure proportion(double power, const char* statement, const char* formula) {
 // The original is not symmetrical about the y-axis, so that no change looks like another.
 Figure transformedParabola(const char* caption, Point shift, int sign) {
     const auto f = [](double x) { return (x - 2) * (x - 2) + 1; };
-    Graph graph = Graph::plane(plainText(caption), {-4, 5, 2, 1},
+    Graph graph = Graph::plane(spokenText(caption), {-4, 5, 2, 1},
                                {.from = -5, .to = 7, .numberEvery = 2, .numberedAtEdge = true}, {171, 192});
     graph.plot(f, style::dashed).plot([=](double x) { return sign * f(x - shift.x) + shift.y; });
     graph.caption = caption;
@@ -72,7 +74,7 @@ Figure transformedParabola(const char* caption, Point shift, int sign) {
 }
 
 Figure shiftedWave() {
-    return degreesPlane("A wave between −1 and 3, with peaks at 45 and 225 degrees", {264, 168})
+    return degreesPlane("A wave between minus 1 and 3, with peaks at 45 and 225 degrees", {264, 168})
         .plot(cosineWave(1, 1, 0, 0), style::dashed)
         .plot(cosineWave(2, 2, -90, 1));
 }

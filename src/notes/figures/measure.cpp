@@ -12,6 +12,7 @@ Figure backBearing() {
     markTurn(figure, polar(1, 25), -155, 90, {}, Ink::Blue);
     figure.labels.back().direction = towards::topLeft;  // B makes way for the angle
     figure.label(polar(1, 25), "245°", towards::right, Ink::Blue).gap = 20;
+    figure.describe("The bearing of A from B is marked as 245 degrees");
     return figure;
 }
 
@@ -21,6 +22,7 @@ Figure distanceToFind() {
     figure.polyline({x, corner, y}, {.line = Ink::Blue, .dashed = true});
     figure.label({2, -1}, "12", towards::bottom, Ink::Blue).gap = 3;
     figure.label({7, 2.5}, "7", towards::left, Ink::Blue).gap = 3;
+    figure.describe("A right-angled triangle under XY has sides 12 across and 7 up");
     return figure;
 }
 

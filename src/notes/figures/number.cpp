@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "figures/factor_tree.h"
 #include "figures/geometry.h"
 #include "notes/sources.h"
@@ -16,14 +18,19 @@ void archOver(Figure& figure, double from, double to, double base, double height
 }
 
 Figure subtractingANegative() {
-    Figure line("A number line with a jump of 5 to the right, from −3 to 2");
+    const Markup sum = "$-3 - (-5) = -3 + 5 = 2$";
+    Figure line(
+        fmt::format("A number line from minus 4 to 3, with a jump of 5 to the right, from minus 3 to 2: {}",
+                    spokenText(sum)));
     line.pixelsPerUnit(36).line({-4.5, 0}, {3.5, 0});
     for (int value = -4; value <= 3; ++value) {
         line.mark({value, 0}, {{0, -5}, {0, 5}});
-        line.label({value, 0}, value, towards::bottom).gap = 10;
+        Label& number = line.label({value, 0}, value, towards::bottom);
+        number.gap = 10;
+        number.onScale = true;
     }
     archOver(line, -3, 2, 0.2, 1);
-    line.label({-0.5, 1.2}, "$-3 - (-5) = -3 + 5 = 2$", towards::top, Ink::Accent);
+    line.label({-0.5, 1.2}, sum, towards::top, Ink::Accent);
     return line;
 }
 
@@ -47,7 +54,8 @@ Figure sharedPrimes() {
 
 // The digits of a number, with a hop for each place between its own point and the point of standard form.
 Figure movingPoint(std::string_view digits, int ownPoint, int standardPoint, const char* caption) {
-    Figure figure(fmt::format("Counting places: {}", plainText(caption)));
+    Figure figure(
+        fmt::format("Counting places along the digits {}: {}", fmt::join(digits, " "), spokenText(caption)));
     figure.pixelsPerUnit(26).caption = caption;
     for (int place = 0; place < std::ssize(digits); ++place)
         figure.label({place + 0.5, 0}, fmt::format("**${}$**", digits[place]));
@@ -79,7 +87,7 @@ void addBar(Figure& figure, Point start, double cellWidth, const std::vector<Run
 }
 
 Figure sharedPaint() {
-    Figure bar("A bar of nine equal parts of 5 litres: two red, three blue and four yellow");
+    Figure bar("A bar of 45 litres in nine equal parts of 5 litres: two red, three blue and four yellow");
     bar.pixelsPerUnit(36);
     addBar(bar, {}, 1, {{2, Ink::Red, "red"}, {3, Ink::Blue, "blue"}, {4, Ink::Yellow, "yellow"}}, 5);
     labelLength(bar, {0, 0}, {9, 0}, "45 litres", {4, 1});
@@ -87,7 +95,7 @@ Figure sharedPaint() {
 }
 
 Figure comparedFractions() {
-    Figure bars("Two bars of the same length: four fifths reaches further than seven ninths");
+    Figure bars("Two bars of the same length: 4 over 5 reaches further than 7 over 9");
     bars.pixelsPerUnit(30);
     addBar(bars, {0, 1.5}, 9.0 / 5, {{4, Ink::Accent}, {1, Ink::Paper}});
     addBar(bars, {0, 0}, 1, {{7, Ink::Accent}, {2, Ink::Paper}});
@@ -105,7 +113,10 @@ Figure improperFraction() {
 }
 
 Figure reversePercentage() {
-    Figure bar("A bar of ten equal parts of 25: nine are left, making 225, and one was taken off");
+    Figure bar(
+        "A bar of ten equal parts of 25, for the original number: 100%. Nine parts are left: 90% is left: "
+        "225. "
+        "One part, 10%, was taken off");
     bar.pixelsPerUnit(34);
     addBar(bar, {}, 1, {{9, Ink::Accent, "90% is left: 225"}, {1, Ink::Paper, "10%"}}, 25);
     labelLength(bar, {0, 0}, {10, 0}, "the original number: 100%", {5, 1});

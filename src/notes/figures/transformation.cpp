@@ -59,7 +59,7 @@ Graph fourQuadrants(std::string description) {
 }
 
 Figure mirrorLines() {
-    Graph grid = fourQuadrants("The lines x = 2, y = −2, y = x and y = −x");
+    Graph grid = fourQuadrants("The lines x equals 2, y equals minus 2, y equals x and y equals minus x");
     const auto draw = [&grid](Point from, Point to, const char* equation, Point side, Ink ink) {
         grid.line(from, to, {.line = ink, .width = 2}).label(to, equation, side, ink);
     };

@@ -1,4 +1,6 @@
 // A scatter diagram: its correlation and, if it has one, the line of best fit, the outlier and an estimate.
+#include <fmt/ranges.h>
+
 #include "figures/graph.h"
 #include "sheet/rules.h"
 #include "units/common/data_handling.h"
@@ -15,6 +17,18 @@ constexpr int outlier = 6;
 // are drawn in quarters of a centimetre, up from 160 cm or down from 200 cm.
 Point plotted(double point, double quarters, bool upwards) {
     return {6 + point / 4, upwards ? 160 + quarters / 4 : 200 - quarters / 4};
+}
+
+// "6.25 stone and 161.5 cm"
+std::string pointInWords(Point at) {
+    return fmt::format("{} stone and {} cm", Number::exactly(at.x).rounded(2).text(),
+                       Number::exactly(at.y).rounded(2).text());
+}
+
+void describePoints(Graph& graph, const std::vector<Point>& points) {
+    std::vector<std::string> words;
+    for (const Point point : points) words.push_back(pointInWords(point));
+    graph.describe(fmt::format("The points, from left to right: {}", fmt::join(words, "; ")));
 }
 
 // Whether the correlation coefficient against the points' order is 0.5 or more in size.
@@ -37,14 +51,19 @@ void plotWithoutTrend(Graph& graph, Draw& draw) {
     do {
         for (long& height : heights) height = draw.integer(1, 160);
     } while (showsATrend(heights));
-    for (int point = 1; point <= pointCount; ++point)
-        graph.dot(plotted(point, heights[point - 1], false), 4.5);
+    std::vector<Point> points;
+    for (int point = 1; point <= pointCount; ++point) {
+        points.push_back(plotted(point, heights[point - 1], false));
+        graph.dot(points.back(), 4.5);
+    }
+    describePoints(graph, points);
 }
 
 // Gives back the points, which can be clicked.
 std::vector<Option> plotWithTrend(Graph& graph, Draw& draw, bool rising) {
     const int step = draw.integer(10, 15);
     std::vector<Option> points;
+    std::vector<Point> places;
     for (int point = 1; point <= pointCount; ++point) {
         const int scatter = draw.integer(-10, 10);
         const Point at = plotted(
@@ -53,7 +72,9 @@ std::vector<Option> plotWithTrend(Graph& graph, Draw& draw, bool rising) {
                           .caption = fmt::format("{} stone, {} cm", at.x, at.y),
                           .isPoint = true});
         graph.label(at, points.back());
+        places.push_back(at);
     }
+    describePoints(graph, places);
 
     // One line follows the trend, and the other is its mirror image.
     const Point start = plotted(0.5, 0.5 * step, rising);
@@ -63,6 +84,9 @@ std::vector<Option> plotWithTrend(Graph& graph, Draw& draw, bool rising) {
     graph.line({start.x, high}, {end.x, low}, {.line = Ink::Red, .width = 2});
     graph.label({end.x, high}, "**Blue**", towards::right, Ink::Blue).backed = true;
     graph.label({end.x, low}, "**Red**", towards::right, Ink::Red).backed = true;
+    graph.describe(fmt::format("Two straight lines: Blue rises from {} to {}, and Red falls from {} to {}",
+                               pointInWords({start.x, low}), pointInWords({end.x, high}),
+                               pointInWords({start.x, high}), pointInWords({end.x, low})));
     return points;
 }
 

@@ -1,6 +1,8 @@
 // A grid of 16 coloured squares: percentages, a ratio and a best buy.
 #include <algorithm>
 
+#include <fmt/ranges.h>
+
 #include "sheet/rules.h"
 #include "units/common/data_handling.h"
 
@@ -12,7 +14,8 @@ enum Colour { white = 1, yellow, red };
 using Squares = std::array<int, 16>;
 
 Figure gridOf(const Squares& squares) {
-    Figure grid("");
+    Figure grid("A grid of 16 squares, in four rows of four. R is red, Y is yellow and the rest are white");
+    std::vector<std::string> row;
     grid.fit(188, 188).caption = "R is red, Y is yellow\nand the rest are white";
     for (int index = 0; index < 16; ++index) {
         const int colour = squares[index];
@@ -23,10 +26,11 @@ Figure gridOf(const Squares& squares) {
             grid.label(corner + Point(0.5, 0.5), colour == red ? "**R**" : "**Y**", towards::centre,
                        colour == red ? Ink::Paper : Ink::Line);
         }
-        grid.description +=
-            (index == 0 ? "A grid of 16 squares: " : ", ") + std::string(colour == red      ? "red"
-                                                                         : colour == yellow ? "yellow"
-                                                                                            : "white");
+        row.emplace_back(colour == red ? "R" : colour == yellow ? "Y" : "white");
+        if (row.size() == 4) {
+            grid.describe(fmt::format("Row {}: {}", index / 4 + 1, fmt::join(row, ", ")));
+            row.clear();
+        }
     }
     return grid;
 }

@@ -20,7 +20,7 @@ Outline outlineOf(int kind, int base, int side) {
 
 Figure labelled(char name, int kind, const Outline& corners, const Markup& base, const Markup& side) {
     Figure figure(
-        fmt::format("Shape {}, with a base of {} and a left-hand side of {}", name, base, plainText(side)));
+        fmt::format("Shape {}, with a base of {} and a left-hand side of {}", name, base, spokenText(side)));
     figure.polygon(corners, style::shaded);
     figure.label(midpoint(corners[0], corners[1]), fmt::format("**Shape {}**", name), towards::bottom).gap =
         30;

@@ -37,6 +37,7 @@ Graph graphOf(const Cosine& curve, Markup name, Style style = style::curve) {
     Graph graph = degreesPlane(fmt::format("A wave. At 0, 90, 180, 270 and 360 degrees its height is {}",
                                            heightsAtRightAngles(wave)),
                                {208, 132});
+    graph.description = fmt::format("{}: {}", spokenText(name), graph.description);
     graph.plot(wave, style).label({180, 3}, std::move(name), towards::top).gap = 10;
     return graph;
 }
@@ -89,7 +90,9 @@ void cosineGraphs(Sheet& sheet, Draw& draw) {
     sheet.nextColumn();
     Graph original = graphOf({1, 1, 0, 0}, "$y = cos x$", {.width = 2.2});
     original.dot({180, -1}, 4.5, style::solid(Ink::Accent));
-    original.label({180, -1}, "$m~(180, -1)$", towards::bottom, Ink::Accent).backed = true;
+    const Markup point = "$m~(180, -1)$";
+    original.label({180, -1}, point, towards::bottom, Ink::Accent).backed = true;
+    original.describe(fmt::format("The curve has a dot at the point {}", spokenText(point)));
     sheet.figure(original);
 }
 

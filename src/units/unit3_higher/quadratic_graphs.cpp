@@ -19,8 +19,8 @@ constexpr std::array<Parabola, 3> transformed{{{{0, 2}, 1}, {{-2, 0}, 1}, {{0, 0
 
 Graph graphOf(const Parabola& curve, Style style = style::curve) {
     const auto [turn, sign] = curve;
-    return Graph::plane(fmt::format("A parabola with its {} point at ({}, {})",
-                                    sign > 0 ? "lowest" : "highest", turn.x, turn.y),
+    return Graph::plane(fmt::format("A parabola with its {} point at {}", sign > 0 ? "lowest" : "highest",
+                                    coordinatesInWords(turn)),
                         {-4, 4, 2, 1}, {.from = -5, .to = 5, .numberEvery = 2, .numberedAtEdge = true},
                         {132, 190})
         .plot(

@@ -1,0 +1,131 @@
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <utility>
+
+#include "sheet/markup.h"
+
+namespace tickmark {
+namespace {
+
+using Kind = Node::Kind;
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 17> signWords{{
+    {"+", "plus"},
+    {"−", "minus"},
+    {"×", "times"},
+    {"÷", "divided by"},
+    {"±", "plus or minus"},
+    {"=", "equals"},
+    {"<", "is less than"},
+    {">", "is greater than"},
+    {"≤", "is less than or equal to"},
+    {"≥", "is greater than or equal to"},
+    {"≡", "is identical to"},
+    {"≈", "is roughly"},
+    {"≠", "is not equal to"},
+    {"∝", "is proportional to"},
+    {":", "to"},
+    {"→", "goes to"},
+    {"⇒", "so"},
+}};
+
+// Signs within a word or a number, which a reader might skip or misread.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 7> glyphWords{{
+    {"−", "minus "},
+    {"°", " degrees"},
+    {"²", " squared"},
+    {"³", " cubed"},
+    {"π", "pi"},
+    {"θ", "theta"},
+    {"′", " prime "},
+}};
+
+std::string wordFor(std::string_view sign) {
+    for (const auto& [glyph, word] : signWords) {
+        if (glyph == sign) return std::string(word);
+    }
+    return std::string(sign);
+}
+
+std::string withGlyphsSaid(std::string_view text) {
+    std::string said;
+    while (!text.empty()) {
+        const auto glyph = std::ranges::find_if(
+            glyphWords, [text](const auto& pair) { return text.starts_with(pair.first); });
+        if (glyph == glyphWords.end()) {
+            said += text.front();
+            text.remove_prefix(1);
+        } else {
+            said += glyph->second;
+            text.remove_prefix(glyph->first.size());
+        }
+    }
+    return said;
+}
+
+std::string say(const Node& node);
+
+std::string say(const std::vector<Node>& nodes) {
+    std::string said;
+    for (const Node& node : nodes) {
+        // "2 and 3 over 4"
+        const bool mixedNumber = node.kind == Kind::Fraction && !said.empty() && std::isdigit(said.back());
+        said += (mixedNumber ? " and " : "") + say(node);
+    }
+    return said;
+}
+
+std::string power(const Node& exponent) {
+    const std::string said = say(exponent);
+    if (said == "2") return " squared";
+    if (said == "3") return " cubed";
+    return " to the power " + said + " ";
+}
+
+std::string say(const Node& node) {
+    const std::vector<Node>& inner = node.children;
+    switch (node.kind) {
+        case Kind::Space:
+        case Kind::LineBreak: return " ";
+        case Kind::Embedded: return node.text.starts_with('@') || node.text.starts_with('#') ? "" : " a box ";
+        case Kind::Operator: return " " + wordFor(node.text) + " ";
+        case Kind::Comma: return ", ";
+        case Kind::Function: return node.text + " ";
+        case Kind::Brackets: return "(" + say(inner) + ")";
+        case Kind::Index: return power(inner[0]);
+        case Kind::Fraction: return " " + say(inner[0]) + " over " + say(inner[1]) + " ";
+        case Kind::Root:
+            if (inner.size() == 1) return " the square root of " + say(inner[0]) + " ";
+            return (say(inner[1]) == "3" ? " the cube root of " : " root " + say(inner[1]) + " of ") +
+                   say(inner[0]) + " ";
+        case Kind::Vector: return " the column vector " + say(inner[0]) + ", " + say(inner[1]) + " ";
+        case Kind::Dotted: return say(inner) + " recurring ";
+        case Kind::Arrowed: return " vector " + say(inner) + " ";
+        case Kind::Word:
+        case Kind::Upright:
+        case Kind::Variable: return withGlyphsSaid(node.text) + say(inner);
+        default: return say(inner);
+    }
+}
+
+// One space between words, none before a comma or a full stop, and none at either end.
+std::string tidied(std::string_view said) {
+    std::string tidy;
+    for (const char character : said) {
+        const bool closes = character == ',' || character == '.' || character == ')';
+        if (character == ' ' && (tidy.empty() || tidy.back() == ' ' || tidy.back() == '(')) continue;
+        if (closes && !tidy.empty() && tidy.back() == ' ') tidy.pop_back();
+        tidy += character;
+    }
+    if (!tidy.empty() && tidy.back() == ' ') tidy.pop_back();
+    return tidy;
+}
+
+}  // namespace
+
+std::string spokenText(const Markup& markup) {
+    return tidied(say(parseMarkup(markup.source)));
+}
+
+}  // namespace tickmark

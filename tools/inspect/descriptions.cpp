@@ -1,0 +1,121 @@
+#include "inspect/descriptions.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <fmt/ranges.h>
+
+namespace tickmark::inspect {
+namespace {
+
+bool holdsBox(const std::vector<Node>& nodes) {
+    return std::ranges::any_of(nodes, [](const Node& node) {
+        const bool box =
+            node.kind == Node::Kind::Embedded && !node.text.starts_with('@') && !node.text.starts_with('#');
+        return box || holdsBox(node.children);
+    });
+}
+
+bool isWordCharacter(std::string_view text, std::size_t at) {
+    return at < text.size() && std::isalnum(static_cast<unsigned char>(text[at]));
+}
+
+bool isCapitals(std::string_view word) {
+    return !word.empty() &&
+           std::ranges::all_of(word, [](char letter) { return letter >= 'A' && letter <= 'Z'; });
+}
+
+// The word of the description that holds the character at a place.
+std::string_view wordAround(std::string_view description, std::size_t at) {
+    std::size_t start = at;
+    while (start > 0 && isWordCharacter(description, start - 1)) --start;
+    std::size_t end = at;
+    while (isWordCharacter(description, end)) ++end;
+    return description.substr(start, end - start);
+}
+
+std::string lowered(std::string_view text) {
+    std::string lower(text);
+    for (char& character : lower)
+        character = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
+    return lower;
+}
+
+// As whole words: "1" is not in "10", nor "A" in "At"; but a point's letter may be in a name such as "ABCD".
+// A word may start a sentence, so only a letter on its own must match in case.
+bool says(std::string_view description, std::string_view words) {
+    if (words.size() > 1 && words != lowered(words) && description != lowered(description))
+        return says(lowered(description), lowered(words));
+    const bool isPointName = words.size() == 1 && isCapitals(words);
+    for (std::size_t at = description.find(words); at != std::string_view::npos;
+         at = description.find(words, at + 1)) {
+        const bool starts = at == 0 || !isWordCharacter(description, at - 1);
+        const std::size_t end = at + words.size();
+        const bool decimalGoesOn =
+            description.substr(end).starts_with('.') && isWordCharacter(description, end + 1);
+        if (starts && !isWordCharacter(description, end) && !decimalGoesOn) return true;
+        if (isPointName && isCapitals(wordAround(description, at))) return true;
+    }
+    return false;
+}
+
+// What a screen reader may skip, or spell out sign by sign.
+std::string_view unspoken(std::string_view description) {
+    for (const std::string_view sign : {"−", "^", "√", "$", "[", "frac(", "**"}) {
+        if (description.find(sign) != std::string_view::npos) return sign;
+    }
+    for (std::size_t slash = description.find('/'); slash != std::string_view::npos;
+         slash = description.find('/', slash + 1)) {
+        if (slash > 0 && std::isdigit(static_cast<unsigned char>(description[slash - 1]))) return "/";
+    }
+    // A hyphen for a minus sign, as in "(-2, 3)".
+    for (std::size_t hyphen = description.find('-'); hyphen != std::string_view::npos;
+         hyphen = description.find('-', hyphen + 1)) {
+        const bool opens =
+            hyphen == 0 || std::string_view(" (,").find(description[hyphen - 1]) != std::string_view::npos;
+        if (opens && hyphen + 1 < description.size() &&
+            std::isdigit(static_cast<unsigned char>(description[hyphen + 1])))
+            return "-";
+    }
+    return {};
+}
+
+}  // namespace
+
+Faults descriptionFaults(const Figure& figure) {
+    Faults faults;
+    const std::string_view description = figure.description;
+    if (description.empty()) faults.push_back("a figure has no description");
+    if (const std::string_view sign = unspoken(description); !sign.empty()) {
+        faults.push_back(fmt::format("the description \"{}\" holds {}", description, sign));
+    }
+    std::vector<std::string> unsaid;
+    for (const Label& label : figure.labels) {
+        if (label.onScale || holdsBox(parseMarkup(label.text.source))) continue;
+        const std::string said = spokenText(label.text);
+        if (!said.empty() && !says(description, said) && std::ranges::find(unsaid, said) == unsaid.end())
+            unsaid.push_back(said);
+    }
+    if (!unsaid.empty()) {
+        faults.push_back(
+            fmt::format("the description \"{}\" leaves out {}", description, fmt::join(unsaid, " | ")));
+    }
+    return faults;
+}
+
+Faults descriptionFaults(const Sheet& sheet) {
+    Faults faults;
+    const auto add = [&faults](const Figure& figure) {
+        const Faults more = descriptionFaults(figure);
+        faults.insert(faults.end(), more.begin(), more.end());
+    };
+    for (const Figure& figure : sheet.embeddedFigures()) add(figure);
+    for (const Part& part : sheet.parts()) {
+        for (const Option& option : part.offered()) {
+            if (option.picture) add(*option.picture);
+        }
+    }
+    return faults;
+}
+
+}  // namespace tickmark::inspect
