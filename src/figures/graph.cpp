@@ -30,10 +30,11 @@ Style gridStyle(const Axis& axis, double value) {
     return {.line = numbered ? Ink::Grid : Ink::FineGrid, .width = 1};
 }
 
-// A number may step aside for a curve, while it stays by its own tick and clear of the next number.
+// A number may step aside for a curve, so little that it still stands beside its own tick and clear of the
+// next number; where that is not enough, the curve is cut round it.
 double leewayOn(const Axis& axis, double pixels, double numberSize) {
     const double spacing = pixels * axis.numberEvery / (axis.to - axis.from);
-    return std::clamp((spacing - numberSize) / 2, 0.0, numberSize / 2 + 4);
+    return std::clamp(std::min((spacing - numberSize) / 2, numberSize / 2 - 2), 0.0, numberSize);
 }
 
 // The stretch of a segment, as fractions of its length, that lies between two limits on one axis.
@@ -131,11 +132,16 @@ void Graph::drawScales(Point origin, bool onTheGrid) {
         // The other axis would run through this zero.
         const bool otherAxisGoesOn = side == towards::left ? at.x > across_.from : at.y > upwards_.from;
         if (value == 0 && otherAxisGoesOn) return;
-        mark(at, {{0, 0}, side * tickLength}, {.width = 1.2});
+        // On an axis that runs through the grid, rather than along its edge, the tick crosses the axis and
+        // the number may stand on either side of it.
+        const bool inside = onTheGrid && (side == towards::left ? across_.from < at.x && at.x < across_.to
+                                                                : upwards_.from < at.y && at.y < upwards_.to);
+        mark(at, {inside ? side * -tickLength : Point{}, side * tickLength}, {.width = 1.2});
         Label& text = label(at, scaleNumber(value), side, Ink::Muted);
         text.gap = tickLength + 3;
         text.backed = onTheGrid;
         text.onScale = true;
+        text.eitherSide = inside;
         if (onTheGrid) text.leeway = side == towards::left ? leewayUpwards : leewayAcross;
     };
     for (const double x : multiples(across_, across_.numberEvery)) number({x, origin.y}, x, towards::bottom);

@@ -40,5 +40,42 @@ TEST(Audit, FindsTheFaultsOfABadPage) {
     }
 }
 
+struct Crossing {
+    const char* label;
+    bool onScale;
+    bool backed;
+    bool dotted;  // a point plotted on the label, rather than a line through it
+    const char* fault;
+};
+
+// A knocked-out number on a scale reads whole over a line, but nothing may hide a point, and no other label
+// has a line through it.
+TEST(Audit, FindsALineOrPointOnALabel) {
+    startOffScreen();
+    for (const Crossing& crossing : {Crossing{"12", true, true, false, ""},
+                                     {"12", true, false, false, "a line runs through \"12\""},
+                                     {"stopped", false, true, false, "a line runs through \"stopped\""},
+                                     {"12", true, true, true, "a point or tick lies on \"12\""},
+                                     {"P", false, false, true, "a point or tick lies on \"P\""}}) {
+        Figure figure("A label with something on it");
+        figure.fit(200, 200).line({0, 0}, {4, 0}, style::curve);
+        if (crossing.dotted)
+            figure.dot({2, 1}, 3);
+        else
+            figure.line({2, -1}, {2, 3}, style::curve);
+        Label& label = figure.label({2, 1}, crossing.label);
+        label.onScale = crossing.onScale;
+        label.backed = crossing.backed;
+        Sheet sheet(1);
+        sheet.figure(figure);
+
+        const QStringList faults = typeset::auditQuestion(sheet);
+        if (*crossing.fault == 0)
+            EXPECT_THAT(faults, testing::IsEmpty()) << crossing.label;
+        else
+            EXPECT_THAT(faults, testing::Contains(crossing.fault)) << crossing.label;
+    }
+}
+
 }  // namespace
 }  // namespace tickmark::inspect

@@ -103,11 +103,18 @@ bool isStruck(const QRectF& area, const std::vector<QPolygonF>& lines) {
     });
 }
 
-QStringList linesThrough(const Drawing& label, const std::vector<QPolygonF>& lines) {
+bool isStruck(const QRectF& area, const Strokes& strokes) {
+    return isStruck(area, strokes.lines) || isStruck(area, strokes.marks);
+}
+
+QStringList strikesOn(const Drawing& label, bool linesPassBehind, const Strokes& strokes) {
     QStringList faults;
     for (const Glyphs& run : label.glyphs) {
         const QRectF ink = run.inkBounds();
-        if (!ink.isEmpty() && isStruck(ink, lines))
+        if (ink.isEmpty()) continue;
+        if (isStruck(ink, strokes.marks))
+            faults << QString("a point or tick lies on \"%1\"").arg(run.text);
+        else if (!linesPassBehind && isStruck(ink, strokes.lines))
             faults << QString("a line runs through \"%1\"").arg(run.text);
     }
     return faults;

@@ -14,8 +14,17 @@ namespace tickmark::typeset {
 QStringList auditQuestion(const Sheet& sheet);
 QStringList auditNotes(const Sheet& notes, qreal width);
 
-// The texts of a label that one of a figure's lines runs through.
-QStringList linesThrough(const Drawing& label, const std::vector<QPolygonF>& lines);
+// What a figure's labels keep clear of: the lines drawn to its scale, and the marks drawn at a size of their
+// own round a point, such as dots, crosses and ticks.
+struct Strokes {
+    std::vector<QPolygonF> lines;
+    std::vector<QPolygonF> marks;
+};
+
 bool isStruck(const QRectF& area, const std::vector<QPolygonF>& lines);
+bool isStruck(const QRectF& area, const Strokes& strokes);
+// What runs through a label. A number on a scale that is knocked out of the lines behind it reads whole over
+// a line, but it would still hide a point; any other label stands clear of both.
+QStringList strikesOn(const Drawing& label, bool linesPassBehind, const Strokes& strokes);
 
 }  // namespace tickmark::typeset

@@ -1,3 +1,4 @@
+#include <QPainterPathStroker>
 #include <algorithm>
 
 #include "ui/theme.h"
@@ -8,6 +9,9 @@ namespace tickmark::typeset {
 namespace {
 
 constexpr qreal labelSize = 14;
+// Between a label's ink and the middle of a line that passes it, a little more than half the thickest line;
+// a knocked-out label cuts the lines as far round it. Marks, such as ticks, are kept clear of the ink itself.
+constexpr qreal clearance = 3;
 
 QColor colourOf(Ink ink, const Context& context) {
     switch (ink) {
@@ -94,20 +98,36 @@ QPointF offsetOf(const Label& label, QSizeF size) {
     return onPage(way * distance);
 }
 
-// The shortest slide within the leeway that takes a label off every line; none if there is no such place.
-QPointF slideClear(const QRectF& place, Point leeway, const std::vector<QPolygonF>& lines) {
-    for (int pixels = 0; pixels < leeway.length(); ++pixels) {
-        for (const int way : {-1, 1}) {
-            const QPointF slide = onPage(leeway.unit() * (way * pixels));
-            if (!isStruck(place.translated(slide), lines)) return slide;
-        }
-    }
-    return {};
+QRectF grown(const QRectF& area, qreal by) {
+    return area.adjusted(-by, -by, by, by);
 }
 
-// Gives back the room that the label takes.
-QRectF drawLabel(const Label& label, QPointF anchor, const std::vector<QPolygonF>& lines,
-                 const Context& context, Drawing& result) {
+// Its own place if that is clear, else the nearest clear one along its leeway, and then the same on the far
+// side of its point if it may stand there; its own place if none is clear.
+QPointF clearOrigin(const Label& label, QPointF anchor, const QRectF& ink, const Strokes& strokes) {
+    std::vector<Point> sides{label.direction};
+    if (label.eitherSide) sides.push_back(label.direction * -1);
+    for (const Point side : sides) {
+        Label placed = label;
+        placed.direction = side;
+        const QPointF origin = anchor + offsetOf(placed, ink.size()) - ink.center();
+        const Point along = label.leeway.length() > 0 ? label.leeway.unit() : Point{};
+        for (int pixels = 0; pixels <= label.leeway.length(); ++pixels) {
+            for (const int way : {-1, 1}) {
+                const QPointF slid = origin + onPage(along * (way * pixels));
+                const QRectF room = ink.translated(slid);
+                if (!isStruck(grown(room, clearance), strokes.lines) &&
+                    !isStruck(grown(room, 1), strokes.marks))
+                    return slid;
+            }
+        }
+    }
+    return anchor + offsetOf(label, ink.size()) - ink.center();
+}
+
+// Gives back the room that the label takes. A backed label adds to the holes, where lines are cut.
+QRectF drawLabel(const Label& label, QPointF anchor, const Strokes& strokes, const Context& context,
+                 Drawing& result, QPainterPath& holes) {
     const bool isMaths = label.text.source.find('$') != std::string::npos;
     const qreal size = label.backed && label.ink == Ink::Muted ? 13 : isMaths ? labelSize + 1 : labelSize;
     Drawing text = setText(label.text, context.inColour(colourOf(label.ink, context)).atSize(size), unlimited,
@@ -115,18 +135,36 @@ QRectF drawLabel(const Label& label, QPointF anchor, const std::vector<QPolygonF
     if (label.upright) text.turnUpright();
 
     const QRectF ink = text.bounds().adjusted(0, 0, -text.reserve, 0);
-    QPointF origin = anchor + offsetOf(label, ink.size()) - ink.center();
-    origin += slideClear(ink.translated(origin).adjusted(-2, 1, 2, -1), label.leeway, lines);
-    if (label.backed) {
-        QColor paper = Theme::paper;
-        paper.setAlphaF(0.85F);
-        result.shapes.push_back(roundedPatch(ink.translated(origin).adjusted(-1, 0, 1, 0), 3, paper));
-    }
+    const QPointF origin = clearOrigin(label, anchor, ink, strokes);
+    if (label.backed) holes.addRoundedRect(grown(ink.translated(origin), clearance), 3, 3);
     const QRectF room = text.bounds().translated(origin);
     text.move(origin);
-    if (context.page->audited && !label.backed) result.faults += linesThrough(text, lines);
+    if (context.page->audited) result.faults += strikesOn(text, label.backed && label.onScale, strokes);
     result.place(std::move(text), {});
     return room;
+}
+
+// Cuts the lines where the holes are, so that a label there reads whole; fills stay as they are.
+void knockOut(std::vector<Shape>& shapes, const QPainterPath& holes) {
+    if (holes.isEmpty()) return;
+    std::vector<Shape> cut;
+    for (Shape& shape : shapes) {
+        const QPainterPath outline = shape.pen.style() == Qt::NoPen
+                                         ? QPainterPath()
+                                         : QPainterPathStroker(shape.pen).createStroke(shape.path);
+        if (outline.isEmpty() || !outline.intersects(holes)) {
+            cut.push_back(std::move(shape));
+            continue;
+        }
+        if (shape.brush.style() != Qt::NoBrush) cut.push_back({shape.path, Qt::NoPen, shape.brush});
+        cut.push_back({outline.subtracted(holes), Qt::NoPen, shape.pen.brush()});
+    }
+    shapes = std::move(cut);
+}
+
+// Drawn at a size of its own round one point.
+bool isMark(const Path& path) {
+    return std::ranges::all_of(path.spots, [&path](const Spot& spot) { return spot.at == path.spots[0].at; });
 }
 
 }  // namespace
@@ -141,7 +179,7 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
 
     Drawing result;
     QRectF extent;
-    std::vector<QPolygonF> lines;
+    Strokes strokes;
     for (const Path& path : figure.paths) {
         QPolygonF points;
         for (const Spot& spot : path.spots) points << locate(spot);
@@ -149,18 +187,27 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
         extent |= points.boundingRect().adjusted(-overhang, -overhang, overhang, overhang);
         drawPath(path, points, context, result);
 
-        const Ink ink = path.style.line;
-        if (ink == Ink::None || ink == Ink::Grid || ink == Ink::FineGrid) continue;
         if (path.closed) points << points.first();
-        lines.push_back(points);
+        // A shaded region may lie behind a label, but not a dot.
+        const Ink ink = path.style.line;
+        if (isMark(path) && (ink != Ink::None || path.style.fill != Ink::None))
+            strokes.marks.push_back(points);
+        else if (ink != Ink::None && ink != Ink::Grid && ink != Ink::FineGrid)
+            strokes.lines.push_back(points);
     }
+    Drawing labels;
+    QPainterPath holes;
+    holes.setFillRule(Qt::WindingFill);
     for (const Label& label : figure.labels) {
-        if (!label.text.empty()) extent |= drawLabel(label, locate(label.at), lines, context, result);
+        if (!label.text.empty())
+            extent |= drawLabel(label, locate(label.at), strokes, context, labels, holes);
     }
     if (!figure.caption.empty()) {
         const Label caption{.text = figure.caption, .direction = towards::bottom, .ink = Ink::Muted};
-        extent |= drawLabel(caption, {extent.center().x(), extent.bottom()}, {}, context, result);
+        extent |= drawLabel(caption, {extent.center().x(), extent.bottom()}, {}, context, labels, holes);
     }
+    knockOut(result.shapes, holes);
+    result.place(std::move(labels), {});
 
     // Whole pixels keep a grid as sharp on the page as it is here.
     const QRect frame = extent.toAlignedRect();

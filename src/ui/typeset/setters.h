@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "sheet/sheet.h"
+#include "ui/theme.h"
 #include "ui/typeset/drawing.h"
 #include "ui/typeset/layout.h"
 
@@ -40,6 +41,7 @@ struct Context {
     bool bold = false;
     Depth depth = Depth::Line;
     QString subject = {};
+    QColor ground = Theme::paper;  // what shows behind, for a label to stand out from a line
 };
 
 enum class Align { Left, Centre };

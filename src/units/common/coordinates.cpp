@@ -17,7 +17,7 @@ Figure fourPoints(int gradient, int intercept) {
         graph.dot(point, 4)
             .label(point, fmt::format("${}$", "ABCD"[place]),
                    point.y > 0 ? towards::topLeft : towards::bottomRight)
-            .gap = 4;
+            .gap = 7;
     }
     return graph;
 }
