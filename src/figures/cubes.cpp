@@ -29,11 +29,14 @@ void drawCube(Figure& figure, Point corner) {
 
 Figure cubeSolid(const CubeHeights& rows) {
     Figure solid(
-        "A solid made of cubes, with an arrow pointing at its front. From the back row to the front, "
-        "the heights of its columns from left to right are");
+        "A solid made of cubes, with an arrow marked Front pointing at its front. Its columns of cubes are "
+        "so "
+        "many high, from left to right in each row");
     Point rowStart;
-    for (const std::vector<int>& row : rows) {
-        solid.description += fmt::format(" {}.", fmt::join(row, ", "));
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const std::vector<int>& row = rows[index];
+        const char* place = index == 0 ? "Back row" : index + 1 == rows.size() ? "Front row" : "Next row";
+        solid.describe(fmt::format("{}: {}", place, fmt::join(row, ", ")));
         rowStart = rowStart - back;
         Point floor = rowStart;
         for (const int height : row) {

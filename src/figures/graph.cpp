@@ -76,8 +76,12 @@ Graph::Graph(std::string description, Axis across, Axis upwards, Point pixels)
 }
 
 void Graph::describeAxes(const Markup& acrossTitle, const Markup& upwardsTitle) {
-    describe(axisInWords("Across", across_, acrossTitle));
-    if (upwards_.drawn) describe(axisInWords("Up", upwards_, upwardsTitle));
+    // An axis with neither a title nor a scale has nothing to say.
+    const auto says = [](const Axis& axis, const Markup& title) {
+        return !title.empty() || axis.numberEvery != 0;
+    };
+    if (says(across_, acrossTitle)) describe(axisInWords("Across", across_, acrossTitle));
+    if (upwards_.drawn && says(upwards_, upwardsTitle)) describe(axisInWords("Up", upwards_, upwardsTitle));
 }
 
 Graph Graph::chart(std::string description, Axis across, Axis upwards, Point pixels) {

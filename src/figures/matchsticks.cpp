@@ -8,6 +8,9 @@ namespace {
 constexpr double matchPixels = 62;
 const double triangleHeight = std::sqrt(3.0) / 2;
 
+// Each match is drawn with three paths.
+constexpr std::size_t pathsPerMatch = 3;
+
 void layMatch(Figure& figure, Point foot, Point head) {
     const Point gap = (head - foot) * 0.13;
     figure.line(foot + gap, head - gap, {.width = 5.4});
@@ -48,6 +51,7 @@ Figure matchstickPattern(int place, MatchShape shape, int shapes) {
     } else {
         laySquares(figure, shapes, shape == MatchShape::House);
     }
+    figure.describe(fmt::format("{} matches in all", figure.paths.size() / pathsPerMatch));
     return figure;
 }
 

@@ -47,11 +47,20 @@ Figure named(Figure solid, std::string_view name) {
     const auto [left, right] = std::ranges::minmax(onFaces, {}, &Point::x);
     const Point top(midpoint(left, right).x, std::ranges::max(onFaces, {}, &Point::y).y);
     solid.label(top, fmt::format("**{}**", name), towards::top).gap = 8;
-    // "Cone A: a cone with ..."
+    // "Cone A: a cone with ...", but not "Cylinder: a cylinder with ...".
+    const auto lowered = [](std::string_view text) {
+        std::string lower(text);
+        for (char& letter : lower)
+            letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        return lower;
+    };
     std::string& words = solid.description;
-    if (!words.empty())
-        words.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(words.front())));
-    words = fmt::format("{}: {}", name, words);
+    const std::string lower = lowered(words);
+    const std::string opening = "a " + lowered(name);
+    const bool saysItsName =
+        lower.starts_with(opening) &&
+        (lower.size() == opening.size() || !std::isalpha(static_cast<unsigned char>(lower[opening.size()])));
+    if (!saysItsName && !words.empty()) words = fmt::format("{}: {}{}", name, lower.front(), words.substr(1));
     return solid;
 }
 

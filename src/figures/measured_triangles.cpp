@@ -31,7 +31,9 @@ Figure labelledTriangle(std::string description, const std::vector<Point>& corne
         }
         if (const Markup& angle = labels.angles[index]; !angle.empty()) {
             markAngle(figure, next, corner, last, angle);
-            description += fmt::format(". The angle at {} is {}", place, angle);
+            const bool unknown = angle.source == "?";
+            description +=
+                fmt::format(". The angle at {} is {}{}", place, unknown ? "marked with a " : "", angle);
         }
     }
     labelCorners(figure, corners, names);

@@ -23,7 +23,7 @@ Figure tally(int count, int most) {
 Figure pictogram(int count, int most) {
     constexpr int spacing = 19;
     constexpr int radius = 7;
-    Figure figure(fmt::format("{} of the symbols", count));
+    Figure figure(count == 1 ? std::string("1 symbol") : fmt::format("{} symbols", count));
     figure.pixelsPerUnit(1).include({-radius, -radius}).include({(most - 1) * spacing + radius, radius});
     for (int symbol = 0; symbol < count; ++symbol) {
         figure.dot({symbol * spacing, 0}, radius,

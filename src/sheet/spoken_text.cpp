@@ -103,6 +103,11 @@ std::string say(const Node& node) {
         case Kind::Dotted: return say(inner) + " recurring ";
         case Kind::Arrowed: return " vector " + say(inner) + " ";
         case Kind::Word:
+            // A sign that stands alone in prose, as in "Area = 30 cm²".
+            if (wordFor(node.text) != node.text && node.text != ":") return " " + wordFor(node.text) + " ";
+            // The mark of an angle or a side that is to be found.
+            if (node.text == "?") return " question mark ";
+            return withGlyphsSaid(node.text);
         case Kind::Upright:
         case Kind::Variable: return withGlyphsSaid(node.text) + say(inner);
         default: return say(inner);

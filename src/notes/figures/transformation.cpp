@@ -71,8 +71,8 @@ Figure mirrorLines() {
 }
 
 Graph& withImage(Graph& grid, const Outline& shape, const Outline& image) {
-    grid.description +=
-        fmt::format(". P has corners {}, and Q has corners {}", cornersInWords(shape), cornersInWords(image));
+    grid.describe(
+        fmt::format("P has corners {}, and Q has corners {}", cornersInWords(shape), cornersInWords(image)));
     drawNamed(grid, shape, "P", Ink::Accent);
     drawNamed(grid, image, "Q", Ink::Blue);
     return grid;
@@ -85,7 +85,7 @@ Graph firstQuadrant(std::string description) {
 const Outline wedge{{1, 1}, {4, 1}, {1, 3}};
 
 Figure reflection() {
-    Graph grid = firstQuadrant("A reflection in the line x = 5");
+    Graph grid = firstQuadrant("A reflection in the line x equals 5");
     return withImage(grid, wedge, reflected(wedge, {5, 0}, {5, 1})).line({5, 0}, {5, 6}, guideLine);
 }
 

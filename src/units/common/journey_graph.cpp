@@ -1,6 +1,8 @@
 // A distance–time graph of a walk: the time spent resting, the faster leg, and a speed.
 #include <array>
 
+#include <fmt/ranges.h>
+
 #include "figures/graph.h"
 #include "units/common/graphs.h"
 
@@ -22,8 +24,11 @@ Figure graphOf(const Walk& walk) {
     if (walk.hoursResting > 0) corners.emplace_back(turnsBack, walk.distance);
     corners.emplace_back(turnsBack + walk.hoursBack, 0);
 
-    std::string description = "A distance–time graph. Straight lines join these points, in hours and km:";
-    for (const Point corner : corners) description += fmt::format(" ({}, {})", corner.x, corner.y);
+    std::vector<std::string> points;
+    for (const Point corner : corners) points.push_back(coordinatesInWords(corner));
+    const std::string description =
+        fmt::format("A distance–time graph. Straight lines join these points, in hours and km: {}",
+                    fmt::join(points, ", "));
     return Graph::chart(description, {0, 8, 1, 1, "Time (hours)"}, {0, 7, 1, 1, "Distance from home (km)"},
                         {376, 329})
         .polyline(corners, style::curve);

@@ -26,7 +26,7 @@ Figure triangleAndImages() {
     Graph grid = Graph::plane("Six triangles on a coordinate grid.", {-7, 7}, {-7, 7}, {350, 350});
     for (const auto& [name, corners] : shapes) {
         drawNamed(grid, corners, name, name == "A" ? Ink::Accent : Ink::Blue);
-        grid.description += fmt::format(" {} has corners {}.", name, cornersInWords(corners));
+        grid.describe(fmt::format("{} has corners {}", name, cornersInWords(corners)));
     }
     return grid;
 }

@@ -37,7 +37,7 @@ Graph graphOf(const Cosine& curve, Markup name, Style style = style::curve) {
     Graph graph = degreesPlane(fmt::format("A wave. At 0, 90, 180, 270 and 360 degrees its height is {}",
                                            heightsAtRightAngles(wave)),
                                {208, 132});
-    graph.description = fmt::format("{}: {}", spokenText(name), graph.description);
+    graph.description = fmt::format("{}: a{}", spokenText(name), graph.description.substr(1));
     graph.plot(wave, style).label({180, 3}, std::move(name), towards::top).gap = 10;
     return graph;
 }

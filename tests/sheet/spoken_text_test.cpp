@@ -1,0 +1,31 @@
+#include <gmock/gmock.h>
+
+#include "sheet/markup.h"
+
+namespace tickmark {
+namespace {
+
+TEST(SpokenText, SaysSignsAsWords) {
+    const std::vector<std::pair<Markup, std::string>> cases{
+        {"−2", "minus 2"},
+        {"$-2$", "minus 2"},
+        {"$frac(3, 4)$", "3 over 4"},
+        {"$2 frac(1, 2)$", "2 and 1 over 2"},
+        {"40°", "40 degrees"},
+        {"$x^2 + y^3$", "x squared plus y cubed"},
+        {"$10^-3$", "10 to the power minus 3"},
+        {"Base area 15cm²", "Base area 15cm squared"},
+        {"$sqrt(x)$", "the square root of x"},
+        {"$y = 2x - 3$", "y equals 2x minus 3"},
+        {"Area = 50 cm²", "Area equals 50 cm squared"},
+        {"$A'B'$", "A prime B prime"},
+        {"$vec(3, -2)$", "the column vector 3, minus 2"},
+        {"$m~(180, -1)$", "m (180, minus 1)"},
+        {"**Graph A**", "Graph A"},
+        {"$y ∝ frac(1, x)$", "y is proportional to 1 over x"},
+    };
+    for (const auto& [markup, said] : cases) EXPECT_EQ(spokenText(markup), said) << markup.source;
+}
+
+}  // namespace
+}  // namespace tickmark
