@@ -31,9 +31,8 @@ Figure labelledTriangle(std::string description, const std::vector<Point>& corne
         }
         if (const Markup& angle = labels.angles[index]; !angle.empty()) {
             markAngle(figure, next, corner, last, angle);
-            const bool unknown = angle.source == "?";
-            description +=
-                fmt::format(". The angle at {} is {}{}", place, unknown ? "marked with a " : "", angle);
+            const Markup said = angle.source == "?" ? "marked with a question mark" : angle;
+            description += fmt::format(". The angle at {} is {}", place, said);
         }
     }
     labelCorners(figure, corners, names);
