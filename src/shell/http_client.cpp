@@ -21,7 +21,8 @@ Reply read(QNetworkReply& response) {
 
 }  // namespace
 
-HttpClient::HttpClient(QUrl baseAddress) : baseAddress_(std::move(baseAddress)) {}
+HttpClient::HttpClient(QUrl baseAddress, std::chrono::milliseconds patience)
+    : baseAddress_(std::move(baseAddress)), patience_(patience) {}
 
 HttpClient::~HttpClient() = default;
 
@@ -30,6 +31,7 @@ void HttpClient::post(const QString& endpoint, const Form& fields, ReplyHandler 
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     // A password must not follow a redirect to another host.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    request.setTransferTimeout(static_cast<int>(patience_.count()));
 
     QNetworkReply* response = network().post(request, encodeForm(fields));
     QObject::connect(response, &QNetworkReply::finished, response, [response, handler = std::move(handler)] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "shell/web_client.h"
@@ -11,7 +12,9 @@ namespace tickmark {
 // The web client proper. The login cookie lives only in its memory.
 class HttpClient : public WebClient {
 public:
-    explicit HttpClient(QUrl baseAddress);
+    // A request that has moved no data for the whole of its patience fails, as a lost connection does, so
+    // that a service that hangs is no different from one that is down.
+    explicit HttpClient(QUrl baseAddress, std::chrono::milliseconds patience = std::chrono::seconds(30));
     ~HttpClient() override;
 
     void post(const QString& endpoint, const Form& fields, ReplyHandler handler) override;
@@ -22,6 +25,7 @@ private:
     QNetworkAccessManager& network();
 
     QUrl baseAddress_;
+    std::chrono::milliseconds patience_;
     std::unique_ptr<QNetworkAccessManager> network_;  // made on first use, to keep start-up short
 };
 

@@ -77,7 +77,7 @@ Window {
         }
         Notice {
             objectName: "notice"
-            y: 300
+            y: 284
             sceneObject: window.stage.notice
         }
     }
