@@ -69,8 +69,8 @@ void SuggestionDialog::submit() {
          {.confirmation = "Thank you: your suggestion is sent",
           .failure = {
               connectionProblem,
-              "Your suggestion was not sent, but it is kept. Check your internet connection, then open "
-              "Make a suggestion and send it again."}});
+              "Your suggestion was not sent, but it is kept. Check your internet connection, then press "
+              "Suggestion and send it again."}});
 }
 
 void LogoutDialog::confirm() {
