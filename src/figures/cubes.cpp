@@ -29,9 +29,8 @@ void drawCube(Figure& figure, Point corner) {
 
 Figure cubeSolid(const CubeHeights& rows) {
     Figure solid(
-        "A solid made of cubes, with an arrow marked Front pointing at its front. Its columns of cubes are "
-        "so "
-        "many high, from left to right in each row");
+        "A solid made of cubes, with an arrow marked Front pointing at its front. Row by row, how many cubes "
+        "high its columns stand, from left to right");
     Point rowStart;
     for (std::size_t index = 0; index < rows.size(); ++index) {
         const std::vector<int>& row = rows[index];

@@ -29,7 +29,9 @@ struct Collector {
         for (const Label& label : figure.labels) {
             if (!label.text.empty()) labels.push_back(label.text);
         }
-        add(figure.description + ": " + joined(labels));
+        // What a screen reader says, then what is drawn.
+        add(figure.description);
+        add(joined(labels));
         add(plainText(figure.caption));
     }
 
