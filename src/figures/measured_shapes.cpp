@@ -1,11 +1,15 @@
 #include "figures/measured_shapes.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "figures/geometry.h"
 
 namespace tickmark {
 namespace {
 
 constexpr Style thin{.width = 1.3};
+constexpr double heightLabelAt = 0.36;  // of the way up a height
 
 Figure described(const std::string& description) {
     return Figure(spokenText(description));
@@ -17,17 +21,81 @@ void markParallelSides(Figure& figure, const std::vector<Point>& corners) {
         markParallel(figure, from + (to - from) * 0.6, to);
 }
 
-// A shape that stands on its first two corners, with a sloping side from its last corner to its first.
-Figure onItsBase(const std::string& name, const std::vector<Point>& corners, Markup base, Markup height,
-                 Markup slope) {
+// How far along the base the top of a sloping side stands, for a side at least as long as the height.
+double reachOf(double slope, double height) {
+    return std::sqrt(std::max(0.0, slope * slope - height * height));
+}
+
+Markup centimetres(double length) {
+    return inCm(fmt::format("{}", length));
+}
+
+// Where a level line at a height crosses the sides of a convex shape: the least x and the greatest.
+std::pair<double, double> spanAt(const std::vector<Point>& corners, double y) {
+    double least = INFINITY, most = -INFINITY;
+    for (std::size_t index = 0; index < corners.size(); ++index) {
+        const Point from = corners[index], to = corners[(index + 1) % corners.size()];
+        if ((from.y - y) * (to.y - y) > 0 || from.y == to.y) continue;
+        const double x = from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y);
+        least = std::min(least, x);
+        most = std::max(most, x);
+    }
+    return {least, most};
+}
+
+// The room, in pixels, on each side of a height at x, over the rows that its label takes.
+std::pair<double, double> roomBeside(const std::vector<Point>& corners, double x, double height,
+                                     double pixels) {
+    // A label clear of the base and its right angle, and under the top.
+    const double centre = height * heightLabelAt * pixels;
+    if (centre < 12 || height * pixels - centre < 11) return {0, 0};
+    double left = INFINITY, right = INFINITY;
+    for (const double rise : {-9.0, 9.0}) {
+        const auto [least, most] = spanAt(corners, height * heightLabelAt + rise / pixels);
+        left = std::min(left, (x - least) * pixels);
+        right = std::min(right, (most - x) * pixels);
+    }
+    return {left, right};
+}
+
+// A shape drawn to scale on its first two corners, with its sloping side from its first corner to its last.
+// The height is dropped from a corner of the top, inside the shape where its label has room there; else
+// from the top's far end, outside the shape, with the base carried on to meet it.
+Figure onItsBase(const std::string& name, const std::vector<Point>& corners, double base, double height,
+                 double slope) {
     Figure figure = described(fmt::format("{} with base {}, perpendicular height {} and a sloping side of {}",
-                                          name, base, height, slope));
+                                          name, plainText(centimetres(base)), plainText(centimetres(height)),
+                                          plainText(centimetres(slope))));
     figure.fit(185, 140).polygon(corners, style::shaded);
-    const Point top = corners.back();
+    const Point top = corners.back(), farEnd = corners[2];  // the same for a triangle
+    const Markup heightText = centimetres(height);
+    const double labelWidth =
+        9 * static_cast<double>(plainText(heightText).size()) + 12;  // roughly, in pixels
+    const double pixels = std::min(185 / std::max(base, farEnd.x), 140 / height);
+
+    Point from = top;
+    double labelWay = 1;  // to the right of the height, or -1 to the left
+    bool outside = false;
+    for (const Point corner : {top, farEnd}) {
+        if (corner.x > base + 1e-9) {
+            from = farEnd, labelWay = 1, outside = true;  // the far end's height misses the shape
+            break;
+        }
+        const auto [left, right] = roomBeside(corners, corner.x, height, pixels);
+        if (corner == top) labelWay = left > right ? -1 : 1;  // the roomier side, if neither has room enough
+        if (std::max(left, right) >= labelWidth) {
+            from = corner, labelWay = left > right ? -1 : 1;
+            break;
+        }
+    }
+    const Point foot(from.x, 0);
+    if (outside) figure.line(corners[1], foot, style::dashed);
     // The height splits the base in two, so an arrow shows that the length is the whole of it.
-    labelLength(figure, corners[0], corners[1], std::move(base), top, 10);
-    labelSide(figure, corners[0], top, std::move(slope), corners[1]);
-    markHeight(figure, top, {top.x, 0}, corners[1], std::move(height));
+    labelLength(figure, corners[0], corners[1], centimetres(base), top, 10);
+    labelSide(figure, corners[0], top, centimetres(slope), corners[1]);
+    // The right angle is marked across the height from its label, which is towards the base for a foot beyond
+    // it.
+    markHeight(figure, from, foot, foot - Point(labelWay, 0), heightText, true);
     if (corners.size() == 4) markParallelSides(figure, corners);
     // Room for a label on top, so that shapes with and without one stand level.
     figure.mark(top, {{0, 22}});
@@ -44,11 +112,14 @@ Markup inDegrees(const Markup& angle) {
     return angle.source + "°";
 }
 
-void markHeight(Figure& figure, Point top, Point foot, Point onTheBase, Markup text) {
+void markHeight(Figure& figure, Point top, Point foot, Point onTheBase, Markup text, bool labelAcross) {
     // In its own colour, so that it is taken for neither a hidden edge nor a join.
     figure.line(top, foot, {.line = Ink::Blue, .width = 1.5, .dashed = true});
     markRightAngle(figure, top, foot, onTheBase);
-    figure.label(foot + (top - foot) * 0.36, std::move(text), onTheBase - foot, Ink::Blue).gap = 4;
+    const Point side = labelAcross ? foot - onTheBase : onTheBase - foot;
+    Label& label = figure.label(foot + (top - foot) * heightLabelAt, std::move(text), side, Ink::Blue);
+    label.gap = 4;
+    label.leeway = {0, 24};  // up or down the height, to get clear of a side
 }
 
 void markRadius(Figure& figure, Point centre, Point end, Markup text, Point side) {
@@ -61,22 +132,24 @@ void markDiameter(Figure& figure, Point from, Point to, Markup text) {
     figure.dot(midpoint(from, to), 2.5).label(midpoint(from, to), std::move(text), towards::top);
 }
 
-Figure measuredTriangle(Markup base, Markup height, Markup slope) {
-    return onItsBase("A triangle", {{0, 0}, {8.4, 0}, {2.8, 7}}, std::move(base), std::move(height),
-                     std::move(slope));
+Figure measuredTriangle(double base, double height, double slope) {
+    return onItsBase("A triangle", {{0, 0}, {base, 0}, {reachOf(slope, height), height}}, base, height,
+                     slope);
 }
 
-Figure measuredTrapezium(Markup top, Markup base, Markup height, Markup slope) {
-    const std::vector<Point> corners{{0, 0}, {9, 0}, {6.1, 7}, {1.6, 7}};
-    Figure figure = onItsBase(fmt::format("A trapezium whose top is {},", top), corners, std::move(base),
-                              std::move(height), std::move(slope));
-    labelSide(figure, corners[2], corners[3], std::move(top), corners[0]);
+Figure measuredTrapezium(double top, double base, double height, double slope) {
+    const double reach = reachOf(slope, height);
+    const std::vector<Point> corners{{0, 0}, {base, 0}, {reach + top, height}, {reach, height}};
+    Figure figure = onItsBase(fmt::format("A trapezium whose top is {},", plainText(centimetres(top))),
+                              corners, base, height, slope);
+    labelSide(figure, corners[2], corners[3], centimetres(top), corners[0]);
     return figure;
 }
 
-Figure measuredParallelogram(Markup base, Markup height, Markup slope) {
-    return onItsBase("A parallelogram", {{0, 0}, {6.8, 0}, {8.8, 7}, {2, 7}}, std::move(base),
-                     std::move(height), std::move(slope));
+Figure measuredParallelogram(double base, double height, double slope) {
+    const double reach = reachOf(slope, height);
+    return onItsBase("A parallelogram", {{0, 0}, {base, 0}, {base + reach, height}, {reach, height}}, base,
+                     height, slope);
 }
 
 Figure measuredCircle(Markup diameter) {

@@ -1,5 +1,4 @@
-// Flat shapes that carry their measurements. Those that take labels have a fixed outline, so they are not
-// drawn accurately.
+// Flat shapes that carry their measurements.
 #pragma once
 
 #include "sheet/figure.h"
@@ -11,15 +10,19 @@ Markup inCm(const Markup& length);
 Markup inDegrees(const Markup& angle);
 
 // A dashed line from a point to its foot on a base, which runs on to the third point, with the right angle
-// marked. The label stands on the side of that third point, nearer the foot, where a shape has most room.
-void markHeight(Figure& figure, Point top, Point foot, Point onTheBase, Markup text);
+// marked. The label stands on the side of that third point, nearer the foot, where a shape has most room;
+// or across the height from it.
+void markHeight(Figure& figure, Point top, Point foot, Point onTheBase, Markup text,
+                bool labelAcross = false);
 // A line from the centre, or right across through it.
 void markRadius(Figure& figure, Point centre, Point end, Markup text, Point side = towards::top);
 void markDiameter(Figure& figure, Point from, Point to, Markup text);
 
-Figure measuredTriangle(Markup base, Markup height, Markup slope);
-Figure measuredTrapezium(Markup top, Markup base, Markup height, Markup slope);
-Figure measuredParallelogram(Markup base, Markup height, Markup slope);
+// Drawn to scale from their lengths in centimetres. The sloping side is the left one, and must be longer than
+// the height.
+Figure measuredTriangle(double base, double height, double slope);
+Figure measuredTrapezium(double top, double base, double height, double slope);
+Figure measuredParallelogram(double base, double height, double slope);
 Figure measuredCircle(Markup diameter);
 
 // The lengths in centimetres of a shape in three pieces, one of them a semicircle.

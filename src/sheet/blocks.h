@@ -38,7 +38,14 @@ struct Spread {
     std::vector<Markup> items;
 };
 
-using Block = std::variant<Paragraph, Task, Table, Spread>;
+// What the numbers or names that answers use stand for. It is boxed, and packed rather than spread, so that
+// no entry reads as the caption of a figure below it.
+struct Key {
+    Markup title;  // may be empty
+    std::vector<Markup> entries;
+};
+
+using Block = std::variant<Paragraph, Task, Table, Spread, Key>;
 
 struct Column {
     double share = 1;

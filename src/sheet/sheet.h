@@ -61,6 +61,7 @@ public:
     Part& placedPart(int skill, Stepper stepper) { return addPart(skill, {}).place(std::move(stepper)); }
 
     void table(std::vector<std::vector<Markup>> rows, Table::Look look = Table::Look::Headed);
+    void key(Markup title, std::vector<Markup> entries) { add(Key{std::move(title), std::move(entries)}); }
     void figure(Figure drawing);
     void figures(std::vector<Figure> sideBySide);
     // Markup that shows the figure wherever it stands, as in a table's cell.

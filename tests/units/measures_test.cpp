@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "figures/measured_shapes.h"
 #include "units/worked_cases.h"
 
 namespace tickmark {
@@ -25,6 +26,43 @@ TEST(Measures, Areas) {
     EXPECT_THAT(wordingOf("H3.4", draws), AllOf(HasSubstr("height 5cm and a sloping side of 6cm"),
                                                 HasSubstr("height 4cm and a sloping side of 5cm"),
                                                 HasSubstr("height 4cm and a sloping side of 9cm")));
+}
+
+std::vector<Point> cornersOf(const Path& path) {
+    std::vector<Point> corners;
+    for (const Spot& spot : path.spots) corners.push_back(spot.at);
+    return corners;
+}
+
+// The dashed blue line of the height, from where it starts to its foot.
+std::vector<Point> heightOf(const Figure& figure) {
+    for (const Path& path : figure.paths) {
+        if (path.style.line == Ink::Blue && path.style.dashed) return cornersOf(path);
+    }
+    return {};
+}
+
+TEST(Measures, ShapesAreDrawnFromTheirLengths) {
+    // The sloping side of 5 on a height of 4 reaches 3 along. On a base of 2 the triangle is obtuse, and the
+    // parallelogram's far end is 5 along, so their heights fall beyond the base.
+    struct Case {
+        const char* about;
+        Figure shape;
+        std::vector<Point> corners, height;
+    };
+    const std::vector<Case> cases{
+        {"acute triangle", measuredTriangle(6, 4, 5), {{0, 0}, {6, 0}, {3, 4}}, {{3, 4}, {3, 0}}},
+        {"obtuse triangle", measuredTriangle(2, 4, 5), {{0, 0}, {2, 0}, {3, 4}}, {{3, 4}, {3, 0}}},
+        {"trapezium", measuredTrapezium(2, 8, 4, 5), {{0, 0}, {8, 0}, {5, 4}, {3, 4}}, {{3, 4}, {3, 0}}},
+        {"leaning parallelogram",
+         measuredParallelogram(2, 4, 5),
+         {{0, 0}, {2, 0}, {5, 4}, {3, 4}},
+         {{5, 4}, {5, 0}}},
+    };
+    for (const auto& [about, shape, corners, height] : cases) {
+        EXPECT_EQ(cornersOf(shape.paths.front()), corners) << about;
+        EXPECT_EQ(heightOf(shape), height) << about;
+    }
 }
 
 TEST(Measures, CompoundAreaAndSector) {

@@ -66,6 +66,8 @@ TEST(Unit1Higher, StemAndLeaf) {
              boxes("sl", {"0", "1", "2", "2", "8", "5", "1", "4", "9", "5", "5", "7", "2", "5", "52"}),
              {1, 0}},
         });
+    // The key that a wrong answer is shown comes from the diagram's own times, of which the last is 27.
+    EXPECT_THAT(wordingOf("H1.5", draws), HasSubstr("2 | 7 means 27"));
 }
 
 TEST(Unit1Higher, ScatterDiagram) {

@@ -14,6 +14,10 @@ std::string joined(const std::vector<Markup>& items) {
 struct Collector {
     void operator()(const Paragraph& paragraph) { add(plainText(paragraph.text)); }
     void operator()(const Spread& spread) { add(joined(spread.items)); }
+    void operator()(const Key& key) {
+        add(plainText(key.title));
+        add(joined(key.entries));
+    }
 
     void operator()(const Table& table) {
         for (const std::vector<Markup>& row : table.rows) add(joined(row));

@@ -42,9 +42,9 @@ Figure cuboidShowing(std::string_view path) {
 
 NotesFigures measureFigures() {
     return {
-        {"areaOfTriangle", [] { return measuredTriangle("14cm", "11cm", "12cm").fit(160, 115); }},
-        {"areaOfTrapezium", [] { return measuredTrapezium("7cm", "14cm", "11cm", "12cm").fit(160, 100); }},
-        {"areaOfParallelogram", [] { return measuredParallelogram("11cm", "12cm", "13cm").fit(160, 100); }},
+        {"areaOfTriangle", [] { return measuredTriangle(14, 11, 12).fit(160, 115); }},
+        {"areaOfTrapezium", [] { return measuredTrapezium(7, 14, 11, 12).fit(160, 100); }},
+        {"areaOfParallelogram", [] { return measuredParallelogram(11, 12, 13).fit(160, 100); }},
         {"areaOfCircle", [] { return measuredCircle("13cm"); }},
         {"compoundWithTrapezium",
          [] {

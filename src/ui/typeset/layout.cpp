@@ -129,6 +129,7 @@ private:
 
     Drawing setBlock(const Block& block, qreal width) {
         if (const Spread* spread = std::get_if<Spread>(&block)) return setSpread(*spread, width);
+        if (const Key* key = std::get_if<Key>(&block)) return centred(setKey(*key, width), width);
         if (const Table* table = std::get_if<Table>(&block))
             return centred(setTable(*table, context_, width), width);
         const auto& paragraph = std::get<Paragraph>(block);
@@ -169,6 +170,30 @@ private:
         const auto count = static_cast<qreal>(items.size());
         const qreal gap = std::max(12.0, spare / (count + 0.5));
         return centred(setFlowing(std::move(items), unlimited, std::floor(gap), 0), width);
+    }
+
+    // Entries packed at a fixed gap in a rounded box, which hugs them.
+    Drawing setKey(const Key& key, qreal width) const {
+        constexpr qreal across = 16, down = 9, entryGap = 30;
+        std::vector<Drawing> items;
+        QStringList words;
+        if (!key.title.empty()) {
+            items.push_back(setText(key.title, context_.inBold()));
+            words << spoken(key.title);
+        }
+        for (const Markup& entry : key.entries) {
+            items.push_back(setText(entry, context_));
+            words << spoken(entry);
+        }
+        Drawing inner = setFlowing(std::move(items), width - 2 * across, entryGap, context_.spacing.gap / 2);
+        Drawing result{inner.width + 2 * across, inner.ascent + down, inner.descent + down};
+        Shape box = roundedPatch(result.bounds().adjusted(0.5, 0.5, -0.5, -0.5), 8,
+                                 Theme::tint(context_.page->accent, 0.05F));
+        box.pen = strokePen(Theme::tint(context_.page->accent, 0.45F), 1);
+        result.shapes.push_back(box);
+        result.place(std::move(inner), {across, 0});
+        result.describe(Control::Kind::Reading, words.join(", "));
+        return result;
     }
 
     static Drawing centred(Drawing drawing, qreal width) {

@@ -5,8 +5,8 @@ namespace tickmark {
 namespace {
 
 // No area needs the sloping side, but it must be longer than the perpendicular height to exist.
-Markup slopingSide(int drawn, int height) {
-    return inCm(std::max(drawn, height + 1));
+int slopingSide(int drawn, int height) {
+    return std::max(drawn, height + 1);
 }
 
 void areas(Sheet& sheet, Draw& draw, std::string_view boxes) {
@@ -23,14 +23,13 @@ void areas(Sheet& sheet, Draw& draw, std::string_view boxes) {
     const int diameter = draw.integer(2, 10);
     const int circumference = draw.integer(10, 50);
 
-    sheet.text("Work out the area of each shape. The shapes are not drawn accurately.");
+    sheet.text("Work out the area of each shape.");
     hintAtRoundingWithPi(sheet);
     sheet.figures({
-        measuredTriangle(inCm(triangleBase), inCm(triangleHeight),
-                         slopingSide(triangleSlope, triangleHeight)),
-        measuredTrapezium(inCm(trapeziumTop), inCm(trapeziumBase), inCm(trapeziumHeight),
+        measuredTriangle(triangleBase, triangleHeight, slopingSide(triangleSlope, triangleHeight)),
+        measuredTrapezium(trapeziumTop, trapeziumBase, trapeziumHeight,
                           slopingSide(trapeziumSlope, trapeziumHeight)),
-        measuredParallelogram(inCm(parallelogramBase), inCm(parallelogramHeight),
+        measuredParallelogram(parallelogramBase, parallelogramHeight,
                               slopingSide(parallelogramSlope, parallelogramHeight)),
         measuredCircle(inCm(diameter)),
     });

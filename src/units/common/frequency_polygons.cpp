@@ -59,10 +59,10 @@ void twoFrequencyPolygons(Sheet& sheet, Draw& draw, Handover& handover) {
     addLegend(graph, {11500, 5.55}, Series::Second, "Best Motors");
 
     sheet.text(
-        "The frequency polygons show the prices of the {} cars at Ace Autos and the {} cars at Best Motors.\n"
-        "The classes are:",
+        "The frequency polygons show the prices of the {} cars at Ace Autos and the {} cars at Best Motors.",
         carCount, carCount);
-    sheet.add(Spread{{first.classLabel(0), first.classLabel(1), first.classLabel(2), first.classLabel(3)}});
+    sheet.key("Classes",
+              {first.classLabel(0), first.classLabel(1), first.classLabel(2), first.classLabel(3)});
     sheet.columns({4, 3});
     sheet.figure(graph);
 

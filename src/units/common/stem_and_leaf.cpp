@@ -33,8 +33,11 @@ void stemAndLeaf(Sheet& sheet, Draw& draw) {
         }
     }
     sheet.table(rows, Table::Look::StemAndLeaves);
+    // Any true key is right; the one shown is the last time in the diagram.
+    const int keyed = times[8];
     sheet.part(firstSkill, "Write a key.")
-        .answer("{} | {} means {}", box("sl13", 3).wide(2), box("sl14", 4).wide(2), box("sl15", 34).wide(3))
+        .answer("{} | {} means {}", box("sl13", keyed / 10).wide(2), box("sl14", keyed % 10).wide(2),
+                box("sl15", keyed).wide(3))
         .rightWhen([](const Answers& own) { return 10 * own["sl13"] + own["sl14"] == own["sl15"]; })
         .below();
 

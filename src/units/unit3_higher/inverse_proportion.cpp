@@ -15,8 +15,8 @@ void inverseProportion(Sheet& sheet, Draw& draw) {
     const int b = draw.integer(2, 6);
 
     sheet.task("Each graph shows one of these four kinds of proportion. Type its number under the graph.");
-    sheet.add(Spread{{"**Kind 1:** $y ∝ x$", "**Kind 2:** $y ∝ x^2$", "**Kind 3:** $y ∝ sqrt(x)$",
-                      "**Kind 4:** $y ∝ frac(1, x)$"}});
+    sheet.key("Kinds of proportion",
+              {"**1:** $y ∝ x$", "**2:** $y ∝ x^2$", "**3:** $y ∝ sqrt(x)$", "**4:** $y ∝ frac(1, x)$"});
     std::vector<Figure> graphs;
     for (int place = 0; place < 3; ++place) {
         const int kind = kinds.at(place);

@@ -39,8 +39,7 @@ void quadraticGraphs(Sheet& sheet, Draw& draw) {
     const int constant = 2 * draw.integer(10, 30);
 
     sheet.task("The first graph is $y = f(x)$. Under each of the others, type the number of its equation.");
-    sheet.add(Spread{
-        {"**Equation 1:** $y = f(x) + 2$", "**Equation 2:** $y = f(x + 2)$", "**Equation 3:** $y = -f(x)$"}});
+    sheet.key("Equations", {"**1:** $y = f(x) + 2$", "**2:** $y = f(x + 2)$", "**3:** $y = -f(x)$"});
     Graph original = graphOf({{0, 0}, 1}, {.width = 2.2});
     original.caption = "$y = f(x)$";
     sheet.columns({1, 1, 1, 1});
