@@ -104,7 +104,8 @@ Reply saveMarks(const Question* question, Store& store, StudentId student, const
 
 }  // namespace
 
-Endpoints::Endpoints(const std::filesystem::path& dataDirectory) : workers_(dataDirectory) {
+Endpoints::Endpoints(const std::filesystem::path& dataDirectory)
+    : errors_(std::cerr), workers_(dataDirectory) {
     const auto add = [this](std::string_view name, Handler handler) {
         handlers_.emplace(std::string(folder).append(name), std::move(handler));
     };
@@ -137,7 +138,7 @@ Task<Reply> Endpoints::answer(const Request& request) {
     } catch (const Refusal& refusal) {
         co_return failureReply(refusal.status, refusal.what());
     } catch (const std::exception& error) {
-        std::cerr << "tickmark-service: a request failed: " << error.what() << '\n';
+        errors_.report(std::string("tickmark-service: a request failed: ") + error.what());
         co_return failureReply(Status::Unavailable, "the service cannot do that just now");
     }
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "service/error_report.h"
 #include "service/form.h"
 #include "service/throttle.h"
 #include "service/workers.h"
@@ -39,6 +40,7 @@ private:
     // The same, if the form has the right school name, user id and password; otherwise gives nothing.
     Task<std::optional<Reply>> withPassword(const Form& form, std::function<Reply(Store&, StudentId)> work);
 
+    ErrorReport errors_;
     std::unordered_map<std::string, Handler> handlers_;  // by path
     Throttle throttle_;
     Workers workers_;

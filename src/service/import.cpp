@@ -100,6 +100,7 @@ ImportResult importAccounts(const std::filesystem::path& dataDirectory,
 
     ImportResult result;
     store.transact([&] {
+        result = {};
         for (const Account& account : accounts) {
             if (store.addStudent(account.profile, account.passwordHash)) {
                 ++result.added;

@@ -2,8 +2,10 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/core.h>
+#include <sqlite3.h>
 
 #include <algorithm>
+#include <bit>
 #include <unordered_map>
 
 #include "service/text.h"
@@ -108,14 +110,17 @@ fs::path fileIn(const fs::path& dataDirectory) {
 class Store::Connection {
 public:
     explicit Connection(const fs::path& file)
-        : database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, lockWaitMilliseconds) {
+        : database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, lockWaitMilliseconds),
+          directory_(file.parent_path()) {
         // It holds password hashes. SQLite gives its side files the same permissions.
         if (fs::is_empty(file)) fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
         // With very many students each save lands on a page of its own. Small pages, up to 128 MiB of them
-        // in the cache, and copying the log back only every 64 MiB, make such saves cheaper.
-        database.exec(
-            "PRAGMA page_size = 1024; PRAGMA cache_size = -131072; PRAGMA wal_autocheckpoint = 64000");
+        // in the cache, and copying the log back only rarely on a roomy disk, make such saves cheaper.
+        database.exec("PRAGMA page_size = 1024; PRAGMA cache_size = -131072");
         database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+        frameSize_ = walFrameHeaderSize + database.execAndGet("PRAGMA page_size").getInt();
+        // In place of SQLite's own checkpoints, which know nothing of the disk.
+        sqlite3_wal_hook(database.getHandle(), &Connection::noteLogLength, this);
     }
 
     // `sql` is a literal: it is prepared once and found again by its address.
@@ -124,9 +129,46 @@ public:
         return Query(prepared_.try_emplace(sql, database, sql).first->second, values...);
     }
 
+    // After a commit. The log is copied back into the database before it takes more than a share of the
+    // disk's free space, and when it starts again from the top it is cut back to that share. Never throws,
+    // since the commit has happened.
+    void keepLogSmall() {
+        std::error_code unknown;  // then as if the disk were roomy
+        const std::uintmax_t free = fs::space(directory_, unknown).available;
+        const std::uintmax_t allowance = std::clamp(std::bit_floor(free / 4), smallestLog, largestLog);
+        if (allowance != allowance_ &&
+            database.tryExec(fmt::format("PRAGMA journal_size_limit = {}", allowance)) == SQLITE_OK)
+            allowance_ = allowance;
+        if (uncopiedFrames_ * frameSize_ >= allowance) copyLogBack();
+    }
+
+    // Then the next commit writes the log from its start, in space that the file already has. False if not
+    // all of it could be copied, as when the database has grown and the disk has no room for it.
+    bool copyLogBack() {
+        int frames = 0, copied = 0;
+        const int result = sqlite3_wal_checkpoint_v2(database.getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
+                                                     &frames, &copied);
+        const bool complete = result == SQLITE_OK && copied == frames;
+        if (complete) uncopiedFrames_ = 0;
+        return complete;
+    }
+
     SQLite::Database database;
 
 private:
+    static constexpr std::uintmax_t walFrameHeaderSize = 24;
+    static constexpr std::uintmax_t smallestLog = 64 * 1024;
+    static constexpr std::uintmax_t largestLog = 64 * 1024 * 1024;
+
+    static int noteLogLength(void* connection, sqlite3*, const char*, int frames) {
+        static_cast<Connection*>(connection)->uncopiedFrames_ = static_cast<std::uintmax_t>(frames);
+        return SQLITE_OK;
+    }
+
+    fs::path directory_;
+    std::uintmax_t frameSize_ = 0;
+    std::uintmax_t uncopiedFrames_ = 0;
+    std::uintmax_t allowance_ = 0;
     std::unordered_map<const char*, SQLite::Statement> prepared_;
 };
 
@@ -154,14 +196,23 @@ Store::Store(const fs::path& dataDirectory) {
 Store::~Store() = default;
 
 void Store::transact(const std::function<void()>& work) {
-    connection_->query("BEGIN IMMEDIATE").run();
+    const auto attempt = [&] {
+        connection_->query("BEGIN IMMEDIATE").run();
+        try {
+            work();
+            connection_->query("COMMIT").run();
+        } catch (...) {
+            connection_->database.tryExec("ROLLBACK");  // after some errors SQLite has already done so
+            throw;
+        }
+    };
     try {
-        work();
-        connection_->query("COMMIT").run();
-    } catch (...) {
-        connection_->database.tryExec("ROLLBACK");  // after some errors SQLite has already done so
-        throw;
+        attempt();
+    } catch (const SQLite::Exception& error) {
+        if (error.getErrorCode() != SQLITE_FULL || !connection_->copyLogBack()) throw;
+        attempt();
     }
+    connection_->keepLogSmall();
 }
 
 std::optional<StudentId> Store::addStudent(const Profile& profile, const std::string& passwordHash) {

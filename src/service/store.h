@@ -36,7 +36,8 @@ public:
     explicit Store(const std::filesystem::path& dataDirectory);
     ~Store();
 
-    // When this returns, all that `work` changed is on disk; when it throws, none is.
+    // When this returns, all that `work` changed is on disk; when it throws, none is. On a full disk it makes
+    // room and runs `work` once more, so `work` must be fit to run again after a rollback.
     void transact(const std::function<void()>& work);
 
     // These two give nothing, or false, when the school already has that user id.

@@ -33,6 +33,7 @@ void StoreQueue::commit(std::span<Job> jobs) {
     try {
         store_.transact([&] {
             begun = true;
+            errors.assign(jobs.size(), nullptr);
             for (std::size_t index = 0; index < jobs.size(); ++index) {
                 try {
                     jobs[index].work(store_);

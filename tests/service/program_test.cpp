@@ -1,16 +1,11 @@
 // tickmark-service as a process: how it starts, stops and survives.
-#include <fcntl.h>
-#include <sys/prctl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
 #include <atomic>
-#include <csignal>
 #include <fstream>
 #include <list>
 #include <thread>
 
 #include "fixture.h"
+#include "process.h"
 #include "service/secrets.h"
 #include "service/store.h"
 
@@ -19,67 +14,6 @@ namespace {
 
 using testing::HasSubstr;
 using testing::StartsWith;
-
-class Process {
-public:
-    explicit Process(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), SERVICE_PROGRAM);
-        std::vector<char*> pointers;
-        for (std::string& argument : arguments) pointers.push_back(argument.data());
-        pointers.push_back(nullptr);
-
-        int ends[2];
-        if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
-        id_ = fork();
-        if (id_ < 0) throw std::runtime_error("no process");
-        if (id_ == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            dup2(ends[1], STDOUT_FILENO);
-            dup2(ends[1], STDERR_FILENO);
-            execv(pointers[0], pointers.data());
-            _exit(127);
-        }
-        close(ends[1]);
-        output_ = ends[0];
-    }
-    Process(const Process&) = delete;
-    ~Process() {
-        if (id_ != 0) stop(SIGKILL);
-        close(output_);
-    }
-
-    std::string readLine() {
-        std::string line;
-        for (char character = 0; read(output_, &character, 1) == 1 && character != '\n';) line += character;
-        return line;
-    }
-    std::string readAddress() {
-        const std::string line = readLine();
-        return line.substr(line.find("http://"));
-    }
-
-    void limit(decltype(RLIMIT_FSIZE) resource, rlim_t value) {
-        rlimit limits{};
-        prlimit(id_, resource, nullptr, &limits);
-        limits.rlim_cur = std::min(value, limits.rlim_max);
-        ASSERT_EQ(prlimit(id_, resource, &limits, nullptr), 0);
-    }
-
-    // These give the exit code, or -1 for death by a signal.
-    int wait() {
-        int status = 0;
-        waitpid(std::exchange(id_, 0), &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    int stop(int signal) {
-        kill(id_, signal);
-        return wait();
-    }
-
-private:
-    pid_t id_;
-    int output_;
-};
 
 class Program : public testing::Test {
 protected:
@@ -138,7 +72,8 @@ TEST_F(Program, IdleConnectionsCannotUseUpItsFileDescriptors) {
     EXPECT_EQ(Client(address).post("checkclassuser3.php", ada)["var1"], "1,2,0");
 }
 
-// Stands in for a full disk with a limit on file size, which needs no privileges.
+// Stands in for a disk that takes no more writes, not even where the log has room, with a limit on file size,
+// which needs no privileges.
 TEST_F(Program, WithAFullDiskASaveFailsButNothingElseDoes) {
     start();
     Client client(address);
@@ -148,7 +83,7 @@ TEST_F(Program, WithAFullDiskASaveFailsButNothingElseDoes) {
     };
     ASSERT_EQ(save("H1.1")["success"], "true");
 
-    service->limit(RLIMIT_FSIZE, file_size(data / "tickmark.db-wal") + 100);
+    service->limit(RLIMIT_FSIZE, 0);
     {
         // Its reads share transactions with the failing saves.
         const std::jthread reader([&, cookie = client.cookie](std::stop_token stop) {
