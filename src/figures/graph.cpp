@@ -30,11 +30,11 @@ Style gridStyle(const Axis& axis, double value) {
     return {.line = numbered ? Ink::Grid : Ink::FineGrid, .width = 1};
 }
 
-// A number may step aside for a curve, so little that it still stands beside its own tick and clear of the
-// next number; where that is not enough, the curve is cut round it.
-double leewayOn(const Axis& axis, double pixels, double numberSize) {
+// A number may step aside for a curve, up to a reach that keeps it beside its own tick, and clear of the next
+// number; where that is not enough, the curve is cut round it.
+double leewayOn(const Axis& axis, double pixels, double numberSize, double reach) {
     const double spacing = pixels * axis.numberEvery / (axis.to - axis.from);
-    return std::clamp(std::min((spacing - numberSize) / 2, numberSize / 2 - 2), 0.0, numberSize);
+    return std::clamp((spacing - numberSize) / 2, 0.0, reach);
 }
 
 // The stretch of a segment, as fractions of its length, that lies between two limits on one axis.
@@ -130,8 +130,9 @@ void Graph::drawGrid() {
 void Graph::drawScales(Point origin, bool onTheGrid) {
     const double widest = digitWidth * static_cast<double>(std::max(scaleNumber(across_.from).size(),
                                                                     scaleNumber(across_.to).size()));
-    const Point leewayAcross{leewayOn(across_, size.x, widest), 0};
-    const Point leewayUpwards{0, leewayOn(upwards_, size.y, digitHeight)};
+    // A tick under a number stays within its width; one beside a number, level with some of its ink.
+    const Point leewayAcross{leewayOn(across_, size.x, widest, widest / 2 - 2), 0};
+    const Point leewayUpwards{0, leewayOn(upwards_, size.y, digitHeight, digitHeight / 2)};
     const auto number = [&](Point at, double value, Point side) {
         // The other axis would run through this zero.
         const bool otherAxisGoesOn = side == towards::left ? at.x > across_.from : at.y > upwards_.from;

@@ -9,9 +9,11 @@ namespace tickmark::typeset {
 namespace {
 
 constexpr qreal labelSize = 14;
-// Between a label's ink and the middle of a line that passes it, a little more than half the thickest line;
-// a knocked-out label cuts the lines as far round it. Marks, such as ticks, are kept clear of the ink itself.
+// Between a label's ink and the middle of a line that passes it, a little more than half the thickest line.
+// Marks, such as ticks, are kept clear of the ink itself.
 constexpr qreal clearance = 3;
+// Between a knocked-out label's ink and the ends of the lines cut round it.
+constexpr qreal knockOutMargin = 2;
 
 QColor colourOf(Ink ink, const Context& context) {
     switch (ink) {
@@ -103,8 +105,15 @@ QRectF grown(const QRectF& area, qreal by) {
 }
 
 // Its own place if that is clear, else the nearest clear one along its leeway, and then the same on the far
-// side of its point if it may stand there; its own place if none is clear.
-QPointF clearOrigin(const Label& label, QPointF anchor, const QRectF& ink, const Strokes& strokes) {
+// side of its point if it may stand there; its own place if none is clear. Clear of the lines and marks, and
+// of the labels already placed.
+QPointF clearOrigin(const Label& label, QPointF anchor, const QRectF& ink, const Strokes& strokes,
+                    const std::vector<QRectF>& taken) {
+    const auto isClear = [&](const QRectF& room) {
+        const auto meets = [&room](const QRectF& other) { return grown(other, 2).intersects(room); };
+        return !isStruck(grown(room, clearance), strokes.lines) && !isStruck(grown(room, 1), strokes.marks) &&
+               std::ranges::none_of(taken, meets);
+    };
     std::vector<Point> sides{label.direction};
     if (label.eitherSide) sides.push_back(label.direction * -1);
     for (const Point side : sides) {
@@ -115,10 +124,7 @@ QPointF clearOrigin(const Label& label, QPointF anchor, const QRectF& ink, const
         for (int pixels = 0; pixels <= label.leeway.length(); ++pixels) {
             for (const int way : {-1, 1}) {
                 const QPointF slid = origin + onPage(along * (way * pixels));
-                const QRectF room = ink.translated(slid);
-                if (!isStruck(grown(room, clearance), strokes.lines) &&
-                    !isStruck(grown(room, 1), strokes.marks))
-                    return slid;
+                if (isClear(ink.translated(slid))) return slid;
             }
         }
     }
@@ -127,7 +133,7 @@ QPointF clearOrigin(const Label& label, QPointF anchor, const QRectF& ink, const
 
 // Gives back the room that the label takes. A backed label adds to the holes, where lines are cut.
 QRectF drawLabel(const Label& label, QPointF anchor, const Strokes& strokes, const Context& context,
-                 Drawing& result, QPainterPath& holes) {
+                 Drawing& result, QPainterPath& holes, std::vector<QRectF>& taken) {
     const bool isMaths = label.text.source.find('$') != std::string::npos;
     const qreal size = label.backed && label.ink == Ink::Muted ? 13 : isMaths ? labelSize + 1 : labelSize;
     Drawing text = setText(label.text, context.inColour(colourOf(label.ink, context)).atSize(size), unlimited,
@@ -135,8 +141,9 @@ QRectF drawLabel(const Label& label, QPointF anchor, const Strokes& strokes, con
     if (label.upright) text.turnUpright();
 
     const QRectF ink = text.bounds().adjusted(0, 0, -text.reserve, 0);
-    const QPointF origin = clearOrigin(label, anchor, ink, strokes);
-    if (label.backed) holes.addRoundedRect(grown(ink.translated(origin), clearance), 3, 3);
+    const QPointF origin = clearOrigin(label, anchor, ink, strokes, taken);
+    taken.push_back(ink.translated(origin));
+    if (label.backed) holes.addRoundedRect(grown(ink.translated(origin), knockOutMargin), 3, 3);
     const QRectF room = text.bounds().translated(origin);
     text.move(origin);
     if (context.page->audited) result.faults += strikesOn(text, label.backed && label.onScale, strokes);
@@ -198,13 +205,15 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
     Drawing labels;
     QPainterPath holes;
     holes.setFillRule(Qt::WindingFill);
+    std::vector<QRectF> taken;
     for (const Label& label : figure.labels) {
         if (!label.text.empty())
-            extent |= drawLabel(label, locate(label.at), strokes, context, labels, holes);
+            extent |= drawLabel(label, locate(label.at), strokes, context, labels, holes, taken);
     }
     if (!figure.caption.empty()) {
         const Label caption{.text = figure.caption, .direction = towards::bottom, .ink = Ink::Muted};
-        extent |= drawLabel(caption, {extent.center().x(), extent.bottom()}, {}, context, labels, holes);
+        extent |=
+            drawLabel(caption, {extent.center().x(), extent.bottom()}, {}, context, labels, holes, taken);
     }
     knockOut(result.shapes, holes);
     result.place(std::move(labels), {});
