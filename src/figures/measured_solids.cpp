@@ -88,6 +88,13 @@ Figure letteredCuboid(Markup width, Markup depth, Markup height, std::string_vie
     for (const char letter : path) points.push_back(corner(letter));
     figure.polyline(points, {.line = Ink::Blue, .width = 2.2});
     if (points.size() == 3) markAngle(figure, points[0], points[1], points[2], {}, Ink::Blue);
+    if (path.size() == 3) {
+        figure.describe(
+            fmt::format("The lines {} and {} are drawn in blue, with the angle {} between them marked",
+                        path.substr(0, 2), path.substr(1), path));
+    } else {
+        figure.describe(fmt::format("The line {} is drawn in blue", path));
+    }
     return figure.fit(225, 165);
 }
 
