@@ -78,9 +78,15 @@ std::string cornersInWords(const Outline& shape) {
     return words;
 }
 
-void drawNamed(Figure& grid, const Outline& shape, std::string_view name, Ink ink) {
+void drawNamed(Figure& grid, const Outline& shape, std::string_view name, Ink ink, bool nameBeside) {
     grid.polygon(shape, {.line = ink, .fill = ink, .fillOpacity = 0.2, .width = 1.8});
-    grid.label(centroid(shape), fmt::format("**{}**", name));
+    if (!nameBeside) {
+        grid.label(centroid(shape), fmt::format("**{}**", name));
+        return;
+    }
+    const auto [lowest, highest] = std::ranges::minmax(shape, {}, &Point::y);
+    const double left = std::ranges::min(shape, {}, &Point::x).x;
+    grid.label({left, (lowest.y + highest.y) / 2}, fmt::format("**{}**", name), towards::left).gap = 5;
 }
 
 Figure onSquaredPaper(const Outline& shape, double pixelsPerSquare) {

@@ -22,8 +22,8 @@ Outline enlarged(Outline shape, double factor);
 
 // "(0, 0), (4, 0), (0, 3)", for a screen reader. The corners must lie on a grid.
 std::string cornersInWords(const Outline& shape);
-// A shape on a coordinate grid, with its name inside it.
-void drawNamed(Figure& grid, const Outline& shape, std::string_view name, Ink ink);
+// A shape on a coordinate grid, with its name inside it, or to its left where it is too small to hold it.
+void drawNamed(Figure& grid, const Outline& shape, std::string_view name, Ink ink, bool nameBeside = false);
 // A shape with its corners on whole numbers, in the middle of a patch of squared paper six squares wide.
 Figure onSquaredPaper(const Outline& shape, double pixelsPerSquare);
 

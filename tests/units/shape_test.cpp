@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "inspect/contents.h"
+#include "units/questions.h"
 #include "units/worked_cases.h"
 
 namespace tickmark {
@@ -72,6 +74,44 @@ TEST(Shape, Transformations) {
                     {"all right", "opt3 opt9 " + boxes("U3fqu7ansbox", {"-0", "0", "15625", "3750"}), {3, 2}},
                     {"an empty box is not zero", "U3fqu7ansbox1=0", {0, 0}},
                 });
+}
+
+double distanceToSide(Point point, Point from, Point to) {
+    const Point side = to - from;
+    const double along = std::clamp(
+        ((point.x - from.x) * side.x + (point.y - from.y) * side.y) / (side.x * side.x + side.y * side.y),
+        0.0, 1.0);
+    return (point - (from + side * along)).length();
+}
+
+// How near two shapes that do not overlap come: the nearest that a corner of one comes to a side of the
+// other.
+double gapBetween(const Path& one, const Path& other) {
+    double gap = INFINITY;
+    for (const auto& [corners, sides] : {std::pair(&one, &other), std::pair(&other, &one)}) {
+        for (const Spot& corner : corners->spots) {
+            for (std::size_t index = 0; index < sides->spots.size(); ++index) {
+                const Point from = sides->spots[index].at;
+                const Point to = sides->spots[(index + 1) % sides->spots.size()].at;
+                gap = std::min(gap, distanceToSide(corner.at, from, to));
+            }
+        }
+    }
+    return gap;
+}
+
+TEST(Shape, NoTwoShapesOnTheTransformationsGridTouch) {
+    Draw draw = Draw::scripted({2, 2, 1, 1, 3});
+    const Sheet sheet = setQuestionAlone(inspect::questionCalled("H3.8"), draw);
+    std::vector<const Path*> shapes;
+    for (const Path& path : sheet.embeddedFigures().front().paths) {
+        if (path.closed && path.style.fill != Ink::None) shapes.push_back(&path);
+    }
+    ASSERT_EQ(shapes.size(), 6U);
+    for (std::size_t one = 0; one < shapes.size(); ++one) {
+        for (std::size_t other = one + 1; other < shapes.size(); ++other)
+            EXPECT_GE(gapBetween(*shapes[one], *shapes[other]), 1) << "shapes " << one << " and " << other;
+    }
 }
 
 TEST(Shape, Vectors) {

@@ -12,9 +12,11 @@ constexpr Point origin{0, 0};
 constexpr Point centreForC{1, 2};
 
 // A is symmetric about y = x, which makes B and E rotations of it about the origin as well as reflections. It
-// has no rotational symmetry, so each rotation has one centre. It stands where no image covers an axis.
+// has no rotational symmetry, so each rotation has one centre. It stands where no image covers an axis. Its
+// symmetry also makes F, its mirror image in y = 1, the image D moved up by 2, so A is less than 2 high
+// everywhere, or D and F would meet.
 Figure triangleAndImages() {
-    const Outline original{{5, 5}, {7, 5}, {5, 7}};
+    const Outline original{{5, 5}, {6, 5}, {5, 6}};
     const std::vector<std::pair<std::string_view, Outline>> shapes{
         {"A", original},
         {"B", reflected(original, origin, {0, 1})},
@@ -25,7 +27,7 @@ Figure triangleAndImages() {
     };
     Graph grid = Graph::plane("Six triangles on a coordinate grid.", {-7, 7}, {-7, 7}, {350, 350});
     for (const auto& [name, corners] : shapes) {
-        drawNamed(grid, corners, name, name == "A" ? Ink::Accent : Ink::Blue);
+        drawNamed(grid, corners, name, name == "A" ? Ink::Accent : Ink::Blue, true);
         grid.describe(fmt::format("{} has corners {}", name, cornersInWords(corners)));
     }
     return grid;
