@@ -1,4 +1,4 @@
-// tickmark-service as a process of its own, whose output the test reads.
+// A program run by a test, whose output the test reads.
 #pragma once
 
 #include <fcntl.h>
@@ -19,10 +19,11 @@
 
 namespace tickmark::service {
 
+// A program of the test's own choosing, by default tickmark-service.
 class Process {
 public:
-    explicit Process(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), SERVICE_PROGRAM);
+    explicit Process(std::vector<std::string> arguments, std::string program = SERVICE_PROGRAM) {
+        arguments.insert(arguments.begin(), std::move(program));
         std::vector<char*> pointers;
         for (std::string& argument : arguments) pointers.push_back(argument.data());
         pointers.push_back(nullptr);

@@ -42,6 +42,15 @@ void runEvents() {
 }  // namespace
 
 Driver::Driver() : server(startService(dataDirectory)), web(QUrl(server->address().c_str())) {
+    begin();
+}
+
+Driver::Driver(const QUrl& serviceAddress) : web(serviceAddress) {
+    startOffScreen();
+    begin();
+}
+
+void Driver::begin() {
     qInstallMessageHandler(failOnWarning);
     restart();
 }

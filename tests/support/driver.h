@@ -27,6 +27,8 @@ class Server;
 class Driver : public testing::Test {
 public:
     Driver();
+    // With a service elsewhere, which the test looks after.
+    explicit Driver(const QUrl& serviceAddress);
     ~Driver() override;
 
     // A path names an item in sight by its objectName, after any of its ancestors': "login.userid".
@@ -73,6 +75,9 @@ public:
     TappedClient web;
     QList<QUrl> openedInBrowser;
     std::unique_ptr<Application> application;
+
+private:
+    void begin();
 };
 
 }  // namespace tickmark
