@@ -110,6 +110,10 @@ Faults descriptionFaults(const Sheet& sheet) {
         faults.insert(faults.end(), more.begin(), more.end());
     };
     for (const Figure& figure : sheet.embeddedFigures()) add(figure);
+    for (const Animation& film : sheet.animations()) {
+        add(film.frame(0));
+        add(film.frame(1));
+    }
     for (const Part& part : sheet.parts()) {
         for (const Option& option : part.offered()) {
             if (option.picture) add(*option.picture);

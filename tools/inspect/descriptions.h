@@ -11,7 +11,7 @@ namespace tickmark::inspect {
 // scale (the description gives the scale's range). The description reads aloud: no sign that a reader may
 // skip.
 Faults descriptionFaults(const Figure& figure);
-// The same for every figure of a sheet, options' pictures too.
+// The same for every figure of a sheet, options' pictures and the first and last frames of films too.
 Faults descriptionFaults(const Sheet& sheet);
 
 }  // namespace tickmark::inspect
