@@ -134,9 +134,11 @@ void Graph::drawScales(Point origin, bool onTheGrid) {
     const Point leewayAcross{leewayOn(across_, size.x, widest, widest / 2 - 2), 0};
     const Point leewayUpwards{0, leewayOn(upwards_, size.y, digitHeight, digitHeight / 2)};
     const auto number = [&](Point at, double value, Point side) {
-        // The other axis would run through this zero.
+        // The other axis would run through this zero, or would start beside it, over a number of its own.
         const bool otherAxisGoesOn = side == towards::left ? at.x > across_.from : at.y > upwards_.from;
-        if (value == 0 && otherAxisGoesOn) return;
+        const bool otherAxisStarts =
+            side == towards::left && upwards_.numberedAtEdge && !across_.numberedAtEdge && upwards_.from < 0;
+        if (value == 0 && (otherAxisGoesOn || otherAxisStarts)) return;
         // On an axis that runs through the grid, rather than along its edge, the tick crosses the axis and
         // the number may stand on either side of it.
         const bool inside = onTheGrid && (side == towards::left ? across_.from < at.x && at.x < across_.to

@@ -67,7 +67,7 @@ Figure proportion(double power, const char* statement, const char* formula) {
 Figure transformedParabola(const char* caption, Point shift, int sign) {
     const auto f = [](double x) { return (x - 2) * (x - 2) + 1; };
     Graph graph = Graph::plane(spokenText(caption), {-4, 5, 2, 1},
-                               {.from = -5, .to = 7, .numberEvery = 2, .numberedAtEdge = true}, {171, 192});
+                               {.from = -5, .to = 7, .numberEvery = 2, .numberedAtEdge = true}, {180, 252});
     graph.plot(f, style::dashed).plot([=](double x) { return sign * f(x - shift.x) + shift.y; });
     graph.caption = caption;
     return graph;

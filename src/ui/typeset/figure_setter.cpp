@@ -1,5 +1,6 @@
 #include <QPainterPathStroker>
 #include <algorithm>
+#include <optional>
 
 #include "ui/theme.h"
 #include "ui/typeset/audit.h"
@@ -104,15 +105,22 @@ QRectF grown(const QRectF& area, qreal by) {
     return area.adjusted(-by, -by, by, by);
 }
 
+// What a figure's labels keep clear of, and where they are knocked out of what passes behind them.
+struct Surroundings {
+    Strokes strokes;
+    std::vector<QRectF> taken;  // the ink of the labels already placed
+    QPainterPath gridHoles;     // round every backed label
+    QPainterPath lineHoles;     // round each number that found no clear place, where its lines are cut too
+};
+
 // Its own place if that is clear, else the nearest clear one along its leeway, and then the same on the far
-// side of its point if it may stand there; its own place if none is clear. Clear of the lines and marks, and
-// of the labels already placed.
-QPointF clearOrigin(const Label& label, QPointF anchor, const QRectF& ink, const Strokes& strokes,
-                    const std::vector<QRectF>& taken) {
+// side of its point if it may stand there. Clear of the lines and marks, and of the labels already placed.
+std::optional<QPointF> clearOrigin(const Label& label, QPointF anchor, const QRectF& ink,
+                                   const Surroundings& around) {
     const auto isClear = [&](const QRectF& room) {
         const auto meets = [&room](const QRectF& other) { return grown(other, 2).intersects(room); };
-        return !isStruck(grown(room, clearance), strokes.lines) && !isStruck(grown(room, 1), strokes.marks) &&
-               std::ranges::none_of(taken, meets);
+        return !isStruck(grown(room, clearance), around.strokes.lines) &&
+               !isStruck(grown(room, 1), around.strokes.marks) && std::ranges::none_of(around.taken, meets);
     };
     std::vector<Point> sides{label.direction};
     if (label.eitherSide) sides.push_back(label.direction * -1);
@@ -128,12 +136,12 @@ QPointF clearOrigin(const Label& label, QPointF anchor, const QRectF& ink, const
             }
         }
     }
-    return anchor + offsetOf(label, ink.size()) - ink.center();
+    return std::nullopt;
 }
 
-// Gives back the room that the label takes. A backed label adds to the holes, where lines are cut.
-QRectF drawLabel(const Label& label, QPointF anchor, const Strokes& strokes, const Context& context,
-                 Drawing& result, QPainterPath& holes, std::vector<QRectF>& taken) {
+// Gives back the room that the label takes.
+QRectF drawLabel(const Label& label, QPointF anchor, const Context& context, Surroundings& around,
+                 Drawing& result) {
     const bool isMaths = label.text.source.find('$') != std::string::npos;
     const qreal size = label.backed && label.ink == Ink::Muted ? 13 : isMaths ? labelSize + 1 : labelSize;
     Drawing text = setText(label.text, context.inColour(colourOf(label.ink, context)).atSize(size), unlimited,
@@ -141,12 +149,17 @@ QRectF drawLabel(const Label& label, QPointF anchor, const Strokes& strokes, con
     if (label.upright) text.turnUpright();
 
     const QRectF ink = text.bounds().adjusted(0, 0, -text.reserve, 0);
-    const QPointF origin = clearOrigin(label, anchor, ink, strokes, taken);
-    taken.push_back(ink.translated(origin));
-    if (label.backed) holes.addRoundedRect(grown(ink.translated(origin), knockOutMargin), 3, 3);
+    const std::optional<QPointF> clear = clearOrigin(label, anchor, ink, around);
+    const QPointF origin = clear.value_or(anchor + offsetOf(label, ink.size()) - ink.center());
+    around.taken.push_back(ink.translated(origin));
+    const bool linesPassBehind = label.backed && label.onScale;
+    if (label.backed) around.gridHoles.addRoundedRect(grown(ink.translated(origin), knockOutMargin), 3, 3);
+    if (linesPassBehind && !clear)
+        around.lineHoles.addRoundedRect(grown(ink.translated(origin), knockOutMargin), 3, 3);
+
     const QRectF room = text.bounds().translated(origin);
     text.move(origin);
-    if (context.page->audited) result.faults += strikesOn(text, label.backed && label.onScale, strokes);
+    if (context.page->audited) result.faults += strikesOn(text, linesPassBehind, around.strokes);
     result.place(std::move(text), {});
     return room;
 }
@@ -184,38 +197,41 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
         return onPage(Point(spot.at.x * scale.x, spot.at.y * scale.y) + spot.shift);
     };
 
+    // The grid lies under everything else.
+    Drawing grid;
     Drawing result;
     QRectF extent;
-    Strokes strokes;
+    Surroundings around;
     for (const Path& path : figure.paths) {
         QPolygonF points;
         for (const Spot& spot : path.spots) points << locate(spot);
         const qreal overhang = path.style.arrowAtStart || path.style.arrowAtEnd ? 4 : 1.5;
         extent |= points.boundingRect().adjusted(-overhang, -overhang, overhang, overhang);
-        drawPath(path, points, context, result);
+        const Ink ink = path.style.line;
+        const bool isGrid = ink == Ink::Grid || ink == Ink::FineGrid;
+        drawPath(path, points, context, isGrid ? grid : result);
 
         if (path.closed) points << points.first();
         // A shaded region may lie behind a label, but not a dot.
-        const Ink ink = path.style.line;
         if (isMark(path) && (ink != Ink::None || path.style.fill != Ink::None))
-            strokes.marks.push_back(points);
-        else if (ink != Ink::None && ink != Ink::Grid && ink != Ink::FineGrid)
-            strokes.lines.push_back(points);
+            around.strokes.marks.push_back(points);
+        else if (ink != Ink::None && !isGrid)
+            around.strokes.lines.push_back(points);
     }
     Drawing labels;
-    QPainterPath holes;
-    holes.setFillRule(Qt::WindingFill);
-    std::vector<QRectF> taken;
+    around.gridHoles.setFillRule(Qt::WindingFill);
+    around.lineHoles.setFillRule(Qt::WindingFill);
     for (const Label& label : figure.labels) {
-        if (!label.text.empty())
-            extent |= drawLabel(label, locate(label.at), strokes, context, labels, holes, taken);
+        if (!label.text.empty()) extent |= drawLabel(label, locate(label.at), context, around, labels);
     }
     if (!figure.caption.empty()) {
         const Label caption{.text = figure.caption, .direction = towards::bottom, .ink = Ink::Muted};
-        extent |=
-            drawLabel(caption, {extent.center().x(), extent.bottom()}, {}, context, labels, holes, taken);
+        extent |= drawLabel(caption, {extent.center().x(), extent.bottom()}, context, around, labels);
     }
-    knockOut(result.shapes, holes);
+    knockOut(grid.shapes, around.gridHoles);
+    knockOut(result.shapes, around.lineHoles);
+    result.shapes.insert(result.shapes.begin(), std::make_move_iterator(grid.shapes.begin()),
+                         std::make_move_iterator(grid.shapes.end()));
     result.place(std::move(labels), {});
 
     // Whole pixels keep a grid as sharp on the page as it is here.
