@@ -42,10 +42,7 @@ std::string lowered(std::string_view text) {
 }
 
 // As whole words: "1" is not in "10", nor "A" in "At"; but a point's letter may be in a name such as "ABCD".
-// A word may start a sentence, so only a letter on its own must match in case.
-bool says(std::string_view description, std::string_view words) {
-    if (words.size() > 1 && words != lowered(words) && description != lowered(description))
-        return says(lowered(description), lowered(words));
+bool saysExactly(std::string_view description, std::string_view words) {
     const bool isPointName = words.size() == 1 && isCapitals(words);
     for (std::size_t at = description.find(words); at != std::string_view::npos;
          at = description.find(words, at + 1)) {
@@ -57,6 +54,12 @@ bool says(std::string_view description, std::string_view words) {
         if (isPointName && isCapitals(wordAround(description, at))) return true;
     }
     return false;
+}
+
+// A word may start a sentence, so only a letter on its own must match in case.
+bool says(std::string_view description, std::string_view words) {
+    return words.size() > 1 ? saysExactly(lowered(description), lowered(words))
+                            : saysExactly(description, words);
 }
 
 // What a screen reader may skip, or spell out sign by sign.
