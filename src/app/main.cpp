@@ -9,6 +9,7 @@
 #include "app/application.h"
 #include "service/server.h"
 #include "shell/http_client.h"
+#include "ui/window_fit.h"
 
 int main(int argc, char** argv) try {
     using namespace tickmark;
@@ -33,6 +34,7 @@ int main(int argc, char** argv) try {
                              .dataDirectory = data.path(),
                              .seed = QRandomGenerator::system()->generate64(),
                              .openInBrowser = QDesktopServices::openUrl});
+    fitToScreen(application.window());
     application.window().show();
     return QGuiApplication::exec();
 } catch (const std::exception& error) {

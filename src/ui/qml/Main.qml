@@ -22,8 +22,6 @@ Window {
     title: "Tickmark"
     width: Theme.stage.width
     height: Theme.stage.height
-    minimumWidth: Theme.stage.width * 0.75
-    minimumHeight: Theme.stage.height * 0.75
     color: Theme.desk
 
     Component.onCompleted: showScreen()
