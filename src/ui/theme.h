@@ -33,6 +33,8 @@ public:
     THEME_VALUE(QColor, right, 0x15, 0x73, 0x3E);
     THEME_VALUE(QColor, wrong, 0xBE, 0x28, 0x2D);
     THEME_VALUE(QColor, caution, 0x96, 0x5A, 0x00);
+    // Of the focus ring: unlike every accent, and 4.4:1 or more against the desk and the paper.
+    THEME_VALUE(QColor, focus, 0x0F, 0x62, 0xFE);
     THEME_VALUE(QColor, figureBlue, 0x1D, 0x5F, 0xC9);
     THEME_VALUE(QColor, figureRed, 0xCE, 0x33, 0x2B);
     THEME_VALUE(QColor, figureYellow, 0xFA, 0xD2, 0x3C);

@@ -43,7 +43,8 @@ TEST_F(Menu, ASelectionPanelForgetsItsTicksAndNeedsOneToBegin) {
     EXPECT_TRUE(shows("revisefoundation.button44"));
     EXPECT_FALSE(shows("button45") || shows("dot9") || shows("highlight1"));
 
-    for (const Qt::Key pressed : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Space}) key(pressed);
+    // From the first row, which has the keyboard as the panel opens.
+    for (const Qt::Key pressed : {Qt::Key_Down, Qt::Key_Space}) key(pressed);
     EXPECT_TRUE(shows("dot2"));
 }
 

@@ -15,8 +15,9 @@ Window {
             return
         accent = Theme.accent(controller.unit)
         overlay.setSource(controller.overlay && `screens/${controller.overlay}.qml`, { controller })
-        view.setSource(`screens/${controller.view}.qml`, { controller })
-        view.forceActiveFocus()
+        view.setSource(`screens/${controller.view}.qml`, { controller, bar: controls.bar })
+        // Taken at once if nothing is veiled, or else as the veil lifts.
+        ;(view.item.arrival ?? controls.wayOn)?.forceActiveFocus()
     }
 
     title: "Tickmark"
@@ -44,7 +45,13 @@ Window {
             onEnabledChanged: if (enabled) forceActiveFocus()
 
             Loader { id: view; anchors.fill: parent; focus: true }
-            StageControls { anchors.fill: parent; stage: window.stage; accent: window.accent }
+            StageControls {
+                id: controls
+                anchors.fill: parent
+                stage: window.stage
+                screen: window.shell.screen
+                accent: window.accent
+            }
         }
 
         Rectangle {

@@ -6,7 +6,12 @@ Item {
     id: controls
 
     required property QtObject stage
+    required property QtObject screen
     required property color accent
+    // Where a screen's own buttons in the bottom row go.
+    readonly property alias bar: bar
+    // The main action of a screen that names none.
+    readonly property Item wayOn: [checknsave, begin, back].find(button => button.enabled) ?? null
 
     component Shared: Button {
         required property QtObject sceneObject
@@ -40,8 +45,9 @@ Item {
         font.weight: Font.DemiBold
     }
 
-    // In the order of the Tab key: the way on comes straight after the page.
+    // In the order of the Tab key: the way on comes straight after the page, then the rest of the row from the left.
     Sliding {
+        id: checknsave
         objectName: "checknsave"
         sceneObject: controls.stage.checkNSave
         accent: controls.accent
@@ -49,6 +55,7 @@ Item {
         icon: "tick"
     }
     Sliding {
+        id: begin
         readonly property bool offered: sceneObject.enabled
         objectName: "begin"
         sceneObject: controls.stage.begin
@@ -58,6 +65,7 @@ Item {
         onOfferedChanged: if (offered) focus = true
     }
     Shared {
+        id: back
         objectName: "backtomenu"
         x: Theme.page.x
         width: 104
@@ -83,5 +91,10 @@ Item {
         accent: controls.accent
         text: "Summary"
         icon: "list"
+    }
+    Panel {
+        id: bar
+        anchors.fill: parent
+        sceneObject: controls.screen.panel
     }
 }

@@ -18,7 +18,7 @@ void ballsInBags(Sheet& sheet, Draw& draw) {
     sheet.text(
         "A bag holds only red and blue balls, and {} of them are red. The probability of picking a red ball "
         "is ${}$.\n"
-        "Click the word above that best describes the probability of picking a **blue** ball.",
+        "Choose the word above that best describes the probability of picking a **blue** ball.",
         quarter * redQuarters, Fraction{redQuarters, 4});
     sheet.part(secondSkill, "How many blue balls are in the bag?")
         .number("freqinput10", quarter * blueQuarters);

@@ -115,7 +115,7 @@ void scatterDiagram(Sheet& sheet, Draw& draw) {
     sheet.part(secondSkill, "Which line of best fit shows the general trend of the scatter diagram?")
         .choose(options("correlation", {"Blue", "Red"}, 4), correlation)
         .below();
-    sheet.part(thirdSkill, "One of the points doesn't fit the pattern. Click on it.").choose(points, outlier);
+    sheet.part(thirdSkill, "One of the points doesn't fit the pattern. Choose it.").choose(points, outlier);
 
     const int above = correlation == positive ? 175 : 168;
     const int below = correlation == positive ? 195 : 182;

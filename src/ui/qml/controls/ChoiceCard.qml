@@ -21,7 +21,7 @@ Pressable {
 
     Card {
         anchors.fill: parent
-        color: Theme.tint(card.accent, card.down ? 0.09 : card.hovered ? 0.03 : 0)
+        color: Theme.tint(card.accent, card.down || card.chosen ? 0.09 : card.hovered ? 0.03 : 0)
         border.color: card.chosen ? card.accent : card.hovered ? Theme.tint(card.accent, 0.5) : Theme.rule
         border.width: card.chosen ? 2 : 1
     }

@@ -1,7 +1,8 @@
 import QtQuick
 import Tickmark
 
-// A card in the middle of the stage, with a title and a close button. Escape closes it too.
+// A card in the middle of the stage, with a title and a close button. Escape closes it too. On arrival the
+// keyboard goes to the child that has `focus: true`, its first box or else its main action.
 FocusScope {
     id: dialog
 

@@ -6,5 +6,5 @@ Tile {
 
     radius: Theme.controlRadius
     color: Theme.paper
-    border { color: focused ? Theme.brand : Theme.outline; width: focused ? 2 : 1 }
+    border { color: focused ? Theme.focus : Theme.outline; width: focused ? 2 : 1 }
 }

@@ -9,7 +9,7 @@ Item {
     property color accent: Theme.brand
     property int radius: Theme.controlRadius
     property bool ringed: true
-    property int ringGap: 4
+    property int ringGap: 2
     readonly property bool hovered: mouse.containsMouse && enabled
     readonly property bool down: mouse.containsPress
 
@@ -33,13 +33,9 @@ Item {
         cursorShape: control.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
         onClicked: control.clicked()
     }
-    Tile {
-        z: 1
-        anchors.fill: parent
-        anchors.margins: -control.ringGap
+    FocusRing {
         visible: control.activeFocus && control.ringed
-        radius: control.radius + control.ringGap
-        color: "transparent"
-        border { color: control.accent; width: 2 }
+        radius: control.radius
+        gap: control.ringGap
     }
 }

@@ -10,10 +10,11 @@ Pressable {
     Accessible.role: Accessible.RadioButton
     Accessible.checked: chosen
 
-    FieldFrame {
+    Tile {
         anchors.fill: parent
-        focused: radio.chosen
+        radius: radio.radius
         color: Theme.tint(Theme.brand, radio.chosen ? 0.07 : radio.hovered ? 0.03 : 0)
+        border { color: radio.chosen ? Theme.brand : Theme.outline; width: radio.chosen ? 2 : 1 }
     }
     Tile {
         x: 14

@@ -5,6 +5,7 @@ ScreenView {
     id: view
 
     objectName: "summary"
+    arrival: skillslists
 
     Paper {
         Heading { x: 42; y: 28; text: "By unit" }
@@ -71,6 +72,8 @@ ScreenView {
         }
     }
     Button {
+        id: skillslists
+        parent: view.bar
         objectName: "skillslists"
         x: 692
         y: 588

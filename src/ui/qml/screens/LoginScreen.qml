@@ -11,7 +11,7 @@ ScreenView {
     }
 
     objectName: "login"
-    Component.onCompleted: (controller.userId === "" ? school : password).focus = true
+    arrival: controller.userId === "" ? school : password
 
     Welcome {}
     Item {

@@ -25,6 +25,7 @@ Dialog {
         Button { objectName: "nobutton"; width: 177; text: "No, stay"; onClicked: dialog.form.close() }
         Button {
             objectName: "yesbutton"
+            focus: true
             width: 177
             kind: Button.Primary
             text: "Yes, log out"

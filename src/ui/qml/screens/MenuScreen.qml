@@ -28,8 +28,20 @@ ScreenView {
     }
 
     objectName: "menu"
+    arrival: controller.tierHighlight === 2 ? higher : foundation
 
     Logo { x: 18; y: 18 }
+
+    Row {
+        anchors { right: parent.right; rightMargin: 12 }
+        y: 18
+        spacing: Theme.space / 2
+
+        Quiet { objectName: "reset"; text: "Start again"; icon: "reset"; onClicked: view.controller.reset() }
+        Quiet { objectName: "editprofile"; text: "Profile"; icon: "person"; onClicked: view.controller.information.fetch() }
+        Quiet { objectName: "suggestion"; text: "Suggestion"; icon: "speech"; onClicked: view.controller.suggestImprove.open() }
+        Quiet { objectName: "logout"; text: "Log out"; icon: "logout"; onClicked: view.controller.logoutMessage.open() }
+    }
 
     Step { y: 82; number: "1"; text: "Choose your tier" }
     Row {
@@ -39,6 +51,7 @@ ScreenView {
         spacing: 12
 
         ChoiceCard {
+            id: foundation
             objectName: "foundation"
             wide: true
             text: "Foundation"
@@ -49,6 +62,7 @@ ScreenView {
             onClicked: view.controller.chooseFoundation()
         }
         ChoiceCard {
+            id: higher
             objectName: "higher"
             wide: true
             text: "Higher"
@@ -192,15 +206,4 @@ ScreenView {
         }
     }
     Step { y: 438; number: "3"; text: "Choose your test"; opacity: view.controller.tester.opacity; visible: opacity > 0 }
-
-    Row {
-        anchors { right: parent.right; rightMargin: 12 }
-        y: 18
-        spacing: Theme.space / 2
-
-        Quiet { objectName: "reset"; text: "Start again"; icon: "reset"; onClicked: view.controller.reset() }
-        Quiet { objectName: "editprofile"; text: "Profile"; icon: "person"; onClicked: view.controller.information.fetch() }
-        Quiet { objectName: "suggestion"; text: "Suggestion"; icon: "speech"; onClicked: view.controller.suggestImprove.open() }
-        Quiet { objectName: "logout"; text: "Log out"; icon: "logout"; onClicked: view.controller.logoutMessage.open() }
-    }
 }

@@ -7,6 +7,7 @@ ScreenView {
     component BarText: Label { anchors.verticalCenter: parent.verticalCenter }
 
     objectName: "question"
+    arrival: sheet.opensWithBox ? sheet : null
 
     Row {
         anchors { right: parent.right; rightMargin: Theme.page.x }
@@ -35,6 +36,7 @@ ScreenView {
     }
     Paper {
         SheetView {
+            id: sheet
             anchors.fill: parent
             focus: true
             attempt: view.controller.attempt

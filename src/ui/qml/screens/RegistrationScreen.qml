@@ -30,6 +30,7 @@ ScreenView {
     }
 
     objectName: "login2"
+    arrival: existing
 
     Welcome {}
     Item {
@@ -41,6 +42,7 @@ ScreenView {
         Label { y: 44; text: "Your account keeps your marks and your place."; color: Theme.muted }
         Label { y: 96; text: "Has your school already given you a login?"; font.weight: Font.DemiBold }
         RadioCard {
+            id: existing
             objectName: "yescirclering"
             y: 126
             width: 218
@@ -73,6 +75,14 @@ ScreenView {
         MessageLine { y: 438; width: parent.width; form: view.controller }
         Caption { objectName: "hint"; x: 26; y: 460; text: view.controller.hint }
         Button {
+            objectName: "backbutton"
+            y: 500
+            width: 112
+            text: "Back"
+            icon: "back"
+            onClicked: view.controller.back()
+        }
+        Button {
             objectName: "createnew"
             x: 124
             y: 500
@@ -80,14 +90,6 @@ ScreenView {
             kind: Button.Primary
             text: view.controller.doneBefore.enabled ? "Complete my account" : "Create my account"
             onClicked: view.controller.create()
-        }
-        Button {
-            objectName: "backbutton"
-            y: 500
-            width: 112
-            text: "Back"
-            icon: "back"
-            onClicked: view.controller.back()
         }
     }
 }

@@ -11,9 +11,12 @@ Dialog {
         id: row
 
         required property var modelData
+        required property int index
+        property bool first: false
         readonly property bool ticked: dialog.form.ticked.includes(modelData.id)
 
         objectName: `button${modelData.id}`
+        focus: first && index === 0
         width: parent.width
         height: dialog.rowHeight
         radius: 5
@@ -78,6 +81,7 @@ Dialog {
                 id: unit
 
                 required property var modelData
+                required property int index
                 readonly property color accent: Theme.accent(modelData.number)
 
                 width: 276
@@ -91,7 +95,7 @@ Dialog {
                 }
                 Repeater {
                     model: unit.modelData.questions
-                    QuestionRow { accent: unit.accent }
+                    QuestionRow { accent: unit.accent; first: unit.index === 0 }
                 }
             }
         }

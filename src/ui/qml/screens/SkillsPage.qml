@@ -14,6 +14,7 @@ ScreenView {
     }
 
     objectName: "skills"
+    arrival: [next, previous].find(button => button.visible) ?? null
 
     Paper {
         ColumnTitle { x: 24; text: `Unit ${view.controller.unit} skills` }
@@ -80,20 +81,27 @@ ScreenView {
         color: Theme.muted
         text: `Page ${view.controller.page} of ${view.controller.pages}`
     }
-    PageButton {
-        objectName: view.controller.previousButton
-        x: 692
-        text: view.controller.page > 1 ? "Previous" : `Unit ${view.controller.unit - 1}`
-        icon: "previous"
-        onClicked: view.controller.turnBack()
-    }
-    PageButton {
-        objectName: view.controller.nextButton
-        x: 822
-        kind: Button.Primary
-        text: view.controller.page < view.controller.pages ? "Next" : `Unit ${view.controller.unit + 1}`
-        icon: "next"
-        iconAfter: true
-        onClicked: view.controller.turnOn()
+    Item {
+        parent: view.bar
+        anchors.fill: parent
+
+        PageButton {
+            id: previous
+            objectName: view.controller.previousButton
+            x: 692
+            text: view.controller.page > 1 ? "Previous" : `Unit ${view.controller.unit - 1}`
+            icon: "previous"
+            onClicked: view.controller.turnBack()
+        }
+        PageButton {
+            id: next
+            objectName: view.controller.nextButton
+            x: 822
+            kind: Button.Primary
+            text: view.controller.page < view.controller.pages ? "Next" : `Unit ${view.controller.unit + 1}`
+            icon: "next"
+            iconAfter: true
+            onClicked: view.controller.turnOn()
+        }
     }
 }

@@ -14,7 +14,7 @@ FocusScope {
         anchors.fill: parent
         radius: 6
         color: box.enabled ? Theme.paper : Theme.tint(Theme.muted, 0.05)
-        border { color: field.activeFocus ? box.sheet.color : Theme.outline; width: field.activeFocus ? 2 : 1 }
+        border { color: field.activeFocus ? Theme.focus : Theme.outline; width: field.activeFocus ? 2 : 1 }
     }
     TextInput {
         id: field

@@ -14,7 +14,6 @@ Pressable {
     objectName: input.name
     text: input.description + (revealed ? " (the right answer)" : "")
     accent: sheet.color
-    ringGap: 3
     onClicked: sheet.press(input.name)
     Accessible.role: input.toggles ? Accessible.CheckBox : Accessible.RadioButton
     Accessible.checked: chosen

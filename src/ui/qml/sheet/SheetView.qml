@@ -8,6 +8,8 @@ FocusScope {
     property alias attempt: canvas.attempt
     property alias accent: canvas.color
     property alias marked: canvas.marked
+    // Typing can start at once, but a focus ring on a first option would look like a choice.
+    readonly property bool opensWithBox: canvas.inputs.length > 0 && canvas.inputs[0].kind === "box"
 
     width: Theme.page.width
     height: Theme.page.height
@@ -32,8 +34,7 @@ FocusScope {
             width: Math.round(modelData.bounds.width)
             height: Math.round(modelData.bounds.height)
             enabled: !view.marked || modelData.kind === "animation"
-            // Typing can start at once, but a focus ring on a first option would look like a choice.
-            focus: index === 0 && modelData.kind === "box"
+            focus: index === 0 && view.opensWithBox
             sourceComponent: ({ box, option, point, stepButton, animation })[modelData.kind]
 
             Component { id: box; AnswerBox { sheet: canvas; input: slot.modelData; entry: slot.entry } }

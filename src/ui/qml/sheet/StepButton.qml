@@ -12,6 +12,5 @@ Button {
     kind: enabled ? Button.Primary : Button.Secondary
     accent: enabled ? sheet.color : Theme.outline
     radius: 7
-    ringGap: 3
     onClicked: sheet.press(input.name)
 }

@@ -1,0 +1,30 @@
+import QtQuick
+import Tickmark
+
+// The ring round whatever has the keyboard: a band of paper against the control, then one of the focus
+// colour against the page, so that it stands out on a dark button and on a pale page alike.
+Item {
+    id: ring
+
+    property real radius
+    property int gap: 2
+    readonly property int band: 3
+
+    objectName: "focusring"
+    anchors.fill: parent
+    z: 1
+
+    Tile {
+        anchors { fill: parent; margins: -ring.gap - ring.band }
+        radius: ring.radius + ring.gap + ring.band
+        color: "transparent"
+        border { color: Theme.focus; width: ring.band }
+    }
+    Tile {
+        anchors { fill: parent; margins: -ring.gap }
+        visible: ring.gap > 0
+        radius: ring.radius + ring.gap
+        color: "transparent"
+        border { color: Theme.paper; width: ring.gap }
+    }
+}

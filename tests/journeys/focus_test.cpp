@@ -1,0 +1,160 @@
+// Wherever the student arrives, by keyboard alone, the keyboard is on the first box or the main action, in
+// sight and ringed, and it is what a screen reader is told has the focus.
+#include <QAccessible>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <algorithm>
+
+#include "sheet/attempt.h"
+#include "support/driver.h"
+
+namespace tickmark {
+namespace {
+
+// Odd questions open with a box, and even ones with a choice.
+std::shared_ptr<Attempt> boxOrChoice(const Question& question) {
+    const int skills = static_cast<int>(question.skills.size());
+    Sheet sheet(skills);
+    for (int skill = 0; skill < skills; ++skill) {
+        const std::string name = std::to_string(question.firstSkill + skill);
+        if (question.number % 2 == 1) {
+            sheet.part(skill, "Work out 3 + 4.").number("box" + name, 7);
+        } else {
+            sheet.part(skill, "Which is larger?").choose(options("larger" + name + "_", {"2", "3"}), 2);
+        }
+    }
+    return std::make_shared<Attempt>(std::move(sheet));
+}
+
+bool ringInSight(const QQuickItem& item) {
+    const QList<QQuickItem*> rings = item.findChildren<QQuickItem*>("focusring");
+    return std::any_of(rings.begin(), rings.end(), [](const QQuickItem* ring) { return ring->isVisible(); });
+}
+
+struct Focus : Driver {
+    Focus() { application->questions = boxOrChoice; }
+
+    void press(const QString& name) { ASSERT_NO_FATAL_FAILURE(tabToAndPress(name)); }
+
+    void expectFocusOn(const QString& name) {
+        SCOPED_TRACE("on screen " + std::to_string(screen()) + ", expecting " + name.toStdString());
+        EXPECT_EQ(focused(), name);
+        QQuickItem* const item = application->window().activeFocusItem();
+        ASSERT_TRUE(item);
+        EXPECT_TRUE(item->isVisible() && item->isEnabled() && item->opacity() > 0);
+        // A box shows the focus by its frame.
+        EXPECT_TRUE(item->inherits("QQuickTextInput") || ringInSight(*item));
+        // What a screen reader is told has the focus.
+        const QAccessibleInterface* told =
+            QAccessible::queryAccessibleInterface(&application->window())->focusChild();
+        ASSERT_TRUE(told);
+        EXPECT_EQ(told->object(), item);
+        EXPECT_TRUE(told->state().focused);
+        EXPECT_FALSE(told->text(QAccessible::Name).isEmpty());
+    }
+
+    // The names that the Tab key visits, from where the focus is, forwards or backwards.
+    QStringList tabStops(int count, Qt::KeyboardModifiers modifiers = {}) {
+        QStringList stops;
+        for (int presses = 0; presses < count; ++presses) {
+            key(Qt::Key_Tab, modifiers);
+            stops << focused();
+        }
+        return stops;
+    }
+};
+
+TEST_F(Focus, EveryArrivalHasTheKeyboard) {
+    expectFocusOn("school");
+    press("createnew");
+    expectFocusOn("yescirclering");
+    press("nocirclering");
+    EXPECT_EQ(tabStops(7), (QStringList{"school", "userid", "passwordid", "classname", "examyear",
+                                        "backbutton", "createnew"}));
+    for (const auto& [box, entry] : {std::pair{"school", "Hill School"},
+                                     {"userid", "Ada"},
+                                     {"passwordid", "engine"},
+                                     {"classname", "11B"},
+                                     {"examyear", "2027"}}) {
+        tabTo(box);
+        type(entry);
+    }
+    press("createnew");
+    expectFocusOn("foundation");
+
+    press("logout");
+    expectFocusOn("yesbutton");
+    key(Qt::Key_Escape);
+    settle();
+    expectFocusOn("logout");
+
+    press("higher");
+    press("specific");
+    press("stats");
+    expectFocusOn("begin");
+    key(Qt::Key_Return);
+    settle();
+    expectFocusOn("box1");
+    press("checknsave");
+    expectFocusOn("begin");
+    key(Qt::Key_Return);
+    settle();
+    ASSERT_EQ(screen(), 22);
+    expectFocusOn("checknsave");
+    key(Qt::Key_Return);
+    settle();
+    press("summary");
+    expectFocusOn("summary1higher");
+    key(Qt::Key_Return);
+    settle();
+    expectFocusOn("summary3higher");
+    EXPECT_EQ(tabStops(2, Qt::ShiftModifier), (QStringList{"summary2higher", "backtomenu"}));
+    press("backtomenu");
+    press("backtomenu");
+    ASSERT_EQ(screen(), screens::mainMenu);
+    expectFocusOn("foundation");
+
+    press("higher");
+    press("taketest");
+    press("designtest");
+    expectFocusOn("button1");
+    press("button2");
+    press("updatebutton");
+    expectFocusOn("checknsave");
+    press("checknsave");
+    press("begin");
+    ASSERT_EQ(screen(), screens::results);
+    expectFocusOn("backtomenu");
+    key(Qt::Key_Return);
+    settle();
+
+    press("higher");
+    press("summary");
+    expectFocusOn("skillslists");
+    EXPECT_EQ(tabStops(1, Qt::ShiftModifier), QStringList{"backtomenu"});
+    press("skillslists");
+    expectFocusOn("summary1higher");
+    EXPECT_EQ(tabStops(1, Qt::ShiftModifier), QStringList{"backtomenu"});
+}
+
+TEST_F(Focus, TheErrorPanelHasTheKeyboardAndGivesItBack) {
+    registerStudent();
+    press("higher");
+    press("taketest");
+    press("designtest");
+    press("button1");
+    web.failNext();
+    press("updatebutton");
+    press("checknsave");
+    const QQuickItem* panel = find("errormessage");
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->isAncestorOf(application->window().activeFocusItem()) ||
+                panel == application->window().activeFocusItem());
+    EXPECT_TRUE(ringInSight(*application->window().activeFocusItem()));
+    key(Qt::Key_Return);
+    settle();
+    expectFocusOn("checknsave");
+}
+
+}  // namespace
+}  // namespace tickmark
