@@ -100,9 +100,8 @@ TEST_F(Focus, EveryArrivalHasTheKeyboard) {
     key(Qt::Key_Return);
     settle();
     ASSERT_EQ(screen(), 22);
-    expectFocusOn("checknsave");
-    key(Qt::Key_Return);
-    settle();
+    expectFocusOn("larger2_1");
+    press("checknsave");
     press("summary");
     expectFocusOn("summary1higher");
     key(Qt::Key_Return);
@@ -120,7 +119,7 @@ TEST_F(Focus, EveryArrivalHasTheKeyboard) {
     expectFocusOn("button1");
     press("button2");
     press("updatebutton");
-    expectFocusOn("checknsave");
+    expectFocusOn("larger2_1");
     press("checknsave");
     press("begin");
     ASSERT_EQ(screen(), screens::results);

@@ -7,7 +7,7 @@ ScreenView {
     component BarText: Label { anchors.verticalCenter: parent.verticalCenter }
 
     objectName: "question"
-    arrival: sheet.opensWithBox ? sheet : null
+    arrival: sheet.firstAnswer >= 0 ? sheet : null
 
     Row {
         anchors { right: parent.right; rightMargin: Theme.page.x }

@@ -12,6 +12,7 @@ Pressable {
     readonly property bool revealed: entry.revealed ?? false
 
     objectName: input.name
+    focus: true
     text: input.description + (revealed ? " (the right answer)" : "")
     accent: sheet.color
     onClicked: sheet.press(input.name)

@@ -8,8 +8,8 @@ FocusScope {
     property alias attempt: canvas.attempt
     property alias accent: canvas.color
     property alias marked: canvas.marked
-    // Typing can start at once, but a focus ring on a first option would look like a choice.
-    readonly property bool opensWithBox: canvas.inputs.length > 0 && canvas.inputs[0].kind === "box"
+    // Where the student starts: the first box or choice. A film is only watched.
+    readonly property int firstAnswer: canvas.inputs.findIndex(input => input.kind !== "animation")
 
     width: Theme.page.width
     height: Theme.page.height
@@ -34,7 +34,7 @@ FocusScope {
             width: Math.round(modelData.bounds.width)
             height: Math.round(modelData.bounds.height)
             enabled: !view.marked || modelData.kind === "animation"
-            focus: index === 0 && view.opensWithBox
+            focus: index === view.firstAnswer
             sourceComponent: ({ box, option, point, stepButton, animation })[modelData.kind]
 
             Component { id: box; AnswerBox { sheet: canvas; input: slot.modelData; entry: slot.entry } }

@@ -6,6 +6,7 @@ Button {
     required property var input
 
     objectName: input.name
+    focus: true
     text: input.description
     icon: "plus"
     iconOnly: true
