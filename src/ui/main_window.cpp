@@ -10,6 +10,7 @@
 #include "ui/page_canvas.h"
 #include "ui/painted_items.h"
 #include "ui/theme.h"
+#include "ui/veiled_page.h"
 
 namespace tickmark {
 
@@ -23,6 +24,7 @@ void registerTypes() {
     qmlRegisterType<SheetCanvas>(uri, 1, 0, "SheetCanvas");
     qmlRegisterType<AnimationCanvas>(uri, 1, 0, "AnimationCanvas");
     qmlRegisterType<NotesCanvas>(uri, 1, 0, "NotesCanvas");
+    hideVeiledPageFromScreenReaders();
 }
 
 }  // namespace

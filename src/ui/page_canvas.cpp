@@ -74,15 +74,19 @@ QVariantMap SheetCanvas::entries() const {
     if (!attempt_) return entries;
     const Answers& answers = attempt_->answers();
     for (const Part& part : attempt_->sheet().parts()) {
-        const bool reveals = attempt_->marking() && attempt_->marking()->verdicts.at(part.index()).reveals;
+        const Verdict* verdict =
+            attempt_->marking() ? &attempt_->marking()->verdicts.at(part.index()) : nullptr;
+        const bool reveals = verdict && verdict->reveals;
         for (const Box& box : part.boxes()) {
             entries[box.name.c_str()] =
-                QVariantMap{{"text", QString::fromStdString(std::string(answers.text(box.name)))}};
+                QVariantMap{{"text", QString::fromStdString(std::string(answers.text(box.name)))},
+                            {"verdict", verdict ? typeset::verdictWords(part, *verdict, box) : QString()}};
         }
         for (const Option& option : part.offered()) {
             entries[option.name.c_str()] =
                 QVariantMap{{"chosen", answers.isChosen(option.name)},
-                            {"revealed", reveals && part.isRightOption(option.name)}};
+                            {"revealed", reveals && part.isRightOption(option.name)},
+                            {"verdict", verdict ? typeset::verdictWords(*verdict) : QString()}};
         }
     }
     return entries;

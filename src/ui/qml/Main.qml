@@ -43,6 +43,9 @@ Window {
             focus: true
             enabled: !window.stage.fadedBackground.enabled
             onEnabledChanged: if (enabled) forceActiveFocus()
+            // Nor can a screen reader find it then; see veiled_page.h.
+            objectName: "beneathveil"
+            Accessible.role: Accessible.Pane
 
             Loader { id: view; anchors.fill: parent; focus: true }
             StageControls {
@@ -51,6 +54,7 @@ Window {
                 stage: window.stage
                 screen: window.shell.screen
                 accent: window.accent
+                score: view.item?.score ?? ""
             }
         }
 

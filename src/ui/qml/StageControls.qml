@@ -12,6 +12,7 @@ Item {
     readonly property alias bar: bar
     // The main action of a screen that names none.
     readonly property Item wayOn: [checknsave, begin, back].find(button => button.enabled) ?? null
+    property string score  // the marks of the page just checked, if any
 
     component Shared: Button {
         required property QtObject sceneObject
@@ -63,6 +64,7 @@ Item {
         text: sceneObject.text
         icon: "forward"
         onOfferedChanged: if (offered) focus = true
+        Accessible.description: controls.score
     }
     Shared {
         id: back

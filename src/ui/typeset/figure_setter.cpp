@@ -190,7 +190,7 @@ bool isMark(const Path& path) {
 }  // namespace
 
 Drawing setFigure(const Figure& figure, const Context& outer) {
-    Context context = outer.about(QString::fromStdString(figure.description));
+    Context context = outer;
     context.bold = false;
     const Point scale = scaleOf(figure);
     const auto locate = [scale](const Spot& spot) {
@@ -242,7 +242,7 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
     result.ascent = ascent;
     result.descent = frame.height() - ascent;
     result.reserve = 0;
-    result.describe(Control::Kind::Picture, context.subject);
+    result.describe(Control::Kind::Picture, QString::fromStdString(figure.description));
     return result;
 }
 

@@ -24,14 +24,55 @@ QSizeF boxSize(const Box& box, const Context& context, qreal fontSize) {
             std::max(22.0, context.spacing.boxHeight - shrink)};
 }
 
+// Whether the words beside a box say anything, as "x =" or "cm" do and ":" does not.
+bool saysSomething(const QString& words) {
+    return std::ranges::any_of(words, [](QChar character) {
+        return character.isLetterOrNumber() || QStringView(u"£€%°").contains(character);
+    });
+}
+
+// Each phrase a clause of its own, after a comma or, if a sentence has ended, a space. Only our own words are
+// given a capital: the page's might be maths.
+struct Phrase {
+    QString words;
+    bool isOurs = false;
+};
+
+QString joined(const std::vector<Phrase>& phrases) {
+    QString result;
+    for (const Phrase& phrase : phrases) {
+        if (phrase.words.isEmpty()) continue;
+        const bool sentenceEnds = result.endsWith('.') || result.endsWith('?') || result.endsWith('!');
+        const bool capital = sentenceEnds && phrase.isOurs;
+        const bool runsOn = sentenceEnds || result.endsWith(')') || result.endsWith(':');
+        if (!result.isEmpty()) result += runsOn ? " " : ", ";
+        result += capital ? phrase.words.left(1).toUpper() + phrase.words.mid(1) : phrase.words;
+    }
+    return result;
+}
+
+// As a student reads the box on the page: its part's letter, its question or its cell's headings, its place
+// in the maths, and the words on either side of it.
 QString boxDescription(const Part& part, const Box& box, const Context& context) {
-    if (!box.description.empty()) return QString::fromStdString(box.description);
-    const QString subject = context.subject.isEmpty() ? spoken(part.prompt()) : context.subject;
-    if (part.boxes().size() == 1) return subject;
-    return QString("%1, box %2 of %3")
-        .arg(subject)
-        .arg(&box - part.boxes().data() + 1)
-        .arg(part.boxes().size());
+    const bool isNamedAlone = !box.description.empty() || !context.cell.isEmpty();
+    std::vector<Phrase> phrases;
+    const auto index = static_cast<std::size_t>(part.index());
+    if (context.letters && index < context.letters->size()) phrases.push_back({context.letters->at(index)});
+    phrases.push_back({!box.description.empty()  ? QString::fromStdString(box.description)
+                       : !context.cell.isEmpty() ? context.cell
+                       : part.prompt().empty()   ? context.subject
+                                                 : spoken(part.prompt())});
+    // A box's own description says all that it needs to.
+    if (!box.description.empty()) return joined(phrases);
+    if (!context.place.isEmpty()) phrases.push_back({context.place, true});
+    if (saysSomething(context.before)) phrases.push_back({context.before});
+    if (context.place.isEmpty() && !saysSomething(context.before) && !isNamedAlone &&
+        part.boxes().size() > 1) {
+        const auto number = &box - part.boxes().data() + 1;
+        phrases.push_back({QString("box %1 of %2").arg(number).arg(part.boxes().size()), true});
+    }
+    if (saysSomething(context.after)) phrases.push_back({"followed by " + context.after, true});
+    return joined(phrases);
 }
 
 // What an option shows, to the right of its indicator.

@@ -1,5 +1,6 @@
 #include "ui/typeset/layout.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 
@@ -24,13 +25,33 @@ constexpr qreal gutter = 28;
 class PageSetter {
 public:
     PageSetter(const Page& page, Spacing spacing) : context_{&page, spacing, spacing.fontSize, Theme::ink} {
+        std::vector<const Block*> blocks;
+        long tasks = 0;
         for (const Band& band : page.sheet->bands()) {
             for (const Column& column : band.columns) {
-                taskCount_ += std::ranges::count_if(
-                    column.blocks, [](const Block& block) { return std::holds_alternative<Task>(block); });
+                for (const Block& block : column.blocks) {
+                    blocks.push_back(&block);
+                    tasks += std::holds_alternative<Task>(block) ? 1 : 0;
+                }
             }
         }
+        // Lettered only if there are several. The boxes in a table take the letter of the line that asks
+        // for it to be filled in, so that they too can say whose they are.
+        partLetters_.resize(page.sheet->parts().size());
+        QString instruction;
+        for (const Block* block : blocks) {
+            if (const Task* task = std::get_if<Task>(block); task && tasks > 1) {
+                taskLetters_.push_back(
+                    QString("(%1)").arg(QChar('a' + static_cast<int>(taskLetters_.size()))));
+                if (task->part >= 0) partLetters_.at(task->part) = taskLetters_.back();
+                instruction = task->part < 0 ? taskLetters_.back() : QString();
+            } else if (const Table* table = std::get_if<Table>(block); table && !instruction.isEmpty()) {
+                letterBoxesIn(*table, instruction);
+            }
+        }
+        context_.letters = &partLetters_;
     }
+    PageSetter(const PageSetter&) = delete;
 
     Drawing set(qreal width) {
         Drawing result;
@@ -46,6 +67,20 @@ public:
     bool hasNarrowColumn() const { return hasNarrowColumn_; }
 
 private:
+    void letterBoxesIn(const Table& table, const QString& letter) {
+        static const QRegularExpression embedded(R"(\[([^\]@#][^\]]*)\])");
+        for (const std::vector<Markup>& row : table.rows) {
+            for (const Markup& cell : row) {
+                for (const QRegularExpressionMatch& match :
+                     embedded.globalMatch(QString::fromStdString(cell.source))) {
+                    const auto box = context_.page->sheet->findBox(match.captured(1).toStdString());
+                    if (box && partLetters_.at(box.part->index()).isEmpty())
+                        partLetters_.at(box.part->index()) = letter;
+                }
+            }
+        }
+    }
+
     QColor colourOf(const Band& band) const {
         return band.card == Band::Card::Warning ? Theme::caution : context_.page->accent;
     }
@@ -95,8 +130,7 @@ private:
             const Paragraph* paragraph = std::get_if<Paragraph>(&block);
             if (paragraph && paragraph->look == Paragraph::Look::Heading) groups.emplace_back();
             if (const Task* task = std::get_if<Task>(&block)) {
-                groups.back().push_back(
-                    {task, taskCount_ > 1 ? QString("(%1)").arg(QChar('a' + lettersUsed_++)) : ""});
+                groups.back().push_back({task, taskLetters_.empty() ? "" : taskLetters_.at(lettersUsed_++)});
             }
         }
         std::vector<Drawing> lines;
@@ -147,9 +181,11 @@ private:
         return setParagraph(paragraph, context_, width);
     }
 
-    static Drawing setParagraph(const Paragraph& paragraph, const Context& context, qreal width) {
+    // A number before it, as a step's, is read with it.
+    static Drawing setParagraph(const Paragraph& paragraph, const Context& context, qreal width,
+                                const QString& number = {}) {
         const bool isCentred = paragraph.look == Paragraph::Look::Centred;
-        const QString words = spoken(paragraph.text);
+        const QString words = (number + " " + spoken(paragraph.text)).trimmed();
         Drawing result =
             setText(paragraph.text, context.about(words), width, isCentred ? Align::Centre : Align::Left);
         result.describe(Control::Kind::Reading, words);
@@ -159,7 +195,8 @@ private:
     Drawing hanging(const QString& marker, const Paragraph& paragraph, qreal width) const {
         constexpr qreal margin = 24;
         Drawing result = setGlyphs(marker, Face::Bold, context_.size, context_.page->accent);
-        result.place(setParagraph(paragraph, context_, width - margin), {margin, 0});
+        const QString number = paragraph.look == Paragraph::Look::Step ? marker : QString();
+        result.place(setParagraph(paragraph, context_, width - margin, number), {margin, 0});
         return result;
     }
 
@@ -205,8 +242,9 @@ private:
     }
 
     Context context_;
-    long taskCount_ = 0;
-    int lettersUsed_ = 0;
+    std::vector<QString> taskLetters_;
+    std::vector<QString> partLetters_;
+    std::size_t lettersUsed_ = 0;
     int steps_ = 0;
     bool hasNarrowColumn_ = false;
 };

@@ -24,4 +24,8 @@ Drawing layOutNotes(const Page& page, qreal width);
 // One picture of an animation.
 Drawing layOutFigure(const Page& page, const Figure& figure);
 
+// What a screen reader says of a marked part, or of one of its boxes.
+QString verdictWords(const Verdict& verdict);
+QString verdictWords(const Part& part, const Verdict& verdict, const Box& box);
+
 }  // namespace tickmark::typeset

@@ -48,16 +48,28 @@ Context inFraction(Context context) {
     return context;
 }
 
+// Brackets round two boxes and a comma, as in a point's coordinates, make a pair.
+Context inPair(const Node& brackets, Context context) {
+    const std::vector<Node>& inside = brackets.children.front().children;
+    const auto isBox = [](const Node& node) { return node.kind == Kind::Embedded; };
+    context.isPair =
+        inside.size() == 3 && isBox(inside[0]) && inside[1].kind == Kind::Comma && isBox(inside[2]);
+    return context;
+}
+
 Context inIndex(Context context) {
     if (context.depth != Depth::Index) context.size = std::max(smallestSize, std::round(context.size * 0.72));
     context.depth = Depth::Index;
     return context;
 }
 
-// Two rows, centred one above and one below the middle of the line.
+// Two rows, centred one above and one below the middle of the line: a fraction's, or a vector's.
 Drawing setOverAndUnder(const Node& node, const Context& context, qreal clearance) {
-    Drawing over = setMaths(node.children[0], inFraction(context));
-    Drawing under = setMaths(node.children[1], inFraction(context));
+    const bool isFraction = node.kind == Kind::Fraction;
+    Drawing over =
+        setMaths(node.children[0], inFraction(context).at(isFraction ? "numerator" : "top of the vector"));
+    Drawing under = setMaths(node.children[1],
+                             inFraction(context).at(isFraction ? "denominator" : "bottom of the vector"));
     const qreal width = std::max(over.width, under.width);
     const QPointF overAt((width - over.width) / 2, -context.axis() - clearance - over.descent);
     const QPointF underAt((width - under.width) / 2, -context.axis() + clearance + under.ascent);
@@ -160,9 +172,10 @@ Drawing setBoldLetters(const Node& row, const Context& context) {
 Drawing setRow(const Node& row, const Context& context) {
     Drawing result;
     qreal baseAscent = context.size * 0.8;
-    for (const Node& node : row.children) {
+    for (std::size_t at = 0; at < row.children.size(); ++at) {
+        const Node& node = row.children[at];
         if (node.kind == Kind::Index) {
-            Drawing script = padded(setMaths(node.children[0], inIndex(context)), 0.6, 0.6);
+            Drawing script = padded(setMaths(node.children[0], inIndex(context).at("power")), 0.6, 0.6);
             const qreal raise =
                 std::max(baseAscent - context.size * 0.4, script.descent + context.size * 0.26);
             result.place(std::move(script), {result.width, -raise});
@@ -176,7 +189,10 @@ Drawing setRow(const Node& row, const Context& context) {
         if (node.kind == Kind::Fraction && result.width > 0 && (&node - 1)->kind != Kind::Operator) {
             result.width += context.size * 0.08;  // as does a fraction from its whole number
         }
-        Drawing next = setMaths(node, context);
+        Context inner = node.kind == Kind::Embedded ? context.beside(row.children, at) : context;
+        if (context.isPair) inner = inner.at(at == 0 ? "first of the pair" : "second of the pair");
+        inner.isPair = false;
+        Drawing next = setMaths(node, inner);
         baseAscent = next.ascent;
         result.append(std::move(next));
     }
@@ -206,7 +222,7 @@ Drawing setMaths(const Node& node, const Context& context) {
         }
         case Kind::Function: return padded(setUpright(node.text, context), em * 0.1, em * 0.14);
         case Kind::Comma: return padded(setUpright(node.text, context), 0, em * 0.28);
-        case Kind::Brackets: return bracketed(setMaths(node.children[0], context), context);
+        case Kind::Brackets: return bracketed(setMaths(node.children[0], inPair(node, context)), context);
         case Kind::Fraction: return setFraction(node, context);
         case Kind::Vector: return bracketed(setOverAndUnder(node, context, em * 0.12), context);
         case Kind::Root: return setRoot(node, context);

@@ -28,8 +28,12 @@ struct Context {
     Context inColour(const QColor& other) const;
     Context inBold() const;
     Context atSize(qreal other) const;
-    // For the boxes within, which a screen reader needs a name for.
+    // For the boxes within, which a screen reader needs a name for: the words they stand in...
     Context about(const QString& words) const;
+    // ...the headings of their table's cell, their place in a fraction or such, and what stands beside them.
+    Context inCell(const QString& headings) const;
+    Context at(const QString& place) const;
+    Context beside(const std::vector<Node>& row, std::size_t at) const;
 
     // The height of the middle of a line of text, where a fraction's bar and a box's centre lie.
     qreal axis() const { return size * 0.33; }
@@ -40,8 +44,14 @@ struct Context {
     QColor colour;
     bool bold = false;
     Depth depth = Depth::Line;
+    const std::vector<QString>* letters = nullptr;  // each part's letter, such as "(b)", if it has one
     QString subject = {};
     QColor ground = Theme::paper;  // what shows behind, for a label to stand out from a line
+    QString cell = {};
+    QString place = {};
+    QString before = {};  // as far as the box before, if any
+    QString after = {};   // as far as the next box
+    bool isPair = false;  // for the row of a pair in brackets
 };
 
 enum class Align { Left, Centre };

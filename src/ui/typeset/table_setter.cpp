@@ -58,10 +58,14 @@ private:
         if (row > 0 && column < table_.rows[0].size() && isRuled())
             headings << spoken(table_.rows[0][column]);
 
-        const Context context = context_.about(headings.join(", "));
+        const Context context = context_.inCell(headings.join(", "));
         Drawing cell = setText(text, isHeading ? context.inBold().atSize(15) : context, unlimited,
                                isRuled() ? Align::Centre : Align::Left);
-        if (cell.controls.empty()) cell.describe(Control::Kind::Reading, spoken(text));
+        // A given number is read with its row and column, as its boxes are.
+        const bool isHeaded = isRuled() && !isHeading && row > 0 && column > 0;
+        const QString words = spoken(text);
+        if (cell.controls.empty() && !words.isEmpty())
+            cell.describe(Control::Kind::Reading, isHeaded ? headings.join(", ") + ": " + words : words);
         return cell;
     }
 

@@ -67,10 +67,11 @@ qreal tabStop(const std::vector<Line>& lines) {
     return std::floor(std::min(afterPrompts + 1, beforeAnswers));
 }
 
-Drawing assemble(Line line, const Markup& wording, qreal tab, const Context& context) {
+Drawing assemble(Line line, const LetteredTask& task, qreal tab, const Context& context) {
+    const Markup& wording = task.task->prompt;
     const auto wrapPromptAt = [&](qreal width) {
         if (line.prompt.width > width) line.prompt = setText(wording, context, width);
-        line.prompt.describe(Control::Kind::Reading, spoken(wording));
+        line.prompt.describe(Control::Kind::Reading, (task.letter + " " + spoken(wording)).trimmed());
     };
     const auto followPromptWith = [&](Drawing verdict) {
         wrapPromptAt(line.room - verdict.width - 4);
@@ -118,7 +119,7 @@ std::vector<Drawing> setTasks(const std::vector<LetteredTask>& tasks, const Cont
         Drawing& row = result.emplace_back();
         if (!tasks[index].letter.isEmpty())
             row = setGlyphs(tasks[index].letter, Face::Bold, context.size, context.page->accent);
-        row.place(assemble(std::move(lines[index]), tasks[index].task->prompt, tab, context),
+        row.place(assemble(std::move(lines[index]), tasks[index], tab, context),
                   {letterMargin(tasks[index], context), 0});
     }
     return result;

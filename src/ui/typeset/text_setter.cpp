@@ -11,14 +11,17 @@ using Words = std::vector<Drawing>;
 std::vector<Words> setWords(const Markup& markup, const Context& context) {
     std::vector<Words> lines(1);
     bool afterSpace = true;
-    for (const Node& node : parseMarkup(markup.source)) {
+    const std::vector<Node> nodes = parseMarkup(markup.source);
+    for (std::size_t at = 0; at < nodes.size(); ++at) {
+        const Node& node = nodes[at];
         if (node.kind == Node::Kind::LineBreak) lines.emplace_back();
         if (node.kind == Node::Kind::LineBreak || node.kind == Node::Kind::Space) {
             afterSpace = true;
             continue;
         }
         if (std::exchange(afterSpace, false)) lines.back().emplace_back();
-        lines.back().back().append(setMaths(node, node.bold ? context.inBold() : context));
+        const Context inner = node.kind == Node::Kind::Embedded ? context.beside(nodes, at) : context;
+        lines.back().back().append(setMaths(node, node.bold ? inner.inBold() : inner));
     }
     return lines;
 }
@@ -61,6 +64,19 @@ void wrap(Words words, qreal width, qreal space, std::vector<Drawing>& lines) {
     }
 }
 
+// The words between two boxes, shared out as a student reads them: "kg Cement" is the unit of the one and the
+// label of the next, ", y =" is the next's alone, and "means" ends the one.
+std::pair<QString, QString> sharedOut(const QString& between) {
+    if (const qsizetype comma = between.lastIndexOf(','); comma >= 0)
+        return {between.left(comma).trimmed(), between.mid(comma + 1).trimmed()};
+    const QStringList words = between.split(' ', Qt::SkipEmptyParts);
+    for (qsizetype word = 1; word < words.size(); ++word) {
+        if (words[word].front().isUpper()) return {words.mid(0, word).join(' '), words.mid(word).join(' ')};
+    }
+    if (between.endsWith('=')) return {"", between};
+    return {between, ""};
+}
+
 }  // namespace
 
 Context Context::inColour(const QColor& other) const {
@@ -84,6 +100,40 @@ Context Context::atSize(qreal other) const {
 Context Context::about(const QString& words) const {
     Context result = *this;
     result.subject = words;
+    return result;
+}
+
+Context Context::inCell(const QString& headings) const {
+    Context result = *this;
+    result.cell = headings;
+    return result;
+}
+
+Context Context::at(const QString& where) const {
+    Context result = *this;
+    result.place = place.isEmpty() ? where : where + " of the " + place;
+    return result;
+}
+
+Context Context::beside(const std::vector<Node>& row, std::size_t at) const {
+    const auto holdsBox = [](const auto& self, const Node& node) -> bool {
+        if (node.kind == Node::Kind::Embedded)
+            return !node.text.starts_with('@') && !node.text.starts_with('#');
+        return std::ranges::any_of(node.children, [&](const Node& child) { return self(self, child); });
+    };
+    const auto isBox = [&](const Node& node) { return holdsBox(holdsBox, node); };
+    const auto words = [](auto from, auto to) {
+        return QString::fromStdString(plainText(std::vector<Node>(from, to))).simplified();
+    };
+    const auto here = row.begin() + static_cast<std::ptrdiff_t>(at);
+    const auto start = std::find_if(std::make_reverse_iterator(here), row.rend(), isBox).base();
+    const auto end = std::find_if(here + 1, row.end(), isBox);
+
+    Context result = *this;
+    result.before = start == row.begin() ? words(start, here) : sharedOut(words(start, here)).second;
+    result.after = end == row.end() ? words(here + 1, end) : sharedOut(words(here + 1, end)).first;
+    // A box just before a fraction is a mixed number's whole part.
+    if (here + 1 != row.end() && (here + 1)->kind == Node::Kind::Fraction) result = result.at("whole number");
     return result;
 }
 

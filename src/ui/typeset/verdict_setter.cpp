@@ -57,10 +57,21 @@ Drawing setTick(const Part& part, const Context& context) {
         draw({{-3.6, -3.6}, {3.6, 3.6}});
         draw({{-3.6, 3.6}, {3.6, -3.6}});
     }
-    QString words = verdict->right ? "Right." : "Wrong.";
-    if (!verdict->shown.empty()) words += " The answer is " + spoken(verdict->shown);
-    result.describe(Control::Kind::Reading, words);
+    result.describe(Control::Kind::Reading, verdictWords(*verdict));
     return result;
+}
+
+QString verdictWords(const Verdict& verdict) {
+    QString words = verdict.right ? "Right." : "Wrong.";
+    if (!verdict.shown.empty()) words += " The answer is " + spoken(verdict.shown);
+    return words;
+}
+
+QString verdictWords(const Part& part, const Verdict& verdict, const Box& box) {
+    QString words = verdictWords(verdict);
+    if (part.correctsInPlace() && verdict.reveals)
+        words += " The answer here is " + QString::fromStdString(box.key);
+    return words;
 }
 
 Drawing setShownAnswer(const Part& part, const Context& context) {
@@ -81,7 +92,7 @@ Drawing setVerdict(const Part& part, const Context& context) {
 
 Drawing setCorrection(const Part& part, const Box& box, const Context& context) {
     Drawing key = setOnGreen("$" + box.shown + "$", context);
-    key.describe(Control::Kind::Reading, "The answer is " + QString::fromStdString(box.key));
+    key.describe(Control::Kind::Reading, "The answer here is " + QString::fromStdString(box.key));
     // Boxes of one width keep one room, so that they line up down a table.
     const Drawing room{std::max(key.width, setOnGreen(std::string(box.width, '0'), context).width),
                        key.ascent, key.descent};

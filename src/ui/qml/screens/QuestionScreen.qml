@@ -6,6 +6,9 @@ ScreenView {
 
     component BarText: Label { anchors.verticalCenter: parent.verticalCenter }
 
+    // Once marked, as the way on hears it when it takes the focus.
+    readonly property string score: controller.checked ? marks.text : ""
+
     objectName: "question"
     arrival: sheet.firstAnswer >= 0 ? sheet : null
 
@@ -45,6 +48,8 @@ ScreenView {
         }
     }
     Label {
+        id: marks
+
         readonly property int available: view.controller.marksAvailable
 
         objectName: "marks"

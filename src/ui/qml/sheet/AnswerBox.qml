@@ -13,7 +13,7 @@ FocusScope {
     Tile {
         anchors.fill: parent
         radius: 6
-        color: box.enabled ? Theme.paper : Theme.tint(Theme.muted, 0.05)
+        color: field.readOnly ? Theme.tint(Theme.muted, 0.05) : Theme.paper
         border { color: field.activeFocus ? Theme.focus : Theme.outline; width: field.activeFocus ? 2 : 1 }
     }
     TextInput {
@@ -26,6 +26,8 @@ FocusScope {
         horizontalAlignment: TextInput.AlignHCenter
         verticalAlignment: TextInput.AlignVCenter
         clip: true
+        readOnly: box.sheet.marked
+        cursorVisible: activeFocus && !readOnly
         focus: true
         activeFocusOnTab: true
         selectByMouse: true
@@ -43,7 +45,9 @@ FocusScope {
         Keys.onEnterPressed: event => { if (!event.isAutoRepeat) moveOn() }
         Accessible.role: Accessible.EditableText
         Accessible.name: box.input.description
+        Accessible.description: box.entry.verdict ?? ""
+        Accessible.readOnly: readOnly
 
-        HoverHandler { cursorShape: box.enabled ? Qt.IBeamCursor : Qt.ArrowCursor }
+        HoverHandler { cursorShape: field.readOnly ? Qt.ArrowCursor : Qt.IBeamCursor }
     }
 }

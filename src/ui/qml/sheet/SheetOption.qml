@@ -18,6 +18,7 @@ Pressable {
     onClicked: sheet.press(input.name)
     Accessible.role: input.toggles ? Accessible.CheckBox : Accessible.RadioButton
     Accessible.checked: chosen
+    Accessible.description: entry.verdict ?? ""
 
     Tile {
         z: 1

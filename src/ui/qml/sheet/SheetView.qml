@@ -33,7 +33,8 @@ FocusScope {
             z: modelData.kind === "option" ? -1 : 1
             width: Math.round(modelData.bounds.width)
             height: Math.round(modelData.bounds.height)
-            enabled: !view.marked || modelData.kind === "animation"
+            // A marked box can still be reached, to hear its verdict, but no longer typed in.
+            enabled: !view.marked || modelData.kind === "animation" || modelData.kind === "box"
             focus: index === view.firstAnswer
             sourceComponent: ({ box, option, point, stepButton, animation })[modelData.kind]
 

@@ -1,0 +1,169 @@
+// The window as a screen reader is given it, over every question, notes panel and screen.
+#include "inspect/tree.h"
+
+#include <gmock/gmock.h>
+
+#include <QQuickWindow>
+
+#include "app/preview.h"
+#include "inspect/contents.h"
+#include "inspect/picture.h"
+#include "notes/notes.h"
+#include "sheet/attempt.h"
+#include "shell/shell.h"
+#include "units/questions.h"
+
+namespace tickmark::inspect {
+namespace {
+
+using Tree = std::vector<AccessibleObject>;
+
+bool isControl(const AccessibleObject& object) {
+    const bool isText = object.role == QAccessible::StaticText || object.role == QAccessible::Heading;
+    return object.isFocusable() && !isText;
+}
+
+std::string describe(const AccessibleObject& object) {
+    return printed({object});
+}
+
+void expectEveryControlNamed(const Tree& tree) {
+    for (const AccessibleObject& object : tree) {
+        if (isControl(object)) {
+            EXPECT_FALSE(object.name.trimmed().isEmpty()) << describe(object);
+        }
+    }
+}
+
+// What each figure on the sheet says of itself, as the sheet stands.
+std::vector<QString> figureDescriptions(const Sheet& sheet, const Answers& answers) {
+    std::vector<QString> descriptions;
+    for (const Figure& figure : sheet.embeddedFigures()) descriptions.push_back(figure.description.c_str());
+    for (const Part& part : sheet.parts()) {
+        for (const Option& option : part.offered()) {
+            if (option.picture) descriptions.push_back(option.picture->description.c_str());
+        }
+        for (const Stepper& stepper : part.steppers()) {
+            const Figure now = stepper.picture(stepper.stateAfter(answers.pressesOf(stepper.name)));
+            descriptions.push_back(now.description.c_str());
+        }
+    }
+    return descriptions;
+}
+
+void expectFiguresDescribed(const Tree& tree, const Sheet& sheet, const Answers& answers) {
+    for (const QString& description : figureDescriptions(sheet, answers)) {
+        const bool found = std::ranges::any_of(tree, [&](const AccessibleObject& object) {
+            return object.role != QAccessible::StaticText && object.everything().contains(description);
+        });
+        EXPECT_TRUE(found) << "no figure reads " << description.toStdString();
+    }
+}
+
+// Each box is still in reach, read-only, and says how it was marked.
+void expectBoxesMarked(const Tree& tree, const Sheet& sheet) {
+    std::size_t boxes = 0;
+    for (const Part& part : sheet.parts()) boxes += part.boxes().size();
+    std::size_t marked = 0;
+    for (const AccessibleObject& object : tree) {
+        if (object.role != QAccessible::EditableText) continue;
+        ++marked;
+        EXPECT_TRUE(object.isFocusable() && object.state.readOnly) << describe(object);
+        EXPECT_THAT(object.description.toStdString(),
+                    testing::AnyOf(testing::StartsWith("Right."), testing::StartsWith("Wrong.")))
+            << describe(object);
+    }
+    EXPECT_EQ(marked, boxes);
+    EXPECT_TRUE(std::ranges::any_of(tree, [](const AccessibleObject& object) {
+        return object.state.focused && object.description.contains(" mark") && isControl(object);
+    })) << "the way on does not say the score";
+}
+
+class Questions : public testing::TestWithParam<std::string> {
+protected:
+    static void SetUpTestSuite() { preview = std::make_unique<Preview>(); }
+    static void TearDownTestSuite() { preview.reset(); }
+
+    static Tree treeOf(const PictureRequest& request) {
+        show(*preview, request);
+        return accessibleTree(preview->window());
+    }
+
+    static std::unique_ptr<Preview> preview;
+};
+
+std::unique_ptr<Preview> Questions::preview;
+
+TEST_P(Questions, ReadWholeToAScreenReaderUnmarkedAndMarked) {
+    for (const Question* question : questionsMatching(GetParam())) {
+        for (const std::uint64_t seed : {1, 2, 3}) {
+            for (const char* answered : {"", seed % 2 == 0 ? "right" : "wrong"}) {
+                const std::string name = questionName(*question);
+                SCOPED_TRACE(fmt::format("{} at seed {}, {}", name, seed, *answered ? answered : "unmarked"));
+                const Tree tree = treeOf({.subject = name, .seed = seed, .answered = answered});
+                Draw draw(seed);
+                Attempt attempt(setQuestionAlone(*question, draw));
+                // Only the model answer presses the buttons that build a picture.
+                if (answered == std::string("right")) attempt.perform(modelActions(attempt.sheet()));
+
+                expectEveryControlNamed(tree);
+                expectFiguresDescribed(tree, attempt.sheet(), attempt.answers());
+                if (*answered) expectBoxesMarked(tree, attempt.sheet());
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, Questions, testing::Values("H1", "H2", "H3", "F1", "F2", "F3"),
+                         [](const auto& unit) { return unit.param; });
+
+using Screens = Questions;
+
+// While a panel is open, only the panel can be found: what lies beneath it is out of reach.
+void expectOnlyTheDialog(const Tree& tree) {
+    const auto dialog = std::ranges::find(tree, QAccessible::Dialog, &AccessibleObject::role);
+    ASSERT_NE(dialog, tree.end());
+    for (auto object = tree.begin() + 1; object != tree.end(); ++object) {
+        const bool inDialog = object > dialog && object->depth > dialog->depth &&
+                              std::all_of(dialog + 1, object, [&](const AccessibleObject& between) {
+                                  return between.depth > dialog->depth;
+                              });
+        const bool isEmptyFrame = object->depth == 1 && !isControl(*object);
+        if (object != dialog && !inDialog) {
+            EXPECT_TRUE(object->state.invisible || isEmptyFrame) << describe(*object);
+        }
+    }
+}
+
+TEST_F(Screens, NotesPanelsHideThePageAndKeepTheirStepNumbers) {
+    std::set<std::string_view> panels;
+    for (const Question* question : questionsMatching("")) {
+        if (!panels.insert(question->notesPanel).second) continue;
+        SCOPED_TRACE(question->notesPanel);
+        const Tree tree = treeOf({.subject = fmt::format("notes:{}", question->notesPanel)});
+        expectEveryControlNamed(tree);
+        expectOnlyTheDialog(tree);
+        const auto isStep = [](const Block& block) {
+            const auto* paragraph = std::get_if<Paragraph>(&block);
+            return paragraph && paragraph->look == Paragraph::Look::Step;
+        };
+        const auto isFirstStep = [](const AccessibleObject& object) { return object.name.startsWith("1. "); };
+        bool hasSteps = false;
+        const Notes notes = readNotes(std::string(question->notesPanel));
+        for (const Band& band : notes.page.bands()) {
+            for (const Column& column : band.columns) hasSteps |= std::ranges::any_of(column.blocks, isStep);
+        }
+        EXPECT_EQ(std::ranges::any_of(tree, isFirstStep), hasSteps);
+    }
+}
+
+TEST_F(Screens, NameEveryControl) {
+    for (int number = 1; number <= screens::last; ++number) {
+        if (questionOnScreen(number)) continue;
+        SCOPED_TRACE(fmt::format("screen {}", number));
+        expectEveryControlNamed(treeOf({.subject = fmt::format("screen:{}", number)}));
+    }
+}
+
+}  // namespace
+}  // namespace tickmark::inspect

@@ -1,0 +1,66 @@
+// A box's name reads as the page does: its part's letter, its question or cell, its place, and its unit.
+#include <gmock/gmock.h>
+
+#include "app/application.h"
+#include "ui/typeset/layout.h"
+
+namespace tickmark::typeset {
+namespace {
+
+QStringList boxNames(const Sheet& sheet) {
+    QStringList names;
+    for (const Control& control : layOutQuestion({&sheet, Qt::black}, {904, 560}).controls) {
+        if (control.kind == Control::Kind::Box) names << control.description;
+    }
+    return names;
+}
+
+TEST(BoxNames, SayTheirPartPlaceAndUnit) {
+    startOffScreen();
+    Sheet sheet(1);
+    sheet.part(firstSkill, "Work out its area.").answer("{} cm²", box("area", 12));
+    sheet.part(firstSkill, "Write 7/2 as a mixed number.")
+        .answer("${} frac({}, {})$", box("whole", 3), box("top", 1), box("bottom", 2));
+    sheet.part(firstSkill, "Solve the equations.").answer("$x =$ {}, $y =$ {}", box("x", 1), box("y", 2));
+    sheet.part(firstSkill, "Where is the midpoint?").answer("$({}, {})$", box("across", 1), box("up", 2));
+    sheet.part(firstSkill, "Write a key.")
+        .answer("{} | {} means {}", box("stem", 3), box("leaf", 4), box("value", 34));
+    sheet.part(firstSkill, "Share 10 kg.")
+        .answer("Sand {} kg Cement {} kg", box("sand", 4), box("cement", 6));
+    sheet.part(firstSkill, "Write 5000 in standard form.")
+        .answer("${} × 10^{}$", box("mantissa", 5), box("power", 3));
+
+    EXPECT_THAT(boxNames(sheet),
+                testing::ElementsAre(
+                    "(a) Work out its area. Followed by cm²", "(b) Write 7/2 as a mixed number. Whole number",
+                    "(b) Write 7/2 as a mixed number. Numerator",
+                    "(b) Write 7/2 as a mixed number. Denominator", "(c) Solve the equations. x =",
+                    "(c) Solve the equations. y =", "(d) Where is the midpoint? First of the pair",
+                    "(d) Where is the midpoint? Second of the pair", "(e) Write a key. Box 1 of 3",
+                    "(e) Write a key. Box 2 of 3, followed by means", "(e) Write a key. Box 3 of 3",
+                    "(f) Share 10 kg. Sand, followed by kg", "(f) Share 10 kg. Cement, followed by kg",
+                    "(g) Write 5000 in standard form. Box 1 of 2, followed by × 10",
+                    "(g) Write 5000 in standard form. Power"));
+}
+
+TEST(BoxNames, InATableSayTheirRowColumnAndTheLetterThatAsksForThem) {
+    startOffScreen();
+    Sheet sheet(1);
+    sheet.task("Complete the table.");
+    sheet.table({{"", "History", "Total"}, {"Boys", box("boys", 5), "9"}, {"Girls", "3", box("total", 7)}},
+                Table::Look::TwoWay);
+    sheet.placedPart(firstSkill, {box("boys", 5), box("total", 7)});
+    sheet.part(firstSkill, "How many boys prefer history?").number("more", 5);
+
+    EXPECT_THAT(boxNames(sheet), testing::ElementsAre("(a) Boys, History", "(a) Girls, Total",
+                                                      "(b) How many boys prefer history?"));
+    QStringList readings;
+    for (const Control& control : layOutQuestion({&sheet, Qt::black}, {904, 560}).controls) {
+        if (control.kind == Control::Kind::Reading) readings << control.description;
+    }
+    EXPECT_THAT(readings,
+                testing::IsSupersetOf({"Boys, Total: 9", "Girls, History: 3", "(a) Complete the table."}));
+}
+
+}  // namespace
+}  // namespace tickmark::typeset
