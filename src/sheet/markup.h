@@ -67,9 +67,9 @@ std::vector<Node> parseMarkup(std::string_view source);
 
 // The text on one line without any typesetting, for screen readers and the inspector.
 std::string plainText(const Markup& markup);
-std::string plainText(const std::vector<Node>& nodes);
 // The text as a screen reader should say it: "minus 2", "3 over 4", "x squared", "40 degrees".
 std::string spokenText(const Markup& markup);
+std::string spokenText(const std::vector<Node>& nodes);
 
 }  // namespace tickmark
 

@@ -50,8 +50,4 @@ std::string plainText(const Markup& markup) {
     return spell(parseMarkup(markup.source));
 }
 
-std::string plainText(const std::vector<Node>& nodes) {
-    return spell(nodes);
-}
-
 }  // namespace tickmark

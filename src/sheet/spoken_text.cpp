@@ -130,7 +130,11 @@ std::string tidied(std::string_view said) {
 }  // namespace
 
 std::string spokenText(const Markup& markup) {
-    return tidied(say(parseMarkup(markup.source)));
+    return spokenText(parseMarkup(markup.source));
+}
+
+std::string spokenText(const std::vector<Node>& nodes) {
+    return tidied(say(nodes));
 }
 
 }  // namespace tickmark

@@ -4,6 +4,10 @@
 #include "app/application.h"
 #include "ui/typeset/layout.h"
 
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace tickmark::typeset {
 namespace {
 
@@ -30,17 +34,18 @@ TEST(BoxNames, SayTheirPartPlaceAndUnit) {
     sheet.part(firstSkill, "Write 5000 in standard form.")
         .answer("${} × 10^{}$", box("mantissa", 5), box("power", 3));
 
-    EXPECT_THAT(boxNames(sheet),
-                testing::ElementsAre(
-                    "(a) Work out its area. Followed by cm²", "(b) Write 7/2 as a mixed number. Whole number",
-                    "(b) Write 7/2 as a mixed number. Numerator",
-                    "(b) Write 7/2 as a mixed number. Denominator", "(c) Solve the equations. x =",
-                    "(c) Solve the equations. y =", "(d) Where is the midpoint? First of the pair",
-                    "(d) Where is the midpoint? Second of the pair", "(e) Write a key. Box 1 of 3",
-                    "(e) Write a key. Box 2 of 3, followed by means", "(e) Write a key. Box 3 of 3",
-                    "(f) Share 10 kg. Sand, followed by kg", "(f) Share 10 kg. Cement, followed by kg",
-                    "(g) Write 5000 in standard form. Box 1 of 2, followed by × 10",
-                    "(g) Write 5000 in standard form. Power"));
+    EXPECT_THAT(
+        boxNames(sheet),
+        testing::ElementsAre(
+            "(a) Work out its area. Followed by cm squared", "(b) Write 7/2 as a mixed number. Whole number",
+            "(b) Write 7/2 as a mixed number. Numerator", "(b) Write 7/2 as a mixed number. Denominator",
+            "(c) Solve the equations. x equals", "(c) Solve the equations. y equals",
+            "(d) Where is the midpoint? First of the pair", "(d) Where is the midpoint? Second of the pair",
+            "(e) Write a key. Box 1 of 3", "(e) Write a key. Box 2 of 3, followed by means",
+            "(e) Write a key. Box 3 of 3", "(f) Share 10 kg. Sand, followed by kg",
+            "(f) Share 10 kg. Cement, followed by kg",
+            "(g) Write 5000 in standard form. Box 1 of 2, followed by times 10",
+            "(g) Write 5000 in standard form. Power"));
 }
 
 TEST(BoxNames, InATableSayTheirRowColumnAndTheLetterThatAsksForThem) {

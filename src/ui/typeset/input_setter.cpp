@@ -44,7 +44,7 @@ QString joined(const std::vector<Phrase>& phrases) {
         if (phrase.words.isEmpty()) continue;
         const bool sentenceEnds = result.endsWith('.') || result.endsWith('?') || result.endsWith('!');
         const bool capital = sentenceEnds && phrase.isOurs;
-        const bool runsOn = sentenceEnds || result.endsWith(')') || result.endsWith(':');
+        const bool runsOn = sentenceEnds || result.endsWith(':');
         if (!result.isEmpty()) result += runsOn ? " " : ", ";
         result += capital ? phrase.words.left(1).toUpper() + phrase.words.mid(1) : phrase.words;
     }
@@ -55,15 +55,17 @@ QString joined(const std::vector<Phrase>& phrases) {
 // in the maths, and the words on either side of it.
 QString boxDescription(const Part& part, const Box& box, const Context& context) {
     const bool isNamedAlone = !box.description.empty() || !context.cell.isEmpty();
-    std::vector<Phrase> phrases;
     const auto index = static_cast<std::size_t>(part.index());
-    if (context.letters && index < context.letters->size()) phrases.push_back({context.letters->at(index)});
+    const QString letter =
+        context.letters && index < context.letters->size() ? context.letters->at(index) : "";
+    const auto withLetter = [&](const QString& words) { return (letter + " " + words).trimmed(); };
+    std::vector<Phrase> phrases;
     phrases.push_back({!box.description.empty()  ? QString::fromStdString(box.description)
                        : !context.cell.isEmpty() ? context.cell
                        : part.prompt().empty()   ? context.subject
                                                  : spoken(part.prompt())});
     // A box's own description says all that it needs to.
-    if (!box.description.empty()) return joined(phrases);
+    if (!box.description.empty()) return withLetter(joined(phrases));
     if (!context.place.isEmpty()) phrases.push_back({context.place, true});
     if (saysSomething(context.before)) phrases.push_back({context.before});
     if (context.place.isEmpty() && !saysSomething(context.before) && !isNamedAlone &&
@@ -72,7 +74,7 @@ QString boxDescription(const Part& part, const Box& box, const Context& context)
         phrases.push_back({QString("box %1 of %2").arg(number).arg(part.boxes().size()), true});
     }
     if (saysSomething(context.after)) phrases.push_back({"followed by " + context.after, true});
-    return joined(phrases);
+    return withLetter(joined(phrases));
 }
 
 // What an option shows, to the right of its indicator.

@@ -65,7 +65,7 @@ void wrap(Words words, qreal width, qreal space, std::vector<Drawing>& lines) {
 }
 
 // The words between two boxes, shared out as a student reads them: "kg Cement" is the unit of the one and the
-// label of the next, ", y =" is the next's alone, and "means" ends the one.
+// label of the next, ", y equals" is the next's alone, and "means" ends the one.
 std::pair<QString, QString> sharedOut(const QString& between) {
     if (const qsizetype comma = between.lastIndexOf(','); comma >= 0)
         return {between.left(comma).trimmed(), between.mid(comma + 1).trimmed()};
@@ -73,7 +73,7 @@ std::pair<QString, QString> sharedOut(const QString& between) {
     for (qsizetype word = 1; word < words.size(); ++word) {
         if (words[word].front().isUpper()) return {words.mid(0, word).join(' '), words.mid(word).join(' ')};
     }
-    if (between.endsWith('=')) return {"", between};
+    if (between.endsWith("equals")) return {"", between};
     return {between, ""};
 }
 
@@ -123,7 +123,7 @@ Context Context::beside(const std::vector<Node>& row, std::size_t at) const {
     };
     const auto isBox = [&](const Node& node) { return holdsBox(holdsBox, node); };
     const auto words = [](auto from, auto to) {
-        return QString::fromStdString(plainText(std::vector<Node>(from, to))).simplified();
+        return QString::fromStdString(spokenText(std::vector<Node>(from, to))).simplified();
     };
     const auto here = row.begin() + static_cast<std::ptrdiff_t>(at);
     const auto start = std::find_if(std::make_reverse_iterator(here), row.rend(), isBox).base();
@@ -138,7 +138,7 @@ Context Context::beside(const std::vector<Node>& row, std::size_t at) const {
 }
 
 QString spoken(const Markup& markup) {
-    return QString::fromStdString(plainText(markup)).simplified();
+    return QString::fromStdString(spokenText(markup)).simplified();
 }
 
 Drawing setText(const Markup& markup, const Context& context, qreal width, Align align) {
