@@ -34,7 +34,8 @@ QVariantMap PageCanvas::describe(const typeset::Control& control) {
             {"name", control.name},
             {"bounds", control.bounds},
             {"description", control.description},
-            {"fontSize", control.fontSize}};
+            {"fontSize", control.fontSize},
+            {"question", control.question}};
 }
 
 SheetCanvas::SheetCanvas() {

@@ -40,6 +40,7 @@ struct Control {
     QString description;
     QString name = {};
     qreal fontSize = 0;
+    QString question = {};  // what an option answers, with its part's letter
 };
 
 // The origin is the left end of the first baseline, and y runs downwards.

@@ -51,14 +51,18 @@ QString joined(const std::vector<Phrase>& phrases) {
     return result;
 }
 
+QString withLetterOf(const Part& part, const Context& context, const QString& words) {
+    const auto index = static_cast<std::size_t>(part.index());
+    const QString letter =
+        context.letters && index < context.letters->size() ? context.letters->at(index) : "";
+    return (letter + " " + words).trimmed();
+}
+
 // As a student reads the box on the page: its part's letter, its question or its cell's headings, its place
 // in the maths, and the words on either side of it.
 QString boxDescription(const Part& part, const Box& box, const Context& context) {
     const bool isNamedAlone = !box.description.empty() || !context.cell.isEmpty();
-    const auto index = static_cast<std::size_t>(part.index());
-    const QString letter =
-        context.letters && index < context.letters->size() ? context.letters->at(index) : "";
-    const auto withLetter = [&](const QString& words) { return (letter + " " + words).trimmed(); };
+    const auto withLetter = [&](const QString& words) { return withLetterOf(part, context, words); };
     std::vector<Phrase> phrases;
     phrases.push_back({!box.description.empty()  ? QString::fromStdString(box.description)
                        : !context.cell.isEmpty() ? context.cell
@@ -179,6 +183,8 @@ Drawing setOptions(const Part& part, const Context& context, qreal width) {
         const QSizeF size(columns > 0 || option.picture ? largest.width() : own.width(),
                           columns == 1 ? own.height() : largest.height());
         cells[index] = framed(option, std::move(cells[index]), size, context);
+        const QString question = part.prompt().empty() ? context.subject : spoken(part.prompt());
+        cells[index].controls.back().question = withLetterOf(part, context, question);
     }
     const qreal rowWidth = columns > 0 ? columns * (largest.width() + optionGap) : width;
     return setFlowing(std::move(cells), rowWidth, optionGap, std::min(optionGap, context.spacing.gap));

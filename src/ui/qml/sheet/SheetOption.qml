@@ -18,7 +18,7 @@ Pressable {
     onClicked: sheet.press(input.name)
     Accessible.role: input.toggles ? Accessible.CheckBox : Accessible.RadioButton
     Accessible.checked: chosen
-    Accessible.description: entry.verdict ?? ""
+    Accessible.description: [entry.verdict ?? "", input.question].filter(words => words !== "").join(" ")
 
     Tile {
         z: 1
