@@ -16,8 +16,9 @@ Window {
         accent = Theme.accent(controller.unit)
         overlay.setSource(controller.overlay && `screens/${controller.overlay}.qml`, { controller })
         view.setSource(`screens/${controller.view}.qml`, { controller, bar: controls.bar })
+        const arrival = view.item.arrival ?? controls.wayOn
         // Taken at once if nothing is veiled, or else as the veil lifts.
-        ;(view.item.arrival ?? controls.wayOn)?.forceActiveFocus()
+        arrival?.forceActiveFocus()
     }
 
     title: "Tickmark"

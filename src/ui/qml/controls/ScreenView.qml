@@ -7,7 +7,7 @@ Panel {
     // The bottom bar of the shared buttons, where the screen's own buttons of that row go, in the order that
     // they are read.
     required property Item bar
-    // What has the keyboard when the screen arrives: its first box to fill in, or else its main action. Left
+    // What has the keyboard when the screen arrives: its first box or choice, or else its main action. Left
     // empty, the main action is the shared button that leads on.
     property Item arrival
     readonly property color accent: Theme.accent(controller.unit)
