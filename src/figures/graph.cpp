@@ -128,11 +128,16 @@ void Graph::drawGrid() {
 }
 
 void Graph::drawScales(Point origin, bool onTheGrid) {
-    const double widest = digitWidth * static_cast<double>(std::max(scaleNumber(across_.from).size(),
-                                                                    scaleNumber(across_.to).size()));
-    // A tick under a number stays within its width; one beside a number, level with some of its ink.
-    const Point leewayAcross{leewayOn(across_, size.x, widest, widest / 2 - 2), 0};
-    const Point leewayUpwards{0, leewayOn(upwards_, size.y, digitHeight, digitHeight / 2)};
+    const auto widthOf = [](double value) {
+        return digitWidth * static_cast<double>(scaleNumber(value).size());
+    };
+    const double widest = std::max(widthOf(across_.from), widthOf(across_.to));
+    // A tick under a number stays within its width, and one beside a number level with its ink, so that a
+    // line through the tick itself is cut round the number rather than dodged.
+    const auto leewayFor = [&](double value, Point side) {
+        if (side == towards::left) return Point(0, leewayOn(upwards_, size.y, digitHeight, digitHeight / 2));
+        return Point(leewayOn(across_, size.x, widest, widthOf(value) / 2 - 2), 0);
+    };
     const auto number = [&](Point at, double value, Point side) {
         // The other axis would run through this zero, or would start beside it, over a number of its own.
         const bool otherAxisGoesOn = side == towards::left ? at.x > across_.from : at.y > upwards_.from;
@@ -149,7 +154,7 @@ void Graph::drawScales(Point origin, bool onTheGrid) {
         text.backed = onTheGrid;
         text.onScale = true;
         text.eitherSide = inside;
-        if (onTheGrid) text.leeway = side == towards::left ? leewayUpwards : leewayAcross;
+        if (onTheGrid) text.leeway = leewayFor(value, side);
     };
     for (const double x : multiples(across_, across_.numberEvery)) number({x, origin.y}, x, towards::bottom);
     for (const double y : multiples(upwards_, upwards_.numberEvery)) number({origin.x, y}, y, towards::left);

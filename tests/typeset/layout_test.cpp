@@ -14,7 +14,7 @@ class Layout : public testing::TestWithParam<std::string> {
 
 TEST_P(Layout, NothingIsClippedOrOverlapping) {
     for (const Question* question : questionsMatching(GetParam())) {
-        EXPECT_THAT(auditLayout(*question, 40), testing::IsEmpty());
+        EXPECT_THAT(auditLayout(*question, 100), testing::IsEmpty());
         EXPECT_THAT(auditNotesOf(*question), testing::IsEmpty());
     }
 }

@@ -10,9 +10,11 @@ namespace tickmark::typeset {
 namespace {
 
 constexpr qreal labelSize = 14;
-// Between a label's ink and the middle of a line that passes it, a little more than half the thickest line.
-// Marks, such as ticks, are kept clear of the ink itself.
-constexpr qreal clearance = 3;
+// Between a label's ink and the middle of a line that passes it: a little more than half the thickest line,
+// and where no place is as clear as that, just enough to keep it off the ink. Marks, such as ticks, are kept
+// clear of the ink itself.
+constexpr qreal roomyClearance = 3;
+constexpr qreal tightClearance = 2;
 // Between a knocked-out label's ink and the ends of the lines cut round it.
 constexpr qreal knockOutMargin = 2;
 
@@ -115,8 +117,9 @@ struct Surroundings {
 
 // Its own place if that is clear, else the nearest clear one along its leeway, and then the same on the far
 // side of its point if it may stand there. Clear of the lines and marks, and of the labels already placed.
-std::optional<QPointF> clearOrigin(const Label& label, QPointF anchor, const QRectF& ink,
-                                   const Surroundings& around) {
+// The box's size and middle place the label; the ink, within it, is what keeps clear.
+std::optional<QPointF> clearOrigin(const Label& label, QPointF anchor, const QRectF& box, QPointF middle,
+                                   const QRectF& ink, const Surroundings& around, qreal clearance) {
     const auto isClear = [&](const QRectF& room) {
         const auto meets = [&room](const QRectF& other) { return grown(other, 2).intersects(room); };
         return !isStruck(grown(room, clearance), around.strokes.lines) &&
@@ -127,7 +130,7 @@ std::optional<QPointF> clearOrigin(const Label& label, QPointF anchor, const QRe
     for (const Point side : sides) {
         Label placed = label;
         placed.direction = side;
-        const QPointF origin = anchor + offsetOf(placed, ink.size()) - ink.center();
+        const QPointF origin = anchor + offsetOf(placed, box.size()) - middle;
         const Point along = label.leeway.length() > 0 ? label.leeway.unit() : Point{};
         for (int pixels = 0; pixels <= label.leeway.length(); ++pixels) {
             for (const int way : {-1, 1}) {
@@ -148,9 +151,15 @@ QRectF drawLabel(const Label& label, QPointF anchor, const Context& context, Sur
                            Align::Centre);
     if (label.upright) text.turnUpright();
 
-    const QRectF ink = text.bounds().adjusted(0, 0, -text.reserve, 0);
-    const std::optional<QPointF> clear = clearOrigin(label, anchor, ink, around);
-    const QPointF origin = clear.value_or(anchor + offsetOf(label, ink.size()) - ink.center());
+    const QRectF box = text.bounds().adjusted(0, 0, -text.reserve, 0);
+    QRectF ink;
+    for (const Glyphs& run : text.glyphs) ink |= run.inkBounds();
+    if (ink.isEmpty()) ink = box;
+    // A number stands level with its tick by its digits, which sit high in the box.
+    const QPointF middle = label.onScale ? ink.center() : box.center();
+    std::optional<QPointF> clear = clearOrigin(label, anchor, box, middle, ink, around, roomyClearance);
+    if (!clear) clear = clearOrigin(label, anchor, box, middle, ink, around, tightClearance);
+    const QPointF origin = clear.value_or(anchor + offsetOf(label, box.size()) - middle);
     around.taken.push_back(ink.translated(origin));
     const bool linesPassBehind = label.backed && label.onScale;
     if (label.backed) around.gridHoles.addRoundedRect(grown(ink.translated(origin), knockOutMargin), 3, 3);
