@@ -26,10 +26,10 @@ void drawMarker(Graph& graph, Point at, Series series) {
     }
 }
 
-// "Heads 0.3", "Tails with no probability", or "Tails with a box".
+// "Heads 0.3", "Tails with no probability shown", or "Tails with a box".
 std::string branchInWords(const Markup& outcome, const Markup& probability) {
     const std::string said = spokenText(probability);
-    if (said.empty()) return spokenText(outcome) + " with no probability";
+    if (said.empty()) return spokenText(outcome) + " with no probability shown";
     return spokenText(outcome) + (said.starts_with("a box") ? " with " : " ") + said;
 }
 

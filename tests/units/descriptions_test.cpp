@@ -14,7 +14,7 @@ TEST(Descriptions, GiveTheValuesThatThePictureShows) {
         const char* said;
     };
     const std::vector<Case> cases{
-        {"H1.3", {3}, "First toss: Heads 0.3, Tails with no probability."},
+        {"H1.3", {3}, "First toss: Heads 0.3, Tails with no probability shown."},
         {"F1.3", {5, 3, 7, 2}, "The bars: Walk 5, Cycle 3, Bus 7, Car 2."},
         {"H1.15",
          {3, 5, 2, 6, 1, 2, 3, 1},
