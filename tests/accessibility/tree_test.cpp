@@ -27,12 +27,16 @@ std::string describe(const AccessibleObject& object) {
     return printed({object});
 }
 
+// Every control is named, and the keyboard is on one of them.
 void expectEveryControlNamed(const Tree& tree) {
     for (const AccessibleObject& object : tree) {
         if (isControl(object)) {
             EXPECT_FALSE(object.name.trimmed().isEmpty()) << describe(object);
         }
     }
+    EXPECT_TRUE(std::ranges::any_of(tree, [](const AccessibleObject& object) {
+        return object.state.focused && (isControl(object) || object.role == QAccessible::Dialog);
+    })) << "nothing has the focus";
 }
 
 // What each figure on the sheet says of itself, as the sheet stands.
