@@ -26,10 +26,6 @@ double reachOf(double slope, double height) {
     return std::sqrt(std::max(0.0, slope * slope - height * height));
 }
 
-Markup centimetres(double length) {
-    return inCm(fmt::format("{}", length));
-}
-
 // Where a level line at a height crosses the sides of a convex shape: the least x and the greatest.
 std::pair<double, double> spanAt(const std::vector<Point>& corners, double y) {
     double least = INFINITY, most = -INFINITY;
@@ -106,6 +102,10 @@ Figure onItsBase(const std::string& name, const std::vector<Point>& corners, dou
 
 Markup inCm(const Markup& length) {
     return length.source + (length.source.ends_with('$') ? " cm" : "cm");
+}
+
+Markup centimetres(double length) {
+    return inCm(fmt::format("{}", length));
 }
 
 Markup inDegrees(const Markup& angle) {

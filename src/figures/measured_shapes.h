@@ -7,6 +7,7 @@ namespace tickmark {
 
 // "7cm", and "40°".
 Markup inCm(const Markup& length);
+Markup centimetres(double length);
 Markup inDegrees(const Markup& angle);
 
 // A dashed line from a point to its foot on a base, which runs on to the third point, with the right angle

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "figures/geometry.h"
 #include "figures/measured_shapes.h"
@@ -64,10 +65,10 @@ Figure named(Figure solid, std::string_view name) {
     return solid;
 }
 
-Figure measuredCuboid(Markup width, Markup depth, Markup height) {
+Figure measuredCuboid(double width, double depth, double height) {
     Figure figure("A cuboid");
-    labelEdges(figure, drawCuboid(figure, 4.4, 2.6, 3.8), std::move(width), std::move(depth),
-               std::move(height));
+    labelEdges(figure, drawCuboid(figure, width, depth, height), centimetres(width), centimetres(depth),
+               centimetres(height));
     return figure.fit(190, 150);
 }
 
@@ -98,80 +99,103 @@ Figure letteredCuboid(Markup width, Markup depth, Markup height, std::string_vie
     return figure.fit(225, 165);
 }
 
-Figure measuredPrism(Markup base, Markup height, Markup slope, Markup length) {
+Figure measuredPrism(double base, double height, double slope, double length) {
     Figure figure(spokenText(fmt::format(
         "A prism {} long. Each end is a triangle with base {}, perpendicular height {} and two sides of {}",
-        length, base, height, slope)));
-    const auto [front, back] = drawTriangularPrism(figure, 8, 4.4, 9);
+        centimetres(length), centimetres(base), centimetres(height), centimetres(slope))));
+    // An end too small beside a long prism to hold the label of its height is drawn taller than it is.
+    const Point room(270, 150);
+    const bool toScale =
+        height * std::min(room.x / (base + backwards.x * length), room.y / (height + backwards.y * length)) >=
+        60;
+    const auto [front, back] =
+        toScale ? drawTriangularPrism(figure, base, height, length) : drawTriangularPrism(figure, 8, 4.4, 9);
     const auto [left, right, apex] = front;
-    markEqual(figure, left, apex);
-    markEqual(figure, right, apex);
-    labelAcross(figure, left, right, left - Point(0, 0.45), right - Point(0, 0.45), std::move(base));
-    labelSide(figure, left, apex, std::move(slope), right);
-    labelSide(figure, right, back[1], std::move(length), apex);
-    markHeight(figure, apex, midpoint(left, right), right, std::move(height));
-    return figure.fit(270, 150);
+    const Point drop(0, 0.05 * (right.x - left.x));
+    // Nearer the apex than the labels of the sides and the height.
+    markEqual(figure, midpoint(left, apex), apex);
+    markEqual(figure, midpoint(right, apex), apex);
+    labelAcross(figure, left, right, left - drop, right - drop, centimetres(base));
+    // Over a low roof, whose near slope is seen against the roof, the far slope takes the label.
+    if ((apex - left).angle() < (back[0] - left).angle()) {
+        labelSide(figure, back[0], back[2], centimetres(slope), back[1]);
+    } else {
+        labelSide(figure, left, apex, centimetres(slope), right);
+    }
+    labelSide(figure, right, back[1], centimetres(length), apex);
+    // The right angle on the left leaves the label room to slide down the height, where the end is wider.
+    markHeight(figure, apex, midpoint(left, right), left, centimetres(height), true);
+    figure.fit(room.x, room.y);
+    return toScale ? figure : figure.notDrawnAccurately();
 }
 
-Figure measuredCylinder(Markup diameter, Markup height) {
-    Figure figure(spokenText(fmt::format("A cylinder with diameter {} and height {}", diameter, height)));
-    const auto [base, top] = drawCylinder(figure, 1, 2.6);
-    labelDiameter(figure, base, std::move(diameter));
-    labelSide(figure, base.right(), top.right(), std::move(height), base.centre);
+Figure measuredCylinder(double diameter, double height) {
+    Figure figure(spokenText(fmt::format("A cylinder with diameter {} and height {}", centimetres(diameter),
+                                         centimetres(height))));
+    const auto [base, top] = drawCylinder(figure, diameter / 2, height);
+    labelDiameter(figure, base, centimetres(diameter));
+    labelSide(figure, base.right(), top.right(), centimetres(height), base.centre);
     return figure.fit(150, 150);
 }
 
-Figure coneWithHeight(Markup diameter, Markup height) {
-    Figure figure(
-        spokenText(fmt::format("A cone with diameter {} and perpendicular height {}", diameter, height)));
-    const auto [base, apex] = drawCone(figure, 1, 1.7);
-    labelDiameter(figure, base, std::move(diameter));
+Figure coneWithHeight(double diameter, double height) {
+    Figure figure(spokenText(fmt::format("A cone with diameter {} and perpendicular height {}",
+                                         centimetres(diameter), centimetres(height))));
+    const auto [base, apex] = drawCone(figure, diameter / 2, height);
+    labelDiameter(figure, base, centimetres(diameter));
     figure.line(base.centre, base.right(), style::dashed);
-    markHeight(figure, apex, base.centre, base.right(), std::move(height));
+    // A low cone has no room inside for the height's label, so an arrow beside it measures the height.
+    markHeight(figure, apex, base.centre, base.right(), {});
+    labelHeight(figure, apex, base.centre, base.right().x + 0.1 * diameter, centimetres(height));
     return figure.fit(150, 150);
 }
 
-Figure coneWithSlant(Markup diameter, Markup slant) {
-    Figure figure(spokenText(fmt::format("A cone with diameter {} and slant height {}", diameter, slant)));
-    const auto [base, apex] = drawCone(figure, 1, 2.7);
-    labelDiameter(figure, base, std::move(diameter));
-    labelLength(figure, base.right(), apex, std::move(slant), base.centre, 9);
+Figure coneWithSlant(double diameter, double slant) {
+    Figure figure(spokenText(fmt::format("A cone with diameter {} and slant height {}", centimetres(diameter),
+                                         centimetres(slant))));
+    const double radius = diameter / 2;
+    const auto [base, apex] = drawCone(figure, radius, std::sqrt(slant * slant - radius * radius));
+    labelDiameter(figure, base, centimetres(diameter));
+    labelLength(figure, base.right(), apex, centimetres(slant), base.centre, 9);
     return figure.fit(150, 150);
 }
 
-Figure measuredSphere(Markup radius) {
-    Figure figure(spokenText(fmt::format("A sphere with radius {}", radius)));
+Figure measuredSphere(double radius) {
+    Figure figure(spokenText(fmt::format("A sphere with radius {}", centimetres(radius))));
     const Point centre = drawSphere(figure, 1).centre;
     markRadius(figure, centre, polar(1, 75), {});
-    figure.label(polar(0.58, 75), std::move(radius), towards::left).gap = 5;
+    figure.label(polar(0.58, 75), centimetres(radius), towards::left).gap = 5;
     return figure.fit(130, 130);
 }
 
-Figure measuredPyramid(Markup baseArea, Markup height) {
-    Figure figure(
-        spokenText(fmt::format("A pyramid with base area {} and perpendicular height {}", baseArea, height)));
-    const auto [base, centre, apex] = drawSquarePyramid(figure, 3, 4.1);
+Figure measuredPyramid(double baseArea, double height) {
+    const Markup area = fmt::format("{}cm²", baseArea);
+    Figure figure(spokenText(
+        fmt::format("A pyramid with base area {} and perpendicular height {}", area, centimetres(height))));
+    const auto [base, centre, apex] = drawSquarePyramid(figure, std::sqrt(baseArea), height);
     figure.polygon({base.begin(), base.end()}, {.line = Ink::None, .fill = Ink::Accent, .fillOpacity = 0.3});
     markHeight(figure, apex, centre, centre - Point(1, 0), {});
     figure.line(centre, midpoint(base[0], base[3]), style::dashed);
-    labelHeight(figure, apex, centre, base[2].x + 0.2, std::move(height));
-    labelSide(figure, base[0], base[1], fmt::format("Base area {}", baseArea), apex);
+    labelHeight(figure, apex, centre, base[2].x + 0.05 * std::sqrt(baseArea), centimetres(height));
+    labelSide(figure, base[0], base[1], fmt::format("Base area {}", area), apex);
     return figure.fit(160, 150);
 }
 
-Figure measuredFrustum(Markup baseRadius, Markup wholeHeight, Markup tipHeight) {
+Figure measuredFrustum(double baseRadius, double wholeHeight, double tipHeight) {
     Figure figure(spokenText(
         fmt::format("A cone with base radius {} and height {}, whose top {} is cut off to leave a frustum",
-                    baseRadius, wholeHeight, tipHeight)));
-    const Frustum frustum = drawFrustum(figure, 5, 2, 6);
+                    centimetres(baseRadius), centimetres(wholeHeight), centimetres(tipHeight))));
+    const double topRadius = baseRadius * tipHeight / wholeHeight;
+    const Frustum frustum = drawFrustum(figure, baseRadius, topRadius, wholeHeight - tipHeight);
     const auto& [base, top, apex] = frustum;
+    const double clear = 0.16 * baseRadius;  // from the solid to the arrows of the heights
     drawMissingTip(figure, frustum);
     figure.line(apex, base.centre, style::dashed).dot(top.centre, 2.5);
     markRightAngle(figure, apex, base.centre, base.right());
     markRadius(figure, base.centre, base.right(), {});
-    figure.label(base.centre + Point(2.2, 0), std::move(baseRadius), towards::top).gap = 2;
-    labelHeight(figure, apex, base.left(), -5.8, std::move(wholeHeight));
-    labelHeight(figure, apex, top.right(), 3.8, std::move(tipHeight));
+    figure.label(base.centre + Point(0.44 * baseRadius, 0), centimetres(baseRadius), towards::top).gap = 2;
+    labelHeight(figure, apex, base.left(), base.left().x - clear, centimetres(wholeHeight));
+    labelHeight(figure, apex, top.right(), 0.76 * baseRadius, centimetres(tipHeight));
     return figure.fit(390, 410);
 }
 

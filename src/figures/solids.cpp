@@ -5,8 +5,7 @@
 namespace tickmark {
 namespace {
 
-// Where a unit of depth leads, and how flat a level circle looks.
-constexpr Point backwards{0.5, 0.34};
+// How flat a level circle looks.
 constexpr double flattening = 0.28;
 
 // The light falls from above and to the left.

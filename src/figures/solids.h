@@ -8,6 +8,9 @@
 
 namespace tickmark {
 
+// Where a point one unit behind the origin is drawn.
+constexpr Point backwards{0.5, 0.34};
+
 // The corners of a level rectangle: front left, front right, back right, back left.
 using Level = std::array<Point, 4>;
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "figures/measured_shapes.h"
+#include "figures/measured_solids.h"
 #include "units/worked_cases.h"
 
 namespace tickmark {
@@ -63,6 +64,40 @@ TEST(Measures, ShapesAreDrawnFromTheirLengths) {
         EXPECT_EQ(cornersOf(shape.paths.front()), corners) << about;
         EXPECT_EQ(heightOf(shape), height) << about;
     }
+}
+
+bool hasPointAt(const Figure& figure, Point point) {
+    for (const Path& path : figure.paths) {
+        for (const Spot& spot : path.spots) {
+            if ((spot.at - point).length() < 1e-9) return true;
+        }
+    }
+    return false;
+}
+
+TEST(Measures, SolidsAreDrawnFromTheirLengths) {
+    // A slant of 5 over a radius of 3 stands 4 high. A cone 20 high with a radius of 16, cut 5 below its
+    // apex, leaves a top of radius 4, 15 up.
+    struct Case {
+        const char* about;
+        Figure solid;
+        std::vector<Point> points;
+    };
+    const std::vector<Case> cases{
+        {"cylinder", measuredCylinder(4, 9), {{2, 9}, {-2, 0}}},
+        {"cone by its height", coneWithHeight(6, 2), {{0, 2}, {3, 0}}},
+        {"cone by its slant", coneWithSlant(6, 5), {{0, 4}, {3, 0}}},
+        {"pyramid", measuredPyramid(16, 7), {{4, 0}}},
+        {"frustum", measuredFrustum(16, 20, 5), {{0, 20}, {0, 15}, {16, 0}}},
+        {"prism", measuredPrism(16, 6, 10, 11), {{8, 6}, {16, 0}}},
+        {"cuboid", measuredCuboid(9, 2, 5), {{9, 0}, {9, 5}, {0, 5}}},
+    };
+    for (const auto& [about, solid, points] : cases) {
+        for (const Point point : points) EXPECT_TRUE(hasPointAt(solid, point)) << about << " " << point.x;
+        EXPECT_TRUE(solid.caption.empty()) << about;
+    }
+    // The end of this prism would be too small beside its length to hold the label of its height.
+    EXPECT_EQ(plainText(measuredPrism(8, 3, 5, 25).caption), "Not drawn accurately");
 }
 
 TEST(Measures, CompoundAreaAndSector) {

@@ -57,14 +57,14 @@ NotesFigures measureFigures() {
         {"narrowSector", [] { return measuredSector("9cm", 65).fit(170, 170); }},
         {"threeQuarterSector", [] { return measuredSector("9cm", 270).fit(170, 170); }},
 
-        {"volumeOfCuboid", [] { return measuredCuboid("6cm", "3cm", "5cm").fit(160, 120); }},
-        {"volumeOfPrism", [] { return measuredPrism("12cm", "8cm", "10cm", "9cm").fit(240, 150); }},
-        {"volumeOfCylinder", [] { return measuredCylinder("8cm", "11cm"); }},
-        {"volumeOfCone", [] { return coneWithHeight("10cm", "9cm"); }},
-        {"surfaceOfCone", [] { return coneWithSlant("8cm", "11cm"); }},
-        {"volumeOfSphere", [] { return measuredSphere("7cm"); }},
-        {"volumeOfPyramid", [] { return measuredPyramid("64cm²", "11cm"); }},
-        {"volumeOfFrustum", [] { return measuredFrustum("10cm", "15cm", "6cm").fit(250, 250); }},
+        {"volumeOfCuboid", [] { return measuredCuboid(6, 3, 5).fit(160, 120); }},
+        {"volumeOfPrism", [] { return measuredPrism(12, 8, 10, 9).fit(240, 150); }},
+        {"volumeOfCylinder", [] { return measuredCylinder(8, 11); }},
+        {"volumeOfCone", [] { return coneWithHeight(10, 9).fit(115, 115); }},
+        {"surfaceOfCone", [] { return coneWithSlant(8, 11).fit(115, 115); }},
+        {"volumeOfSphere", [] { return measuredSphere(7); }},
+        {"volumeOfPyramid", [] { return measuredPyramid(64, 11); }},
+        {"volumeOfFrustum", [] { return measuredFrustum(10, 15, 6).fit(250, 250); }},
 
         {"backBearing", backBearing},
 

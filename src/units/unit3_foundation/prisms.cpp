@@ -23,13 +23,12 @@ void prisms(Sheet& sheet, Draw& draw) {
     const int cylinderHeight = draw.integer(5, 10);
     const int endArea = end.base * end.height / 2;
 
-    sheet.text("Here are three closed solids. They are not drawn accurately.");
+    sheet.text("Here are three closed solids.");
     hintAtRoundingWithPi(sheet);
     sheet.figures({
-        named(measuredCuboid(inCm(width), inCm(depth), inCm(height)), "Cuboid"),
-        named(measuredPrism(inCm(end.base), inCm(end.height), inCm(end.slope), inCm(length)),
-              "Triangular prism"),
-        named(measuredCylinder(inCm(diameter), inCm(cylinderHeight)), "Cylinder"),
+        named(measuredCuboid(width, depth, height), "Cuboid"),
+        named(measuredPrism(end.base, end.height, end.slope, length), "Triangular prism"),
+        named(measuredCylinder(diameter, cylinderHeight), "Cylinder"),
     });
 
     SolidParts parts(sheet, "U3fqu13ansbox", 7);

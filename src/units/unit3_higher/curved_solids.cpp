@@ -15,15 +15,15 @@ void curvedSolids(Sheet& sheet, Draw& draw) {
     const int pyramidHeight = draw.integer(2, 9);
     const int baseArea = draw.integer(10, 19);
 
-    sheet.text("Here are five solids. They are not drawn accurately.");
+    sheet.text("Here are five solids.");
     hintAtRoundingWithPi(sheet);
     sheet.figures({
-        named(measuredCylinder(inCm(cylinderDiameter), inCm(cylinderHeight)), "Cylinder"),
-        named(coneWithHeight(inCm(coneDiameter), inCm(coneHeight)), "Cone A"),
-        named(coneWithSlant(inCm(coneDiameter), inCm(slant)), "Cone B"),
+        named(measuredCylinder(cylinderDiameter, cylinderHeight), "Cylinder"),
+        named(coneWithHeight(coneDiameter, coneHeight), "Cone A"),
+        named(coneWithSlant(coneDiameter, slant), "Cone B"),
         // With room underneath, where the others have a label.
-        named(measuredSphere(inCm(radius)).mark({0, -1}, {{0, -40}}), "Sphere"),
-        named(measuredPyramid(fmt::format("{}cm²", baseArea), inCm(pyramidHeight)), "Pyramid"),
+        named(measuredSphere(radius).mark({0, -1}, {{0, -40}}), "Sphere"),
+        named(measuredPyramid(baseArea, pyramidHeight), "Pyramid"),
     });
 
     SolidParts parts(sheet, "U3qu6ansbox", 6);

@@ -13,7 +13,7 @@ void frustumVolume(Sheet& sheet, Draw& draw) {
     const double volume = (circleArea(radius) * height - circleArea(tipRadius) * tipHeight) / 3;
 
     sheet.columns({4, 3});
-    sheet.figure(measuredFrustum(inCm(radius), inCm(height), inCm(tipHeight)).notDrawnAccurately());
+    sheet.figure(measuredFrustum(radius, height, tipHeight));
     sheet.nextColumn();
     sheet.text("A cone has a height of {} and a base radius of {}.", inCm(height), inCm(radius));
     sheet.text(
