@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <QPainterPathStroker>
+
 #include "app/application.h"
 #include "inspect/audit.h"
 #include "inspect/contents.h"
 #include "ui/typeset/audit.h"
+#include "ui/typeset/layout.h"
 
 namespace tickmark::inspect {
 namespace {
@@ -75,6 +78,36 @@ TEST(Audit, FindsALineOrPointOnALabel) {
         else
             EXPECT_THAT(faults, testing::Contains(crossing.fault)) << crossing.label;
     }
+}
+
+// A number with no clear place stays where it is, and the line is cut round it; a line that passes clear of
+// the number stays whole.
+TEST(Figures, CutALineRoundANumberThatCannotStepAside) {
+    startOffScreen();
+    Figure figure("A line through a number, and one beside it");
+    figure.pixelsPerUnit(40).line({0, 0}, {4, 0}, style::curve).line({0, 2}, {4, 2}, style::curve);
+    Label& number = figure.label({2, 0}, "12");
+    number.onScale = true;
+    number.backed = true;
+    const Sheet sheet(1);
+    const typeset::Drawing drawing = typeset::layOutFigure({&sheet, Qt::black}, figure);
+
+    ASSERT_EQ(drawing.glyphs.size(), 1U);
+    const QRectF ink = drawing.glyphs[0].inkBounds();
+    int cut = 0;
+    int whole = 0;
+    QRectF lines;
+    for (const typeset::Shape& shape : drawing.shapes) {
+        const QPainterPath painted = shape.pen.style() == Qt::NoPen
+                                         ? shape.path
+                                         : QPainterPathStroker(shape.pen).createStroke(shape.path);
+        EXPECT_FALSE(painted.intersects(ink));
+        (shape.pen.style() == Qt::NoPen ? cut : whole) += 1;
+        lines |= painted.boundingRect();
+    }
+    EXPECT_EQ(cut, 1);
+    EXPECT_EQ(whole, 1);
+    EXPECT_NEAR(ink.center().x(), lines.center().x(), 0.5);
 }
 
 }  // namespace
