@@ -59,13 +59,17 @@ Part& Part::place(Stepper placed) {
 }
 
 Part& Part::followingThrough(std::function<Fraction(const Answers&)> own) {
-    showing([own, truth = usualShown()](const Answers& answers) -> Markup {
+    const auto followsOn = [own](const Answers& answers) {
         const Fraction followed = own(answers);
-        return followed.top >= 0 && followed.bottom > 0 ? fmt::format("${}$", followed) : truth;
+        return isPartOf(followed.top, followed.bottom);
+    };
+    showing([own, followsOn, truth = usualShown()](const Answers& answers) -> Markup {
+        return followsOn(answers) ? fmt::format("${}$", own(answers)) : truth;
     });
-    return alsoRightWhen([own, top = boxes_.at(0).name, bottom = boxes_.at(1).name](const Answers& answers) {
-        return fractionValue(answers[top], answers[bottom]) == own(answers).value();
-    });
+    return alsoRightWhen(
+        [own, followsOn, top = boxes_.at(0).name, bottom = boxes_.at(1).name](const Answers& answers) {
+            return followsOn(answers) && fractionValue(answers[top], answers[bottom]) == own(answers).value();
+        });
 }
 
 Part& Part::rightWhen(Rule rule) {

@@ -51,8 +51,8 @@ public:
     // Replaces the rule, or adds a second way to be right, such as following through from an earlier slip.
     Part& rightWhen(Rule rule);
     Part& alsoRightWhen(Rule rule);
-    // After fraction(): the fraction that follows from the student's earlier answers is right too, and is the
-    // one shown unless it is negative or has no value.
+    // After fraction(): the fraction of a group that follows from the student's earlier answers is right too,
+    // and is the one shown, where it is a part no larger than its whole.
     Part& followingThrough(std::function<Fraction(const Answers&)> own);
 
     // What a wrong part shows in place of its keys, which may depend on the student's answers.

@@ -23,6 +23,14 @@ Number fractionValue(const Number& top, const Number& bottom) {
     return top.isWhole() && bottom.isWhole() ? top / bottom : Number::none();
 }
 
+bool isProbability(const Number& value) {
+    return value >= 0 && value <= 1;
+}
+
+bool isPartOf(const Number& part, const Number& whole) {
+    return whole > 0 && part >= 0 && part <= whole;
+}
+
 Rule isWrittenAs(std::string box, std::vector<std::string> forms) {
     return [=](const Answers& answers) {
         std::string_view text = answers.text(box);

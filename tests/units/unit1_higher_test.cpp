@@ -19,6 +19,10 @@ TEST(Unit1Higher, TwoWayTable) {
             {"true after a slip", boxes("twtinput", {"5", "15", "", "22", "20", "", "5", "6", "18"}), {2}},
             {"a decimal is not cut", "twtinput1=6.7 twtinput2=16.0 twtinput7=-5", {1}},
             {"over zero", "twtinput1=1 twtinput5=0 twtinput8=1 twtinput9=0", {0}},
+            {"nothing follows from more boys than students",
+             "twtinput1=70 twtinput5=20 twtinput8=7 twtinput9=2",
+             {0}},
+            {"follows from all of them", "twtinput1=20 twtinput5=20 twtinput8=1 twtinput9=1", {1}},
         });
 }
 
@@ -39,6 +43,8 @@ TEST(Unit1Higher, CoinTree) {
                     {"followed and rounded", boxes("probtree", {"0.33", "0.2", "0.89"}), {0, 2}},
                     {"followed and cut", boxes("probtree", {"0.33", "0.19"}), {0, 1}},
                     {"nothing follows from zero", boxes("probtree", {"0", "0", "1"}), {0, 0}},
+                    {"nor from more than 1", boxes("probtree", {"70", "42", "-4899"}), {0, 0}},
+                    {"but from 1 itself", boxes("probtree", {"1", "0.6", "0"}), {0, 2}},
                     {"a fraction", "probtree2=21/50", {0, 0}},
                 });
 }

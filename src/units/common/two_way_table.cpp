@@ -1,4 +1,5 @@
 // Complete a two-way table, then read a difference and a fraction from it.
+#include "sheet/rules.h"
 #include "units/common/data_handling.h"
 
 namespace tickmark {
@@ -31,7 +32,9 @@ void twoWayTable(Sheet& sheet, Draw& draw) {
     sheet.part(firstSkill, "What fraction **of the students who prefer history** are boys?")
         .fraction("twtinput8", "twtinput9", {boysHistory, history})
         .alsoRightWhen([](const Answers& own) {
-            return own["twtinput8"] / own["twtinput9"] == own["twtinput1"] / own["twtinput5"];
+            const Number boys = own["twtinput1"];
+            const Number history = own["twtinput5"];
+            return isPartOf(boys, history) && own["twtinput8"] / own["twtinput9"] == boys / history;
         });
 }
 

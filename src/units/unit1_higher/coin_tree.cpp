@@ -1,5 +1,6 @@
 // A coin tossed twice: the probability of tails, of one of each, and of at least one head.
 #include "figures/charts.h"
+#include "sheet/rules.h"
 #include "units/unit_questions.h"
 
 namespace tickmark {
@@ -10,7 +11,8 @@ void coinTree(Sheet& sheet, Draw& draw) {
     const auto oneOfEach = [heads](const Number& tail) { return 2 * heads * tail; };
     const auto atLeastOneHead = [](const Number& tail) { return 1 - tail * tail; };
     const auto ownTails = [](const Answers& own) {
-        return own["probtree1"] > 0 ? own["probtree1"] : Number::none();
+        const Number tails = own["probtree1"];
+        return tails > 0 && isProbability(tails) ? tails : Number::none();
     };
 
     sheet.text("A {} coin is tossed twice. The tree diagram shows the probability that it lands on heads.",
