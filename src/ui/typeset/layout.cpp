@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "ui/theme.h"
 #include "ui/typeset/setters.h"
@@ -22,12 +23,81 @@ constexpr std::array<Spacing, 8> spacings{{{17, 34, 36, 12},
 constexpr Spacing notesSpacing{16, 11, 30, 4};
 constexpr qreal gutter = 28;
 
+bool isHeading(const Block& block) {
+    const Paragraph* paragraph = std::get_if<Paragraph>(&block);
+    return paragraph && paragraph->look == Paragraph::Look::Heading;
+}
+
+bool holdsOnlyTasks(const Band& band) {
+    return std::ranges::all_of(band.columns, [](const Column& column) {
+        return std::ranges::all_of(column.blocks,
+                                   [](const Block& block) { return std::holds_alternative<Task>(block); });
+    });
+}
+
+// The same lines, in the same order, shared as evenly as they go between the columns, the first the fullest.
+void shareOut(Band& band) {
+    std::vector<Block> lines;
+    for (Column& column : band.columns) std::ranges::move(column.blocks, std::back_inserter(lines));
+    const std::size_t count = band.columns.size();
+    auto next = lines.begin();
+    for (std::size_t index = 0; index < count; ++index) {
+        const auto share = static_cast<long>(lines.size() / count + (index < lines.size() % count ? 1 : 0));
+        band.columns[index].blocks.assign(std::make_move_iterator(next),
+                                          std::make_move_iterator(next + share));
+        next += share;
+    }
+}
+
+void addUnlessEmpty(std::vector<Band>& bands, Band band) {
+    std::erase_if(band.columns, [](const Column& column) { return column.blocks.empty(); });
+    if (!band.columns.empty()) bands.push_back(std::move(band));
+}
+
+// The column whose last heading heads lines that run on into the next column.
+std::optional<std::size_t> columnRunningOn(const Band& band) {
+    for (std::size_t index = 0; index + 1 < band.columns.size(); ++index) {
+        const std::vector<Block>& onward = band.columns[index + 1].blocks;
+        if (std::ranges::any_of(band.columns[index].blocks, isHeading) && !onward.empty() &&
+            !isHeading(onward.front()))
+            return index;
+    }
+    return std::nullopt;
+}
+
+// A heading heads every line down to the next heading. Where those lines run on into the next column, the
+// heading is set across the columns, above them all, and lines with nothing else among them are shared out.
+std::vector<Band> withHeadingsAbove(const std::vector<Band>& bands) {
+    std::vector<Band> result;
+    for (Band band : bands) {
+        std::optional<std::size_t> split;
+        while (band.card == Band::Card::None && (split = columnRunningOn(band))) {
+            const auto first = band.columns.begin() + static_cast<long>(*split);
+            const std::vector<Block>& blocks = first->blocks;
+            const auto heading = std::find_if(blocks.rbegin(), blocks.rend(), isHeading).base() - 1;
+
+            Band before{std::vector<Column>(band.columns.begin(), first + 1)};
+            before.columns.back().blocks.assign(blocks.begin(), heading);
+            Band headed{std::vector<Column>(first, band.columns.end())};
+            headed.columns.front().blocks.assign(heading + 1, blocks.end());
+            addUnlessEmpty(result, std::move(before));
+            result.push_back({{Column{1, {*heading}}}});
+            if (holdsOnlyTasks(headed)) shareOut(headed);
+            band = std::move(headed);
+        }
+        addUnlessEmpty(result, std::move(band));
+    }
+    return result;
+}
+
 class PageSetter {
 public:
-    PageSetter(const Page& page, Spacing spacing) : context_{&page, spacing, spacing.fontSize, Theme::ink} {
+    PageSetter(const Page& page, Spacing spacing)
+        : context_{&page, spacing, spacing.fontSize, Theme::ink},
+          bands_(withHeadingsAbove(page.sheet->bands())) {
         std::vector<const Block*> blocks;
         long tasks = 0;
-        for (const Band& band : page.sheet->bands()) {
+        for (const Band& band : bands_) {
             for (const Column& column : band.columns) {
                 for (const Block& block : column.blocks) {
                     blocks.push_back(&block);
@@ -55,10 +125,10 @@ public:
 
     Drawing set(qreal width) {
         Drawing result;
-        for (const Band& band : context_.page->sheet->bands()) {
+        for (const Band& band : bands_) {
             const bool standsApart = !band.heading.empty();
             result.stack(band.card == Band::Card::None ? setBand(band, width) : setCard(band, width),
-                         standsApart ? 20 : context_.spacing.gap);
+                         standsApart ? 20 : gapAbove(band));
         }
         result.move({0, result.ascent});
         return result;
@@ -154,6 +224,12 @@ private:
         return result;
     }
 
+    qreal gapAbove(const Band& band) const {
+        const std::vector<Block>& blocks = band.columns.front().blocks;
+        return !blocks.empty() && isHeading(blocks.front()) ? gapAbove(Paragraph::Look::Heading)
+                                                            : context_.spacing.gap;
+    }
+
     qreal gapAbove(Paragraph::Look look) const {
         const qreal gap = context_.spacing.gap;
         return look == Paragraph::Look::Hint      ? std::min(8.0, gap)
@@ -242,6 +318,7 @@ private:
     }
 
     Context context_;
+    std::vector<Band> bands_;
     std::vector<QString> taskLetters_;
     std::vector<QString> partLetters_;
     std::size_t lettersUsed_ = 0;

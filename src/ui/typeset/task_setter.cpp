@@ -54,17 +54,45 @@ struct Line {
         return std::ranges::any_of(answer.controls,
                                    [](const Control& control) { return !control.name.isEmpty(); });
     }
+    // Words before the first box, such as a currency sign, stand to the left of the boxes' tab stop.
+    qreal lead() const {
+        const std::string& form = part->form().source;
+        const std::string before = form.substr(0, form.find('['));
+        const bool isWords =
+            before.find_first_not_of(' ') != std::string::npos && before.find('$') == std::string::npos;
+        const auto box = std::ranges::find(answer.controls, Control::Kind::Box, &Control::kind);
+        return isWords && box != answer.controls.end() ? std::max(0.0, box->bounds.left() - 2) : 0;
+    }
+    // Where its boxes could stand, given the length of its prompt and the room beside it.
+    qreal earliestTab() const { return prompt.width + promptGap + lead(); }
+    qreal latestTab() const { return isNarrow() ? room - answer.width + lead() : unlimited; }
+    bool isEquation() const { return part->prompt().source.ends_with("=$"); }
 };
 
-qreal tabStop(const std::vector<Line>& lines) {
-    qreal afterPrompts = 0;
-    qreal beforeAnswers = unlimited;
-    for (const Line& line : lines) {
-        if (!line.standsBeside()) continue;
-        afterPrompts = std::max(afterPrompts, line.prompt.width + promptGap);
-        if (line.isNarrow()) beforeAnswers = std::min(beforeAnswers, line.room - line.answer.width);
+// Answers line up among lines whose prompts are alike in length. One far shorter than the rest keeps its
+// answer near, lined up with any others of its own length.
+std::vector<qreal> tabStops(const std::vector<Line>& lines, qreal reach) {
+    std::vector<std::size_t> beside;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        if (lines[index].standsBeside()) beside.push_back(index);
     }
-    return std::floor(std::min(afterPrompts + 1, beforeAnswers));
+    const auto wanted = [&](std::size_t index) {
+        return std::min(lines[index].earliestTab(), lines[index].latestTab());
+    };
+    std::ranges::stable_sort(beside, std::greater{}, wanted);
+
+    std::vector<qreal> tabs(lines.size(), 0);
+    for (auto first = beside.begin(); first != beside.end();) {
+        const qreal furthest = wanted(*first);
+        const auto last = std::find_if(first, beside.end(),
+                                       [&](std::size_t index) { return wanted(index) < furthest - reach; });
+        qreal latest = unlimited;
+        for (auto next = first; next != last; ++next) latest = std::min(latest, lines[*next].latestTab());
+        for (auto next = first; next != last; ++next)
+            tabs[*next] = std::floor(std::min(furthest + 1, latest));
+        first = last;
+    }
+    return tabs;
 }
 
 Drawing assemble(Line line, const LetteredTask& task, qreal tab, const Context& context) {
@@ -85,12 +113,18 @@ Drawing assemble(Line line, const LetteredTask& task, qreal tab, const Context& 
     } else if (!line.takesInput()) {
         followPromptWith(std::move(line.answer));
     } else if (line.standsBeside()) {
-        if (!line.isNarrow()) {
-            tab = std::clamp(tab, line.prompt.width + promptGap, line.room - line.answer.width);
+        const qreal lead = line.lead();
+        if (!line.isNarrow()) tab = std::clamp(tab, line.earliestTab(), line.room - line.answer.width + lead);
+        wrapPromptAt(tab - lead - promptGap + 0.01);
+        // Equals signs line up, each beside its answer.
+        const qreal spare = tab - lead - promptGap - line.prompt.width;
+        if (line.isEquation() && line.prompt.lastBaseline == 0 && spare > 0) {
+            Drawing shifted = Drawing::gap(spare);
+            shifted.append(std::move(line.prompt));
+            line.prompt = std::move(shifted);
         }
-        wrapPromptAt(tab - promptGap + 0.01);
         const qreal centred = std::max(0.0, line.prompt.lastBaseline - line.answer.lastBaseline) / 2;
-        line.prompt.place(std::move(line.answer), {tab, centred});
+        line.prompt.place(std::move(line.answer), {tab - lead, centred});
     } else if (offersOptions(*line.part)) {
         // Beside a block of options, a cross would seem to belong to the nearest of them.
         followPromptWith(setVerdict(*line.part, context));
@@ -113,13 +147,13 @@ std::vector<Drawing> setTasks(const std::vector<LetteredTask>& tasks, const Cont
                          part ? setAnswer(*part, context, room) : Drawing()});
     }
 
-    const qreal tab = tabStop(lines);
+    const std::vector<qreal> tabs = tabStops(lines, std::round(8 * context.size));
     std::vector<Drawing> result;
     for (std::size_t index = 0; index < tasks.size(); ++index) {
         Drawing& row = result.emplace_back();
         if (!tasks[index].letter.isEmpty())
             row = setGlyphs(tasks[index].letter, Face::Bold, context.size, context.page->accent);
-        row.place(assemble(std::move(lines[index]), tasks[index], tab, context),
+        row.place(assemble(std::move(lines[index]), tasks[index], tabs[index], context),
                   {letterMargin(tasks[index], context), 0});
     }
     return result;
