@@ -96,9 +96,11 @@ Drawing setContents(const Option& option, const Context& context, qreal width) {
     return result;
 }
 
+// In whole pixels, so that cards of one size are drawn alike wherever they stand.
 QSizeF naturalSize(const Option& option, const Drawing& contents, const Context& context) {
-    return {contents.width + indicatorRoom + optionPadding + 2,
-            std::max(context.spacing.boxHeight + 2, contents.height() + (option.picture ? 16 : 10))};
+    return {
+        std::ceil(contents.width + indicatorRoom + optionPadding + 2),
+        std::ceil(std::max(context.spacing.boxHeight + 2, contents.height() + (option.picture ? 16 : 10)))};
 }
 
 Drawing framed(const Option& option, Drawing contents, QSizeF size, const Context& context) {

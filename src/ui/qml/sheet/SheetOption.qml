@@ -28,9 +28,10 @@ Pressable {
         color: "transparent"
         border { color: Theme.right; width: 2.5 }
 
+        // Over its own card's top edge, clear of the gap that the next card lies across.
         Tile {
-            x: parent.width - 11
-            y: -6
+            x: parent.width - width - 6
+            y: -7
             width: 16
             height: 16
             radius: 8
