@@ -40,6 +40,12 @@ Box Box::places(int decimals) const {
     return result;
 }
 
+Box Box::placesWhereNeeded(int decimals) const {
+    Box result = places(decimals);
+    if (result.value == value) result.key = result.shown = value.text();
+    return result;
+}
+
 Box Box::figures(int count) const {
     Box result = *this;
     result.value = value.roundedToFigures(count);

@@ -24,6 +24,8 @@ constexpr std::string_view algebraWithBrackets = "0-9a-z^+-()";
 struct Box {
     // Rounds the key, and shows it with that many decimals.
     Box places(int decimals) const;
+    // The same, but a key that needs no rounding is shown as it is: 75 and 37.5, not 75.0 and 37.50.
+    Box placesWhereNeeded(int decimals) const;
     // The same, for significant figures.
     Box figures(int count) const;
     // Wide enough for so many characters, to keep the boxes of a table or a list alike.

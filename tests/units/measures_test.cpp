@@ -100,6 +100,15 @@ TEST(Measures, SolidsAreDrawnFromTheirLengths) {
     EXPECT_EQ(plainText(measuredPrism(8, 3, 5, 25).caption), "Not drawn accurately");
 }
 
+TEST(Measures, AnAnswerThatNeedsNoRoundingShowsAsItIs) {
+    // Areas of 7.5, 20, 28 and 6.25π, and a radius of 15/π.
+    EXPECT_THAT(wordingOf("H3.4", {2, 3, 5, 4, 4, 3, 7, 9, 7, 4, 5, 30}),
+                HasSubstr("\n7.5\n20\n28\n19.63\n4.77\n"));
+    // Volumes of 70, 1500 and 90π; areas of 118, 1370 and 78π.
+    EXPECT_THAT(wordingOf("F3.13", {2, 5, 7, 3, 25, 6, 10}),
+                HasSubstr("\n70\n1500\n282.74\n118\n1370\n245.04\n"));
+}
+
 TEST(Measures, CompoundAreaAndSector) {
     // 3.125π + 20 + 16, then π/3 and π/3 + 4.
     expectMarks("H3.5", {1, 5, 4, 3, 2, 3},

@@ -66,7 +66,7 @@ TEST(NumberWork, IndicesAndStandardForm) {
         });
     EXPECT_THAT(wordingOf("H2.3", draws),
                 AllOf(HasSubstr("64^(2/3)"), HasSubstr("0.0011 ="), HasSubstr("(2.5 × 10^6) + (3.0 × 10^5)"),
-                      HasSubstr("(6.0 × 10^(−1)) ÷ (3 × 10^2)")));
+                      HasSubstr("(6.0 × 10^(−1)) ÷ (3 × 10^2)"), Not(HasSubstr("2.80"))));
 }
 
 TEST(NumberWork, Surds) {
@@ -174,6 +174,9 @@ TEST(NumberWork, FractionsDecimalsAndPercentages) {
                      boxes("U2fqu7ansbox", {"2", "6", "", "", "", "", "", "25", "100", "13", "33.33"}),
                      {0, 0, 0}},
                 });
+    // 15 out of 20 needs no rounding.
+    EXPECT_THAT(wordingOf("F2.7", {2, 3, 4, 4, 2, 2, 2, 5, 3, 2, 3, 5, 7, 2, 7, 4, 2, 15}),
+                testing::EndsWith("\n75\n"));
 }
 
 TEST(NumberWork, NinthsAndPercentages) {

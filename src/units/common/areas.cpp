@@ -35,7 +35,8 @@ void areas(Sheet& sheet, Draw& draw, std::string_view boxes) {
     });
 
     const auto askArea = [&](const char* shape, int number, double area) {
-        sheet.part(firstSkill, "{}", shape).answer("{} cm²", twoPlaces(numbered(boxes, number), area));
+        sheet.part(firstSkill, "{}", shape)
+            .answer("{} cm²", twoPlacesWhereNotExact(numbered(boxes, number), area));
     };
     sheet.columns();
     askArea("Triangle", 1, triangleBase * triangleHeight / 2.0);
@@ -47,7 +48,7 @@ void areas(Sheet& sheet, Draw& draw, std::string_view boxes) {
     sheet
         .part(secondSkill, "Another circle has a circumference of {}. What is its radius?",
               inCm(circumference))
-        .answer("{} cm", twoPlaces(numbered(boxes, 5), circumference / (2 * pi)));
+        .answer("{} cm", twoPlacesWhereNotExact(numbered(boxes, 5), circumference / (2 * pi)));
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ void askCompoundArea(Sheet& sheet, Draw& draw, const char* boxName) {
     sheet.figure(hasTrapezium ? semicircleRectangleTrapezium(lengths)
                               : triangleParallelogramSemicircle(lengths));
     sheet.part(firstSkill, "Use the lengths shown to find its area.")
-        .answer("{} cm²", twoPlaces(boxName, circleArea(diameter / 2.0) / 2 + straightPieces.toDouble()))
+        .answer("{} cm²",
+                twoPlacesWhereNotExact(boxName, circleArea(diameter / 2.0) / 2 + straightPieces.toDouble()))
         .below();
 }
 
@@ -43,9 +44,10 @@ void compoundAreaAndSector(Sheet& sheet, Draw& draw, const char* compoundBox, st
                angle);
     sheet.figure(measuredSector(inCm(radius), angle));
     sheet.part(secondSkill, "Find its area.")
-        .answer("{} cm²", twoPlaces(numbered(sectorBoxes, 6), share * circleArea(radius)));
+        .answer("{} cm²", twoPlacesWhereNotExact(numbered(sectorBoxes, 6), share * circleArea(radius)));
     sheet.part(secondSkill, "Find its perimeter.")
-        .answer("{} cm", twoPlaces(numbered(sectorBoxes, 7), share * 2 * pi * radius + 2 * radius));
+        .answer("{} cm",
+                twoPlacesWhereNotExact(numbered(sectorBoxes, 7), share * 2 * pi * radius + 2 * radius));
 }
 
 }  // namespace

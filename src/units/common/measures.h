@@ -19,6 +19,12 @@ inline Box twoPlaces(std::string name, double value) {
     return box(std::move(name), Number::exactly(value)).places(2).wide(6);
 }
 
+// The same, for a page that asks for rounding only where it is needed.
+inline Box twoPlacesWhereNotExact(std::string name, double value) {
+    return box(std::move(name), Number::exactly(value)).placesWhereNeeded(2).wide(6);
+}
+
+// Its boxes take twoPlacesWhereNotExact().
 inline void hintAtRoundingWithPi(Sheet& sheet) {
     sheet.hint(
         "Use the $π$ button on your calculator. Give answers to 2 decimal places where they are not exact.");
@@ -45,7 +51,7 @@ public:
 private:
     void ask(int skill, std::string_view prompt, double key, std::string_view unit) {
         sheet_.part(skill, "{}", prompt)
-            .answer("{} {}", twoPlaces(numbered(boxes_, ++count_), key).wide(boxWidth_), unit);
+            .answer("{} {}", twoPlacesWhereNotExact(numbered(boxes_, ++count_), key).wide(boxWidth_), unit);
     }
 
     Sheet& sheet_;

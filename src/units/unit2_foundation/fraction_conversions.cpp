@@ -72,7 +72,7 @@ void fractionsDecimalsAndPercentages(Sheet& sheet, Draw& draw) {
               "You got {} out of {} in a recent science test.\nWrite this as a percentage, to 1 "
               "decimal\nplace where necessary.",
               score, total)
-        .answer("{} %", boxes(11, Number(100 * score, total)).places(1));
+        .answer("{} %", boxes(11, Number(100 * score, total)).placesWhereNeeded(1));
 }
 
 }  // namespace tickmark

@@ -34,14 +34,14 @@ void askForCalculations(Sheet& sheet, Draw& draw) {
     const int index = draw.integer(4, 8);
     answerInStandardForm(
         sheet.part(thirdSkill, "$({:.1f} * 10^{}) + ({:.1f} * 10^{}) =$", larger, index, smaller, index - 1),
-        boxes(12, larger + smaller / 10).places(2), boxes(13, index));
+        boxes(12, larger + smaller / 10), boxes(13, index));
 
     const Number left = tenths(31);
     const Number right = tenths(31);
     const auto [leftIndex, rightIndex] = draw.pairThat(-3, 3, areNonZero);
     answerInStandardForm(sheet.part(thirdSkill, "$({:.1f} * 10^({})) * ({:.1f} * 10^({})) =$", left,
                                     leftIndex, right, rightIndex),
-                         boxes(14, left * right).places(2), boxes(15, leftIndex + rightIndex));
+                         boxes(14, left * right), boxes(15, leftIndex + rightIndex));
 
     const Number quotient = tenths(31);
     const int divisor = draw.integer(2, 3);
