@@ -36,8 +36,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 7> glyphWord
     {"°", " degrees"},
     {"²", " squared"},
     {"³", " cubed"},
-    {"π", "pi"},
-    {"θ", "theta"},
+    {"π", " pi "},
+    {"θ", " theta "},
     {"′", " prime "},
 }};
 
@@ -71,7 +71,9 @@ std::string say(const std::vector<Node>& nodes) {
     for (const Node& node : nodes) {
         // "2 and 3 over 4"
         const bool mixedNumber = node.kind == Kind::Fraction && !said.empty() && std::isdigit(said.back());
-        said += (mixedNumber ? " and " : "") + say(node);
+        // "7 times the square root of 3", not "7 the square root of 3"
+        const bool multiplies = node.kind == Kind::Root && !said.empty() && std::isalnum(said.back());
+        said += (mixedNumber ? " and " : multiplies ? " times" : "") + say(node);
     }
     return said;
 }
@@ -124,6 +126,8 @@ std::string tidied(std::string_view said) {
         tidy += character;
     }
     if (!tidy.empty() && tidy.back() == ' ') tidy.pop_back();
+    // "the vector" before an arrow over letters would say it twice.
+    for (std::size_t at; (at = tidy.find("vector vector ")) != std::string::npos;) tidy.erase(at, 7);
     return tidy;
 }
 

@@ -23,6 +23,10 @@ TEST(SpokenText, SaysSignsAsWords) {
         {"$m~(180, -1)$", "m (180, minus 1)"},
         {"**Graph A**", "Graph A"},
         {"$y ∝ frac(1, x)$", "y is proportional to 1 over x"},
+        {"$7sqrt(3) - sqrt(12)$", "7 times the square root of 3 minus the square root of 12"},
+        {"$2πr^2$", "2 pi r squared"},
+        {"$A = πr^2$", "A equals pi r squared"},
+        {"the vector $arrow(EA)$", "the vector EA"},
     };
     for (const auto& [markup, said] : cases) EXPECT_EQ(spokenText(markup), said) << markup.source;
 }

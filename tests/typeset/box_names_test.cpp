@@ -31,6 +31,7 @@ TEST(BoxNames, SayTheirPartPlaceAndUnit) {
         .answer("{} | {} means {}", box("stem", 3), box("leaf", 4), box("value", 34));
     sheet.part(firstSkill, "Share 10 kg.")
         .answer("Sand {} kg Cement {} kg", box("sand", 4), box("cement", 6));
+    sheet.part(firstSkill, "Simplify $sqrt(12)$.").answer("${} sqrt({})$", box("times", 2), box("root", 3));
     sheet.part(firstSkill, "Write 5000 in standard form.")
         .answer("${} × 10^{}$", box("mantissa", 5), box("power", 3));
 
@@ -44,8 +45,10 @@ TEST(BoxNames, SayTheirPartPlaceAndUnit) {
             "(e) Write a key. Box 1 of 3", "(e) Write a key. Box 2 of 3, followed by means",
             "(e) Write a key. Box 3 of 3", "(f) Share 10 kg. Sand, followed by kg",
             "(f) Share 10 kg. Cement, followed by kg",
-            "(g) Write 5000 in standard form. Box 1 of 2, followed by times 10",
-            "(g) Write 5000 in standard form. Power"));
+            "(g) Simplify the square root of 12. Number before the root",
+            "(g) Simplify the square root of 12. Number under the root",
+            "(h) Write 5000 in standard form. Box 1 of 2, followed by times 10",
+            "(h) Write 5000 in standard form. Power"));
 }
 
 TEST(BoxNames, InATableSayTheirRowColumnAndTheLetterThatAsksForThem) {

@@ -105,8 +105,8 @@ public:
                 }
             }
         }
-        // Lettered only if there are several. The boxes in a table take the letter of the line that asks
-        // for it to be filled in, so that they too can say whose they are.
+        // Lettered only if there are several. The boxes in a table or a figure take the letter of the line
+        // that asks for it to be filled in, so that they too can say whose they are.
         partLetters_.resize(page.sheet->parts().size());
         QString instruction;
         for (const Block* block : blocks) {
@@ -115,8 +115,8 @@ public:
                     QString("(%1)").arg(QChar('a' + static_cast<int>(taskLetters_.size()))));
                 if (task->part >= 0) partLetters_.at(task->part) = taskLetters_.back();
                 instruction = task->part < 0 ? taskLetters_.back() : QString();
-            } else if (const Table* table = std::get_if<Table>(block); table && !instruction.isEmpty()) {
-                letterBoxesIn(*table, instruction);
+            } else if (!instruction.isEmpty()) {
+                letterBoxesIn(*block, instruction);
             }
         }
         context_.letters = &partLetters_;
@@ -137,16 +137,32 @@ public:
     bool hasNarrowColumn() const { return hasNarrowColumn_; }
 
 private:
-    void letterBoxesIn(const Table& table, const QString& letter) {
-        static const QRegularExpression embedded(R"(\[([^\]@#][^\]]*)\])");
-        for (const std::vector<Markup>& row : table.rows) {
-            for (const Markup& cell : row) {
-                for (const QRegularExpressionMatch& match :
-                     embedded.globalMatch(QString::fromStdString(cell.source))) {
-                    const auto box = context_.page->sheet->findBox(match.captured(1).toStdString());
-                    if (box && partLetters_.at(box.part->index()).isEmpty())
-                        partLetters_.at(box.part->index()) = letter;
-                }
+    void letterBoxesIn(const Block& block, const QString& letter) {
+        if (const Table* table = std::get_if<Table>(&block)) {
+            for (const std::vector<Markup>& row : table->rows) {
+                for (const Markup& cell : row) letterBoxesIn(cell, letter);
+            }
+        }
+        if (const Paragraph* paragraph = std::get_if<Paragraph>(&block))
+            letterBoxesIn(paragraph->text, letter);
+        if (const Spread* spread = std::get_if<Spread>(&block)) {
+            for (const Markup& item : spread->items) letterBoxesIn(item, letter);
+        }
+    }
+
+    // Into the figures that it shows, too.
+    void letterBoxesIn(const Markup& markup, const QString& letter) {
+        static const QRegularExpression embedded(R"(\[([^\]#][^\]]*)\])");
+        const Sheet& sheet = *context_.page->sheet;
+        for (const QRegularExpressionMatch& match :
+             embedded.globalMatch(QString::fromStdString(markup.source))) {
+            const std::string name = match.captured(1).toStdString();
+            if (name.starts_with('@')) {
+                for (const Label& label : sheet.embeddedFigures().at(std::stoul(name.substr(1))).labels)
+                    letterBoxesIn(label.text, letter);
+            } else if (const auto box = sheet.findBox(name);
+                       box && partLetters_.at(box.part->index()).isEmpty()) {
+                partLetters_.at(box.part->index()) = letter;
             }
         }
     }

@@ -113,7 +113,7 @@ Drawing bracketed(Drawing inner, const Context& context) {
 }
 
 Drawing setRoot(const Node& node, const Context& context) {
-    Drawing inner = setMaths(node.children[0], context);
+    Drawing inner = setMaths(node.children[0], context.at("number under the root"));
     const qreal size = context.size;
     const qreal top = -inner.ascent - size * 0.16;
     const qreal bottom = inner.descent - size * 0.08;

@@ -132,8 +132,12 @@ Context Context::beside(const std::vector<Node>& row, std::size_t at) const {
     Context result = *this;
     result.before = start == row.begin() ? words(start, here) : sharedOut(words(start, here)).second;
     result.after = end == row.end() ? words(here + 1, end) : sharedOut(words(here + 1, end)).first;
-    // A box just before a fraction is a mixed number's whole part.
-    if (here + 1 != row.end() && (here + 1)->kind == Node::Kind::Fraction) result = result.at("whole number");
+    // What follows a box can say what it is: a mixed number's whole part, a root's multiplier, a power's
+    // base.
+    const Node::Kind next = here + 1 != row.end() ? (here + 1)->kind : Node::Kind::Space;
+    if (next == Node::Kind::Fraction) result = result.at("whole number");
+    if (next == Node::Kind::Root) result = result.at("number before the root");
+    if (next == Node::Kind::Index) result = result.at("base");
     return result;
 }
 
