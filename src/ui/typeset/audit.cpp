@@ -103,10 +103,6 @@ bool isStruck(const QRectF& area, const std::vector<QPolygonF>& lines) {
     });
 }
 
-bool isStruck(const QRectF& area, const Strokes& strokes) {
-    return isStruck(area, strokes.lines) || isStruck(area, strokes.marks);
-}
-
 QStringList strikesOn(const Drawing& label, bool linesPassBehind, const Strokes& strokes) {
     QStringList faults;
     for (const Glyphs& run : label.glyphs) {

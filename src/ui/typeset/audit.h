@@ -22,7 +22,6 @@ struct Strokes {
 };
 
 bool isStruck(const QRectF& area, const std::vector<QPolygonF>& lines);
-bool isStruck(const QRectF& area, const Strokes& strokes);
 // What runs through a label. A number on a scale that is knocked out of the lines behind it reads whole over
 // a line, but it would still hide a point; any other label stands clear of both.
 QStringList strikesOn(const Drawing& label, bool linesPassBehind, const Strokes& strokes);

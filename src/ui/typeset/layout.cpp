@@ -173,12 +173,10 @@ private:
 
     Drawing setCard(const Band& band, qreal width) {
         constexpr qreal padding = 16;
+        Drawing inner = setBand(band, width - 2 * padding);
+        Drawing result{width, 0, inner.height() + 2 * padding};
         const QColor ground = band.card == Band::Card::Warning ? Theme::tint(Theme::figureYellow, 0.16F)
                                                                : Theme::tint(colourOf(band), 0.04F);
-        context_.ground = ground;
-        Drawing inner = setBand(band, width - 2 * padding);
-        context_.ground = Theme::paper;
-        Drawing result{width, 0, inner.height() + 2 * padding};
         Shape card = roundedPatch(result.bounds().adjusted(0.5, 0.5, -0.5, -0.5), 10, ground);
         card.pen = strokePen(Theme::tint(colourOf(band), 0.25F), 1);
         result.shapes.push_back(card);

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "sheet/sheet.h"
-#include "ui/theme.h"
 #include "ui/typeset/drawing.h"
 #include "ui/typeset/layout.h"
 
@@ -46,7 +45,6 @@ struct Context {
     Depth depth = Depth::Line;
     const std::vector<QString>* letters = nullptr;  // each part's letter, such as "(b)", if it has one
     QString subject = {};
-    QColor ground = Theme::paper;  // what shows behind, for a label to stand out from a line
     QString cell = {};
     QString place = {};
     QString before = {};  // as far as the box before, if any

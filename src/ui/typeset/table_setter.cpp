@@ -11,7 +11,6 @@ using Look = Table::Look;
 class TableSetter {
 public:
     TableSetter(const Table& table, const Context& context) : table_(table), context_(context) {
-        if (isRuled()) context_.ground = Theme::paper;
         for (std::size_t row = 0; row < table.rows.size(); ++row) {
             std::vector<Drawing>& cells = cells_.emplace_back();
             for (std::size_t column = 0; column < table.rows[row].size(); ++column)
@@ -129,7 +128,7 @@ private:
     }
 
     const Table& table_;
-    Context context_;
+    const Context& context_;
     std::vector<std::vector<Drawing>> cells_;
     std::size_t columns_ = 0;
     std::size_t ruledColumns_ = 0;
