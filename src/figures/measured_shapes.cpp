@@ -160,42 +160,48 @@ Figure measuredCircle(Markup diameter) {
 }
 
 Figure semicircleRectangleTrapezium(const CompoundLengths& lengths) {
+    const Markup reach = inCm(lengths.reach.fixed(lengths.reachPlaces));
     Figure figure = described(fmt::format(
         "A rectangle {0} by {1}, with a semicircle on one {0} side. On the opposite side is a trapezium of "
         "perpendicular height {2}, which narrows to a parallel side of {3}",
-        inCm(lengths.diameter), inCm(lengths.middle), inCm(lengths.reach), inCm(lengths.shortSide)));
-    const Point top(4.5, 3), bottom(4.5, -3), endTop(9, 1.3), endBottom(9, -1.3);
-    std::vector<Point> outline = arc({}, 3, 90, 270);
+        inCm(lengths.diameter), inCm(lengths.middle), reach, inCm(lengths.shortSide)));
+    const double radius = lengths.diameter.toDouble() / 2, middle = lengths.middle.toDouble();
+    const double end = middle + lengths.reach.toDouble(), halfEnd = lengths.shortSide.toDouble() / 2;
+    const Point top(middle, radius), bottom(middle, -radius), endTop(end, halfEnd), endBottom(end, -halfEnd);
+    std::vector<Point> outline = arc({}, radius, 90, 270);
     outline.insert(outline.end(), {bottom, endBottom, endTop, top});
-    figure.fit(345, 184).polygon(outline, style::shaded).notDrawnAccurately();
+    figure.fit(345, 184).polygon(outline, style::shaded);
 
-    figure.line({0, -3}, {0, 3}, style::dashed).line(bottom, top, style::dashed);
-    markRightAngle(figure, {}, {0, -3}, bottom);
-    markRightAngle(figure, bottom, top, {0, 3});
+    figure.line({0, -radius}, {0, radius}, style::dashed).line(bottom, top, style::dashed);
+    markRightAngle(figure, {}, {0, -radius}, bottom);
+    markRightAngle(figure, bottom, top, {0, radius});
     figure.label({}, inCm(lengths.diameter), towards::left);
-    labelSide(figure, {0, 3}, top, inCm(lengths.middle), {});
-    markHeight(figure, {9, 0}, {4.5, 0}, top, inCm(lengths.reach));
+    labelSide(figure, {0, radius}, top, inCm(lengths.middle), {});
+    markHeight(figure, {end, 0}, {middle, 0}, top, reach);
     labelSide(figure, endBottom, endTop, inCm(lengths.shortSide), {});
     return figure;
 }
 
 Figure triangleParallelogramSemicircle(const CompoundLengths& lengths) {
+    const Markup reach = inCm(lengths.reach.fixed(lengths.reachPlaces));
     Figure figure = described(fmt::format(
         "A right-angled triangle with shorter sides {0} and {1}, joined along its hypotenuse to a "
         "parallelogram with base {2} and perpendicular height {0}. On the far side of that is a semicircle "
         "of diameter {3}",
-        inCm(lengths.shortSide), inCm(lengths.reach), inCm(lengths.middle), inCm(lengths.diameter)));
-    const Point corner(0, 3), join(4.2, 3), baseEnd(4.6, 0), topEnd = join + baseEnd;
+        inCm(lengths.shortSide), reach, inCm(lengths.middle), inCm(lengths.diameter)));
+    const double shortSide = lengths.shortSide.toDouble();
+    const Point corner(0, shortSide), join(lengths.reach.toDouble(), shortSide);
+    const Point baseEnd(lengths.middle.toDouble(), 0), topEnd = join + baseEnd;
     const Point centre = midpoint(baseEnd, topEnd);
     std::vector<Point> outline = arc(centre, join.length() / 2, join.angle() - 180, join.angle());
     outline.insert(outline.end(), {corner, {}});
-    figure.fit(345, 170).polygon(outline, style::shaded).notDrawnAccurately();
+    figure.fit(345, 170).polygon(outline, style::shaded);
 
     figure.line({}, join, style::dashed).line(baseEnd, topEnd, style::dashed);
     markRightAngle(figure, {}, corner, join);
     markParallelSides(figure, {{}, baseEnd, topEnd, join});
     labelSide(figure, {}, corner, inCm(lengths.shortSide), centre);
-    labelLength(figure, corner, join, inCm(lengths.reach), centre);
+    labelLength(figure, corner, join, reach, centre);
     labelSide(figure, {}, baseEnd, inCm(lengths.middle), corner);
     labelSide(figure, baseEnd, topEnd, inCm(lengths.diameter), corner);
     return figure;

@@ -26,12 +26,14 @@ Figure measuredTrapezium(double top, double base, double height, double slope);
 Figure measuredParallelogram(double base, double height, double slope);
 Figure measuredCircle(Markup diameter);
 
-// The lengths in centimetres of a shape in three pieces, one of them a semicircle.
+// The lengths in centimetres of a shape in three pieces, one of them a semicircle, which is drawn to scale.
+// The triangle's hypotenuse is the semicircle's diameter, so its two shorter sides must agree with it.
 struct CompoundLengths {
     Number diameter;
     Number middle;     // the length of the rectangle, or the base of the parallelogram
-    Markup reach;      // how far the trapezium or the triangle reaches from its short side
+    Number reach;      // how far the trapezium or the triangle reaches from its short side
     Number shortSide;  // the trapezium's or the triangle's
+    int reachPlaces = 0;
 };
 Figure semicircleRectangleTrapezium(const CompoundLengths& lengths);
 Figure triangleParallelogramSemicircle(const CompoundLengths& lengths);

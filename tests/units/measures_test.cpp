@@ -29,6 +29,15 @@ TEST(Measures, Areas) {
                                                 HasSubstr("height 4cm and a sloping side of 9cm")));
 }
 
+bool hasPointAt(const Figure& figure, Point point) {
+    for (const Path& path : figure.paths) {
+        for (const Spot& spot : path.spots) {
+            if ((spot.at - point).length() < 1e-9) return true;
+        }
+    }
+    return false;
+}
+
 std::vector<Point> cornersOf(const Path& path) {
     std::vector<Point> corners;
     for (const Spot& spot : path.spots) corners.push_back(spot.at);
@@ -64,15 +73,15 @@ TEST(Measures, ShapesAreDrawnFromTheirLengths) {
         EXPECT_EQ(cornersOf(shape.paths.front()), corners) << about;
         EXPECT_EQ(heightOf(shape), height) << about;
     }
-}
-
-bool hasPointAt(const Figure& figure, Point point) {
-    for (const Path& path : figure.paths) {
-        for (const Spot& spot : path.spots) {
-            if ((spot.at - point).length() < 1e-9) return true;
-        }
-    }
-    return false;
+    // A rectangle 8 by 5 with a trapezium 6 long narrowing to 2; a triangle with sides 6 and 8 on a
+    // parallelogram of base 9.
+    const Figure trapezium = semicircleRectangleTrapezium({8, 5, 6, 2});
+    const Figure triangle = triangleParallelogramSemicircle({10, 9, 8, 6});
+    for (const Point corner : {Point(5, 4), Point(5, -4), Point(11, 1), Point(11, -1)})
+        EXPECT_TRUE(hasPointAt(trapezium, corner)) << corner.x << ", " << corner.y;
+    for (const Point corner : {Point(0, 6), Point(8, 6), Point(9, 0), Point(17, 6)})
+        EXPECT_TRUE(hasPointAt(triangle, corner)) << corner.x << ", " << corner.y;
+    EXPECT_TRUE(trapezium.caption.empty() && triangle.caption.empty());
 }
 
 TEST(Measures, SolidsAreDrawnFromTheirLengths) {

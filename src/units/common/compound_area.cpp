@@ -14,7 +14,7 @@ void askCompoundArea(Sheet& sheet, Draw& draw, const char* boxName) {
     const Number straightPieces = hasTrapezium ? diameter * middle + (diameter + shortSide) * reach / 2
                                                : middle * shortSide + shortSide * reach / 2;
 
-    const CompoundLengths lengths{diameter, middle, reach.fixed(1), shortSide};
+    const CompoundLengths lengths{diameter, middle, reach, shortSide, 1};
     sheet.text("This shape is made from {}.", hasTrapezium ? "a semicircle, a rectangle and a trapezium"
                                                            : "a triangle, a parallelogram and a semicircle");
     sheet.figure(hasTrapezium ? semicircleRectangleTrapezium(lengths)
