@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <unordered_map>
+#include <utility>
 
 #include "service/text.h"
 
@@ -129,10 +130,11 @@ public:
         return Query(prepared_.try_emplace(sql, database, sql).first->second, values...);
     }
 
-    // After a commit. The log is copied back into the database before it takes more than a share of the
-    // disk's free space, and when it starts again from the top it is cut back to that share. Never throws,
-    // since the commit has happened.
+    // After a commit that wrote to the log. The log is copied back into the database before it takes more
+    // than a share of the disk's free space, and when it starts again from the top it is cut back to that
+    // share. Never throws, since the commit has happened.
     void keepLogSmall() {
+        if (!std::exchange(logGrew_, false)) return;
         std::error_code unknown;  // then as if the disk were roomy
         const std::uintmax_t free = fs::space(directory_, unknown).available;
         const std::uintmax_t allowance = std::clamp(std::bit_floor(free / 4), smallestLog, largestLog);
@@ -161,7 +163,9 @@ private:
     static constexpr std::uintmax_t largestLog = 64 * 1024 * 1024;
 
     static int noteLogLength(void* connection, sqlite3*, const char*, int frames) {
-        static_cast<Connection*>(connection)->uncopiedFrames_ = static_cast<std::uintmax_t>(frames);
+        auto& self = *static_cast<Connection*>(connection);
+        self.uncopiedFrames_ = static_cast<std::uintmax_t>(frames);
+        self.logGrew_ = true;
         return SQLITE_OK;
     }
 
@@ -169,6 +173,7 @@ private:
     std::uintmax_t frameSize_ = 0;
     std::uintmax_t uncopiedFrames_ = 0;
     std::uintmax_t allowance_ = 0;
+    bool logGrew_ = false;
     std::unordered_map<const char*, SQLite::Statement> prepared_;
 };
 

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QSslConfiguration>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -56,12 +57,16 @@ void replace(std::string& text, const std::string& from, const std::string& to) 
     text.replace(place, from.size(), to);
 }
 
+std::vector<std::string> wordsOf(const std::string& text) {
+    std::istringstream words(text);
+    return {std::istream_iterator<std::string>(words), {}};
+}
+
 // The words of the unit's command line.
 std::vector<std::string> serviceCommand(const std::string& unit) {
     const std::string key = "\nExecStart=";
     const std::size_t start = unit.find(key) + key.size();
-    std::istringstream line(unit.substr(start, unit.find('\n', start) - start));
-    return {std::istream_iterator<std::string>(line), {}};
+    return wordsOf(unit.substr(start, unit.find('\n', start) - start));
 }
 
 // Runs a program to its end, and throws with its last line of output if it fails.
@@ -115,34 +120,26 @@ public:
 
 private:
     void makeCertificates() {
-        const auto make = [&](const std::string& name, const std::string& host, bool fromAuthority) {
-            std::vector<std::string> arguments{"req",
-                                               "-x509",
-                                               "-newkey",
-                                               "ec",
-                                               "-pkeyopt",
-                                               "ec_paramgen_curve:prime256v1",
-                                               "-nodes",
-                                               "-days",
-                                               "2",
-                                               "-keyout",
-                                               scratch_.path / (name + ".key"),
-                                               "-out",
-                                               scratch_.path / (name + ".pem"),
-                                               "-subj",
-                                               "/CN=" + host,
-                                               "-addext",
-                                               "subjectAltName=DNS:" + host};
-            if (fromAuthority) {
-                arguments.insert(arguments.end(), {"-addext", "basicConstraints=critical,CA:FALSE", "-CA",
-                                                   authority(), "-CAkey", scratch_.path / "authority.key"});
-            }
+        const auto make = [&](const std::string& name, const std::string& subject,
+                              const std::vector<std::string>& extras) {
+            std::vector<std::string> arguments =
+                wordsOf("req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2");
+            arguments.insert(arguments.end(), {"-keyout", scratch_.path / (name + ".key"), "-out",
+                                               scratch_.path / (name + ".pem"), "-subj", "/CN=" + subject});
+            arguments.insert(arguments.end(), extras.begin(), extras.end());
             run("/usr/bin/openssl", arguments);
         };
-        make("authority", "Tickmark test authority", false);
-        make("right", "localhost", true);
-        make("another-name", "tickmark.school.example", true);
-        make("nobody-trusted", "localhost", false);
+        const auto forServer = [&](const std::string& name, const std::string& host, bool fromAuthority) {
+            std::vector<std::string> extras{"-addext", "subjectAltName=DNS:" + host, "-addext",
+                                            "basicConstraints=critical,CA:FALSE"};
+            if (fromAuthority)
+                extras.insert(extras.end(), {"-CA", authority(), "-CAkey", scratch_.path / "authority.key"});
+            make(name, host, extras);
+        };
+        make("authority", "Tickmark test authority", {});
+        forServer("right", "localhost", true);
+        forServer("another-name", "tickmark.school.example", true);
+        forServer("nobody-trusted", "localhost", false);
     }
 
     void startService() {
