@@ -5,6 +5,7 @@
 #include <fmt/ranges.h>
 
 #include "figures/geometry.h"
+#include "maths/trigonometry.h"
 
 namespace tickmark {
 namespace {
@@ -55,6 +56,15 @@ Figure rightAngledTriangle(const TriangleLabels& labels, double baseAngle) {
 
 Figure scaleneTriangle(const TriangleLabels& labels) {
     return labelledTriangle(triangleCalled(labels), {{3.9, 7.6}, {0, 0}, {10, 0}}, labels).fit(240, 180);
+}
+
+Figure triangleWithAngles(const TriangleLabels& labels, double leftAngle, double rightAngle) {
+    constexpr double sharpest = 30;  // a narrower angle leaves no room for the labels beside it
+    if (std::min({leftAngle, rightAngle, 180 - leftAngle - rightAngle}) < sharpest)
+        return scaleneTriangle(labels).notDrawnAccurately();
+    // By the sine rule, on a base of 1.
+    const Point top = polar(sine(rightAngle) / sine(leftAngle + rightAngle), leftAngle);
+    return labelledTriangle(triangleCalled(labels), {top, {0, 0}, {1, 0}}, labels).fit(215, 170);
 }
 
 }  // namespace tickmark

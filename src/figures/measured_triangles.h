@@ -1,4 +1,4 @@
-// Triangles for Pythagoras' theorem and trigonometry. None is drawn accurately.
+// Triangles for Pythagoras' theorem and trigonometry.
 #pragma once
 
 #include <array>
@@ -17,7 +17,10 @@ struct TriangleLabels {
 // The right angle is at the second corner, so the sides are the base, the hypotenuse and the upright. The
 // angle at the third corner is followed as far as leaves room for the labels.
 Figure rightAngledTriangle(const TriangleLabels& labels, double baseAngle);
-// Its three angles are acute, and the one at the top is the largest.
+// Its three angles are acute, and the one at the top is the largest. It is not drawn accurately.
 Figure scaleneTriangle(const TriangleLabels& labels);
+// Drawn to scale from its angles, in degrees, at the left and the right of its base; or as above, and said to
+// be not drawn accurately, where one of its angles is too sharp to label.
+Figure triangleWithAngles(const TriangleLabels& labels, double leftAngle, double rightAngle);
 
 }  // namespace tickmark

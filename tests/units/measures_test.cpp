@@ -2,6 +2,7 @@
 
 #include "figures/measured_shapes.h"
 #include "figures/measured_solids.h"
+#include "figures/measured_triangles.h"
 #include "units/worked_cases.h"
 
 namespace tickmark {
@@ -235,6 +236,19 @@ TEST(Measures, SineAndCosineRules) {
     // x = 42 sin 45°; cos y = 782/882.
     expectMarks("H3.17", {2, 15, 21, 30, 45, 10, 21, 21, 60, 60, 10},
                 {{"a side, then an angle", boxes("trigbinput", {"29.7", "27.55"}), {2, 0}}});
+}
+
+TEST(Measures, TrianglesAreDrawnFromTheirAngles) {
+    // On a base from (0, 0) to (1, 0): 60° and 60° put the top over the middle, √3/2 high; 90° and 45° put it
+    // 1 above the left end. An angle of 25° is too sharp to label, so that triangle is only a sketch.
+    const Point equilateral = cornersOf(triangleWithAngles({}, 60, 60).paths.front()).front();
+    EXPECT_NEAR(equilateral.x, 0.5, 1e-9);
+    EXPECT_NEAR(equilateral.y, std::sqrt(3) / 2, 1e-9);
+    const Point rightAngled = cornersOf(triangleWithAngles({}, 90, 45).paths.front()).front();
+    EXPECT_NEAR(rightAngled.x, 0, 1e-9);
+    EXPECT_NEAR(rightAngled.y, 1, 1e-9);
+    EXPECT_TRUE(triangleWithAngles({}, 70, 60).caption.empty());
+    EXPECT_EQ(plainText(triangleWithAngles({}, 70, 85).caption), "Not drawn accurately");
 }
 
 }  // namespace

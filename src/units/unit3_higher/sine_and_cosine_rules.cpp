@@ -10,6 +10,7 @@ struct Unknown {
     TriangleLabels triangle;
     bool isAngle;
     double value;
+    double leftAngle, rightAngle;  // the shape of the triangle, to draw it to scale
 };
 
 // Two sides, each with the angle opposite: one of the four is x.
@@ -19,10 +20,13 @@ Unknown bySineRule(Draw& draw, bool findAngle) {
     const int pairedAngle = draw.integer(30, 89);
     const int angle = draw.integer(30, 89);
     const double ratio = pairedSide / sine(pairedAngle);
+    const double rightAngle = findAngle ? inverseSine(side / ratio) : angle;
     return {{.sides = {"", inCm(pairedSide), findAngle ? inCm(side) : inCm("$x$")},
              .angles = {"", inDegrees(pairedAngle), findAngle ? inDegrees("$x$") : inDegrees(angle)}},
             findAngle,
-            findAngle ? inverseSine(side / ratio) : ratio * sine(angle)};
+            findAngle ? rightAngle : ratio * sine(angle),
+            static_cast<double>(pairedAngle),
+            rightAngle};
 }
 
 // Three sides and the angle opposite a: that side or that angle is y.
@@ -31,11 +35,16 @@ Unknown byCosineRule(Draw& draw, bool findAngle) {
     const int b = draw.integer(21, 30);
     const int c = draw.integer(21, 30);
     const int angle = draw.integer(30, 89);
+    const double rightAngle = findAngle ? inverseCosine((b * b + c * c - a * a) / (2.0 * b * c)) : angle;
+    // The longer of b and c is the base, and the shorter runs from its right end up to the top.
+    const double base = std::max(b, c), side = std::min(b, c);
+    const Point top(base - side * cosine(rightAngle), side * sine(rightAngle));
     return {{.sides = {inCm(std::max(b, c)), inCm(std::min(b, c)), findAngle ? inCm(a) : inCm("$y$")},
              .angles = {"", "", findAngle ? inDegrees("$y$") : inDegrees(angle)}},
             findAngle,
-            findAngle ? inverseCosine((b * b + c * c - a * a) / (2.0 * b * c))
-                      : std::sqrt(b * b + c * c - 2 * b * c * cosine(angle))};
+            findAngle ? rightAngle : std::sqrt(b * b + c * c - 2 * b * c * cosine(angle)),
+            top.angle(),
+            rightAngle};
 }
 
 void ask(Sheet& sheet, const Unknown& unknown, char letter, const char* boxName) {
@@ -55,13 +64,12 @@ void sineAndCosineRules(Sheet& sheet, Draw& draw) {
     const double segment = circleArea(radius) * angle / 360 - radius * radius * sine(angle) / 2;
 
     sheet.text("Here are two triangles, and a circle with a shaded segment and a dot at its centre.");
-    sheet.hint(
-        "They are not drawn accurately. Use the $π$ button on your calculator. Round only at the end, to 2 "
-        "decimal places.");
+    sheet.hint("Use the $π$ button on your calculator. Round only at the end, to 2 decimal places.");
     const std::vector<double> thirds{1, 1, 1};
     figuresInColumns(
         sheet, thirds,
-        {scaleneTriangle(x.triangle), scaleneTriangle(y.triangle), measuredSegment(inCm(radius), angle)});
+        {triangleWithAngles(x.triangle, x.leftAngle, x.rightAngle),
+         triangleWithAngles(y.triangle, y.leftAngle, y.rightAngle), measuredSegment(inCm(radius), angle)});
     sheet.columns(thirds);
     ask(sheet, x, 'x', "trigbinput1");
     sheet.nextColumn();
