@@ -1,6 +1,7 @@
 #include "ui/page_canvas.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <array>
 
 #include "notes/notes.h"
@@ -21,11 +22,31 @@ void PageCanvas::refresh() {
     if (!isComponentComplete()) return;
     page_ = layOut();
     readings_.clear();
+    // Each reading is placed among the inputs by an order that marking does not change for them.
+    int inputsBefore = 0;
+    int readingsSince = 0;
     for (const typeset::Control& control : page_.controls) {
-        if (control.name.isEmpty()) readings_ << describe(control);
+        if (!control.name.isEmpty()) {
+            ++inputsBefore;
+            readingsSince = 0;
+            continue;
+        }
+        QVariantMap reading = describe(control);
+        reading["order"] = inputOrder * inputsBefore - inputOrder / 2 + readingsSince++;
+        readings_ << reading;
     }
     emit laidOut();
     update();
+}
+
+void PageCanvas::arrange(QQuickItem* parent) {
+    QList<QQuickItem*> items;
+    for (QQuickItem* child : parent->childItems()) {
+        if (child->property("order").isValid()) items << child;
+    }
+    std::ranges::stable_sort(items, {},
+                             [](const QQuickItem* item) { return item->property("order").toInt(); });
+    for (qsizetype index = 1; index < items.size(); ++index) items[index]->stackAfter(items[index - 1]);
 }
 
 QVariantMap PageCanvas::describe(const typeset::Control& control) {
@@ -53,6 +74,7 @@ typeset::Drawing SheetCanvas::layOut() {
     for (const typeset::Control& control : page.controls) {
         if (control.name.isEmpty()) continue;
         QVariantMap input = describe(control);
+        input["order"] = inputOrder * static_cast<int>(inputs.size());
         const auto option = attempt_->sheet().findOption(control.name.toStdString());
         input["toggles"] = option && option.part->takesSeveral();
         inputs << input;

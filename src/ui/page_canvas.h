@@ -13,17 +13,23 @@ namespace tickmark {
 // Its colour is the page's accent.
 class PageCanvas : public PaintedItem {
     Q_OBJECT
-    // Each a map of name, kind, bounds, description and fontSize, in reading order.
+    // Each a map of name, kind, bounds, description, fontSize and order, in reading order. The order puts
+    // readings and inputs together as they are read: an input's is a multiple of inputOrder.
     Q_PROPERTY(QVariantList readings MEMBER readings_ NOTIFY laidOut)
 
 public:
     PageCanvas();
     void paint(QPainter* painter) override { page_.paint(*painter); }
+    // Puts the items of the parent that have an order into that order, which is the one a screen reader
+    // walks.
+    Q_INVOKABLE static void arrange(QQuickItem* parent);
 
 signals:
     void laidOut();
 
 protected:
+    static constexpr int inputOrder = 1000;
+
     virtual typeset::Drawing layOut() = 0;
     void refresh();
     void componentComplete() override;

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <QQuickWindow>
+#include <QRegularExpression>
 
 #include "app/preview.h"
 #include "inspect/contents.h"
@@ -83,6 +84,25 @@ void expectBoxesMarked(const Tree& tree, const Sheet& sheet) {
     })) << "the way on does not say the score";
 }
 
+// A box on a lettered line comes straight after that line's words, as the page is read.
+void expectBoxesAfterTheirQuestions(const Tree& tree) {
+    const auto isLine = [](const AccessibleObject& object) {
+        static const QRegularExpression letter(R"(^\([a-z]\) )");
+        return object.role == QAccessible::StaticText && letter.match(object.name).hasMatch();
+    };
+    QString lastLine;
+    for (const AccessibleObject& object : tree) {
+        if (isLine(object)) lastLine = object.name;
+        const bool asksThisLine = std::ranges::any_of(tree, [&](const AccessibleObject& line) {
+            return isLine(line) && object.name.startsWith(line.name);
+        });
+        if (object.role == QAccessible::EditableText && asksThisLine) {
+            EXPECT_TRUE(object.name.startsWith(lastLine))
+                << describe(object) << " follows " << lastLine.toStdString();
+        }
+    }
+}
+
 class Questions : public testing::TestWithParam<std::string> {
 protected:
     static void SetUpTestSuite() { preview = std::make_unique<Preview>(); }
@@ -111,6 +131,7 @@ TEST_P(Questions, ReadWholeToAScreenReaderUnmarkedAndMarked) {
                 if (answered == std::string("right")) attempt.perform(modelActions(attempt.sheet()));
 
                 expectEveryControlNamed(tree);
+                expectBoxesAfterTheirQuestions(tree);
                 expectFiguresDescribed(tree, attempt.sheet(), attempt.answers());
                 if (*answered) expectBoxesMarked(tree, attempt.sheet());
             }

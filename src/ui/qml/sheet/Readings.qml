@@ -8,6 +8,7 @@ Repeater {
 
     Item {
         required property var modelData
+        readonly property int order: modelData.order
 
         x: modelData.bounds.x
         y: modelData.bounds.y

@@ -14,7 +14,10 @@ FocusScope {
     width: Theme.page.width
     height: Theme.page.height
 
-    SheetCanvas { id: canvas; anchors.fill: parent }
+    // A screen reader walks the items in the order of the page, which puts each box after its question.
+    function arrange() { canvas.arrange(view) }
+
+    SheetCanvas { id: canvas; anchors.fill: parent; onLaidOut: Qt.callLater(view.arrange) }
     Readings { canvas: canvas }
 
     Repeater {
@@ -26,6 +29,7 @@ FocusScope {
             required property var modelData
             required property int index
             readonly property var entry: canvas.entries[modelData.name] ?? ({})
+            readonly property int order: modelData.order
 
             x: Math.round(modelData.bounds.x)
             y: Math.round(modelData.bounds.y)
