@@ -9,8 +9,8 @@
 #include "shell/shell.h"
 #include "ui/page_canvas.h"
 #include "ui/painted_items.h"
+#include "ui/screen_reader.h"
 #include "ui/theme.h"
-#include "ui/veiled_page.h"
 
 namespace tickmark {
 
@@ -24,7 +24,7 @@ void registerTypes() {
     qmlRegisterType<SheetCanvas>(uri, 1, 0, "SheetCanvas");
     qmlRegisterType<AnimationCanvas>(uri, 1, 0, "AnimationCanvas");
     qmlRegisterType<NotesCanvas>(uri, 1, 0, "NotesCanvas");
-    hideVeiledPageFromScreenReaders();
+    installScreenReaderRules();
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ Window {
             focus: true
             enabled: !window.stage.fadedBackground.enabled
             onEnabledChanged: if (enabled) forceActiveFocus()
-            // Nor can a screen reader find it then; see veiled_page.h.
+            // Nor can a screen reader find it then; see screen_reader.h.
             objectName: "beneathveil"
             Accessible.role: Accessible.Pane
 

@@ -22,13 +22,6 @@ FocusScope {
     }
 
     implicitHeight: 66
-    // A screen reader is given a masked box as this item, which holds only the mask: the text box itself
-    // would hand out the password, and would lose its name as soon as it was known to be one.
-    Accessible.ignored: !masked
-    Accessible.role: Accessible.EditableText
-    Accessible.name: label
-    Accessible.focusable: true
-    Accessible.focused: input.activeFocus
 
     Caption { text: field.label; font.weight: Font.Medium; Accessible.ignored: true }
     FieldFrame {
@@ -66,7 +59,8 @@ FocusScope {
         onTextEdited: field.form[field.key] = text
         Keys.onReturnPressed: event => field.accept(event)
         Keys.onEnterPressed: event => field.accept(event)
-        Accessible.ignored: field.masked
+        // A masked box is given to a screen reader as its mask alone: see screen_reader.h. Saying outright
+        // that it takes a password would silence its name.
         Accessible.role: Accessible.EditableText
         Accessible.name: field.label
     }
