@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QQuickItem>
 #include <QQuickWindow>
 
 #include "inspect/tree.h"
@@ -48,6 +49,14 @@ TEST_F(Passwords, AreNamedAndNeverHandedToAScreenReader) {
         };
         const auto box = std::ranges::find_if(objects, named);
         EXPECT_NE(box, objects.end()) << "the focused box is not named Password";
+
+        // What a screen reader is told of the keyboard's item as it moves, whether or not it is in the tree.
+        QAccessibleInterface* focus =
+            QAccessible::queryAccessibleInterface(application->window().activeFocusItem());
+        ASSERT_TRUE(focus && focus->textInterface());
+        EXPECT_EQ(focus->text(QAccessible::Name), "Password");
+        EXPECT_FALSE(focus->text(QAccessible::Value).contains("rosebud"));
+        EXPECT_EQ(focus->textInterface()->text(0, focus->textInterface()->characterCount()), "•••••••");
         restart();
     }
 }
