@@ -214,7 +214,10 @@ void Store::transact(const std::function<void()>& work) {
     try {
         attempt();
     } catch (const SQLite::Exception& error) {
-        if (error.getErrorCode() != SQLITE_FULL || !connection_->copyLogBack()) throw;
+        // A quota or a limit on file size refuses a write as a full disk would.
+        const bool noRoom =
+            error.getErrorCode() == SQLITE_FULL || error.getExtendedErrorCode() == SQLITE_IOERR_WRITE;
+        if (!noRoom || !connection_->copyLogBack()) throw;
         attempt();
     }
     connection_->keepLogSmall();

@@ -108,6 +108,25 @@ TEST_F(Program, WithAFullDiskASaveFailsButNothingElseDoes) {
     EXPECT_EQ(store.record(1, unitOf(Tier::Higher, 1)).savedQuestions, 0b101U);
 }
 
+// A disk with room for nothing more than the files already have: the log, once copied back, is written again
+// from its start.
+TEST_F(Program, WithRoomOnlyForTheFilesAsTheyAreSavesGoOn) {
+    start();
+    Client client(address);
+    const std::string student = client.post("addclassuser2.php", ada)["success"];
+    // The questions of a unit in turn, so that each save moves its cursor and changes the record.
+    int saves = 0;
+    const auto saveNext = [&] {
+        const Question& question = *questionWithId(Tier::Higher, 1 + saves++ % 17);
+        return client.post(saveEndpoint(question), fullMarks(student, question))["success"];
+    };
+    ASSERT_EQ(saveNext(), "true");
+
+    service->limit(RLIMIT_FSIZE,
+                   std::max(file_size(data / "tickmark.db"), file_size(data / "tickmark.db-wal")) + 100);
+    while (saves < 200) ASSERT_EQ(saveNext(), "true") << "save " << saves;
+}
+
 TEST_F(Program, EverySaveAnsweredTrueSurvivesBeingKilled) {
     constexpr int rounds = 8;
     constexpr int clients = 24;
