@@ -155,5 +155,25 @@ TEST_F(Focus, TheErrorPanelHasTheKeyboardAndGivesItBack) {
     expectFocusOn("checknsave");
 }
 
+// Notes read while the save was on its way leave the keyboard on Notes, but the panel's "Back to question"
+// means pressing Check and save again.
+TEST_F(Focus, BackToAQuestionWhoseSaveFailedIsOnCheckAndSave) {
+    registerStudent();
+    press("higher");
+    press("specific");
+    press("stats");
+    press("begin");
+    web.holdReplies();
+    web.failNext();
+    press("checknsave");
+    press("usefulnotes");
+    web.releaseReplies();
+    settle();
+    ASSERT_TRUE(shows("errormessage"));
+    key(Qt::Key_Return);
+    settle();
+    expectFocusOn("checknsave");
+}
+
 }  // namespace
 }  // namespace tickmark

@@ -22,7 +22,11 @@ Item {
         enabled: sceneObject.enabled
         onClicked: sceneObject.press()
     }
+    // Offered, it takes the keyboard, being what the student does next: after a question is marked, and
+    // again after a save that failed.
     component Sliding: Shared {
+        readonly property bool offered: sceneObject.enabled
+        onOfferedChanged: if (offered) focus = true
         x: sceneObject.x
         width: 252
         visible: sceneObject.enabled || x < Theme.stage.width
@@ -57,13 +61,11 @@ Item {
     }
     Sliding {
         id: begin
-        readonly property bool offered: sceneObject.enabled
         objectName: "begin"
         sceneObject: controls.stage.begin
         accent: controls.accent
         text: sceneObject.text
         icon: "forward"
-        onOfferedChanged: if (offered) focus = true
         Accessible.description: controls.score
     }
     Shared {
