@@ -155,6 +155,8 @@ TEST(Algebra, TemperatureFormula) {
                     {"rounded", boxes("U3fqu15ansbox", {"55", "-2.19", "15.5"}), {0, 0}},
                 });
     EXPECT_THAT(wordingOf("F3.15", draws), HasSubstr("59.0"));
+    // 1.8 × 10 + 32 is exactly 50, and the page asks for exact answers.
+    EXPECT_THAT(wordingOf("F3.15", {10, -19, 15, 2}), HasSubstr("\n50\n"));
 }
 
 }  // namespace

@@ -161,6 +161,10 @@ TEST(NumberWork, PowersAndIndexLaws) {
                      {4, 3, 4}},
                     {"another base", boxes("U2fqu4ansbox", {"2", "12"}, 17), {0, 0, 0}},
                 });
+    // 3.0 × 10⁻³ is 0.003, with no zero after it.
+    EXPECT_THAT(
+        wordingOf("F2.4", {7, 31, 12, 5, 4, 0, -2, 2, 3, -8, 5, 4, 2, 3, 50, 2, 50, 2, 11, 2, 30, -3}),
+        testing::EndsWith("\n110\n0.003\n"));
 }
 
 TEST(NumberWork, FractionsDecimalsAndPercentages) {
@@ -190,7 +194,8 @@ TEST(NumberWork, NinthsAndPercentages) {
                      {2, 2, 2}},
                     {"tenths, and over zero", boxes("U2fqu9ansbox", {"2", "10", "0", "0"}), {0, 0, 0}},
                 });
-    EXPECT_THAT(wordingOf("F2.9", draws), HasSubstr("\n2.00\n"));
+    // The page says not to round, so the new amounts show exactly as they are.
+    EXPECT_THAT(wordingOf("F2.9", draws), testing::EndsWith("\n121.5\n2\n"));
 }
 
 }  // namespace

@@ -27,7 +27,6 @@ struct FractionOfAmount {
 // These mark a question's second skill and its third. The key of a change can be shown to so many figures.
 enum class Change { Increase, Decrease };
 void askForPercentageOfAmount(Sheet& sheet, Draw& draw, std::string boxName);
-void askForPercentageChange(Sheet& sheet, Draw& draw, std::string boxName, Change change,
-                            std::optional<int> figures = {});
+void askForPercentageChange(Sheet& sheet, Draw& draw, std::string boxName, Change change);
 
 }  // namespace tickmark

@@ -16,15 +16,12 @@ void askForPercentageOfAmount(Sheet& sheet, Draw& draw, std::string boxName) {
         .number(std::move(boxName), Number(amount * percentage, 100));
 }
 
-void askForPercentageChange(Sheet& sheet, Draw& draw, std::string boxName, Change change,
-                            std::optional<int> figures) {
+void askForPercentageChange(Sheet& sheet, Draw& draw, std::string boxName, Change change) {
     const bool rises = change == Change::Increase;
     const int percentage = 5 * draw.integer(5, 19);
     const int amount = 10 * draw.integer(4, 12);
-    const Box result =
-        box(std::move(boxName), amount * Number(rises ? 100 + percentage : 100 - percentage, 100));
     sheet.part(thirdSkill, "{} {} by {}%", rises ? "Increase" : "Decrease", amount, percentage)
-        .answer(figures ? result.figures(*figures) : result);
+        .number(std::move(boxName), amount * Number(rises ? 100 + percentage : 100 - percentage, 100));
 }
 
 }  // namespace tickmark

@@ -22,7 +22,7 @@ void askForOrdinaryNumber(Sheet& sheet, Draw& draw, int skill, std::string boxNa
     const Number number(draw.integer(11, 99), 10);
     const int index = draw.nonZero(-3, 3);
     sheet.part(skill, "${} * 10^({}) =$", number, index)
-        .answer(box(std::move(boxName), number * (10_n).power(index)).figures(2).wide(7));
+        .answer(box(std::move(boxName), number * (10_n).power(index)).wide(7));
 }
 
 }  // namespace tickmark

@@ -31,7 +31,7 @@ void ninthsAndPercentages(Sheet& sheet, Draw& draw) {
     sheet.columns();
     askForPercentageChange(sheet, draw, boxes.name(9), Change::Increase);
     sheet.nextColumn();
-    askForPercentageChange(sheet, draw, boxes.name(10), Change::Decrease, 3);
+    askForPercentageChange(sheet, draw, boxes.name(10), Change::Decrease);
 }
 
 }  // namespace tickmark

@@ -23,7 +23,8 @@ void temperatureFormula(Sheet& sheet, Draw& draw) {
         sheet
             .part(firstSkill, "Find the temperature in Fahrenheit when the Celsius temperature is {}.",
                   celsius)
-            .answer("{} °F", box(numbered("U3fqu15ansbox", number), fahrenheit(celsius)).places(1));
+            .answer("{} °F",
+                    box(numbered("U3fqu15ansbox", number), fahrenheit(celsius)).placesWhereNeeded(1));
     }
     sheet
         .part(firstSkill, "Find the temperature in Celsius when the Fahrenheit temperature is {:.1f}.",
