@@ -11,11 +11,19 @@ const double triangleHeight = std::sqrt(3.0) / 2;
 // Each match is drawn with three paths.
 constexpr std::size_t pathsPerMatch = 3;
 
-void layMatch(Figure& figure, Point foot, Point head) {
-    const Point gap = (head - foot) * 0.13;
-    figure.line(foot + gap, head - gap, {.width = 5.4});
-    figure.line(foot + gap, head - gap, {.line = Ink::Yellow, .width = 3.4});
-    figure.dot(head - gap, 3.8, style::solid(Ink::Red));
+// Each end stops short of its corner by a share of the match's length.
+constexpr double cornerGap = 0.13;
+// A roof meets the top of a wall nearly in line, where the usual gaps would leave it floating above, so
+// the wall reaches further up.
+constexpr double eavesGap = 0.08;
+
+void layMatch(Figure& figure, Point foot, Point head, double footGap = cornerGap,
+              double headGap = cornerGap) {
+    const Point start = foot + (head - foot) * footGap;
+    const Point end = head - (head - foot) * headGap;
+    figure.line(start, end, {.width = 5.4});
+    figure.line(start, end, {.line = Ink::Yellow, .width = 3.4});
+    figure.dot(end, 3.8, style::solid(Ink::Red));
 }
 
 void layTriangles(Figure& figure, int count) {
@@ -28,10 +36,11 @@ void layTriangles(Figure& figure, int count) {
 }
 
 void laySquares(Figure& figure, int count, bool roofed) {
-    layMatch(figure, {0, 0}, {0, 1});
+    const double wallTopGap = roofed ? eavesGap : cornerGap;
+    layMatch(figure, {0, 0}, {0, 1}, cornerGap, wallTopGap);
     for (int left = 0; left < count; ++left) {
         layMatch(figure, {left + 1, 0}, {left, 0});
-        layMatch(figure, {left + 1, 0}, {left + 1, 1});
+        layMatch(figure, {left + 1, 0}, {left + 1, 1}, cornerGap, wallTopGap);
         const Point ridge(left + 0.5, 1 + triangleHeight);
         if (roofed) layMatch(figure, {left, 1}, ridge);
         layMatch(figure, roofed ? ridge : Point(left, 1), {left + 1, 1});
