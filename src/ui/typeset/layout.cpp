@@ -231,10 +231,38 @@ private:
         steps_ = 0;
         for (const Block& block : column.blocks) {
             Drawing next =
-                std::holds_alternative<Task>(block) ? std::move(*nextLine++) : setBlock(block, width);
+                std::holds_alternative<Task>(block) ? std::move(*nextLine++)
+                : std::holds_alternative<Table>(block)
+                    ? centred(setTable(std::get<Table>(block), context_, width, tablesAlike(column, block)),
+                              width)
+                    : setBlock(block, width);
             const Paragraph* paragraph = std::get_if<Paragraph>(&block);
             result.stack(std::move(next), gapAbove(paragraph ? paragraph->look : Paragraph::Look::Body));
         }
+        return result;
+    }
+
+    // A table and those next to it above and below that have the same headings, which read as one list.
+    static std::vector<const Table*> tablesAlike(const Column& column, const Block& block) {
+        const auto headingsOf = [](const Table& table) {
+            std::vector<std::string> headings;
+            if (!table.rows.empty()) {
+                for (const Markup& cell : table.rows.front()) headings.push_back(cell.source);
+            }
+            return headings;
+        };
+        const Table& table = std::get<Table>(block);
+        const auto isAlike = [&](const Block& other) {
+            const Table* next = std::get_if<Table>(&other);
+            return next && next->look == table.look && headingsOf(*next) == headingsOf(table);
+        };
+        const auto at = column.blocks.begin() + (&block - column.blocks.data());
+        auto first = at;
+        while (first != column.blocks.begin() && isAlike(*(first - 1))) --first;
+        auto last = at;
+        while (last != column.blocks.end() && isAlike(*last)) ++last;
+        std::vector<const Table*> result;
+        for (auto next = first; next != last; ++next) result.push_back(&std::get<Table>(*next));
         return result;
     }
 
@@ -254,8 +282,6 @@ private:
     Drawing setBlock(const Block& block, qreal width) {
         if (const Spread* spread = std::get_if<Spread>(&block)) return setSpread(*spread, width);
         if (const Key* key = std::get_if<Key>(&block)) return centred(setKey(*key, width), width);
-        if (const Table* table = std::get_if<Table>(&block))
-            return centred(setTable(*table, context_, width), width);
         const auto& paragraph = std::get<Paragraph>(block);
         switch (paragraph.look) {
             case Paragraph::Look::Hint:

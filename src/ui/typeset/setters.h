@@ -64,7 +64,9 @@ Drawing setMaths(const Node& node, const Context& context);
 // Whatever [name] stands for: an input, a figure, an animation or a part's tick.
 Drawing setEmbedded(const std::string& name, const Context& context);
 Drawing setFigure(const Figure& figure, const Context& context);
-Drawing setTable(const Table& table, const Context& context, qreal width);
+// Tables that are alike share the widths of their columns.
+Drawing setTable(const Table& table, const Context& context, qreal width,
+                 const std::vector<const Table*>& alike = {});
 
 Drawing setBox(const Part& part, const Box& box, const Context& context);
 Drawing setOption(const Option& option, const Context& context);

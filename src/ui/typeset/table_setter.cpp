@@ -22,6 +22,17 @@ public:
         while (ruledColumns_ > 1 && holdsOnlyTicks(ruledColumns_ - 1)) --ruledColumns_;
     }
 
+    // Takes on the widths of another table's columns where they are wider, so that the two line up.
+    void widenTo(const TableSetter& other) {
+        if (other.columns_ != columns_ || other.ruledColumns_ != ruledColumns_) return;
+        const std::vector<Extent> theirs = other.extents();
+        least_.resize(columns_);
+        for (std::size_t column = 0; column < columns_; ++column) {
+            least_[column].before = std::max(least_[column].before, theirs[column].before);
+            least_[column].after = std::max(least_[column].after, theirs[column].after);
+        }
+    }
+
     Drawing set(qreal width) {
         measureColumns(isRuled());
         if (lefts_.back() > width) measureColumns(false);
@@ -68,18 +79,32 @@ private:
         return cell;
     }
 
+    // How far each column's contents reach to the left and the right of its centre.
+    struct Extent {
+        qreal before = 0;
+        qreal after = 0;
+    };
+    std::vector<Extent> extents() const {
+        std::vector<Extent> result(columns_);
+        for (std::size_t column = 0; column < columns_; ++column) {
+            if (column < least_.size()) result[column] = least_[column];
+            for (const std::vector<Drawing>& cells : cells_) {
+                if (column >= cells.size()) continue;
+                const Drawing& cell = cells[column];
+                result[column].before = std::max(result[column].before, (cell.width - cell.reserve) / 2);
+                result[column].after = std::max(result[column].after, (cell.width + cell.reserve) / 2);
+            }
+        }
+        return result;
+    }
+
     // Balancing keeps as much room on a box's left as marking needs on its right, so that it looks centred.
     void measureColumns(bool balanced) {
         lefts_ = {0};
         centres_.clear();
+        const std::vector<Extent> reach = extents();
         for (std::size_t column = 0; column < columns_; ++column) {
-            qreal before = 0;
-            qreal after = 0;
-            for (const std::vector<Drawing>& cells : cells_) {
-                if (column >= cells.size()) continue;
-                before = std::max(before, (cells[column].width - cells[column].reserve) / 2);
-                after = std::max(after, (cells[column].width + cells[column].reserve) / 2);
-            }
+            auto [before, after] = reach[column];
             const bool outside = column >= ruledColumns_;
             if (balanced && !outside) before = after;
             const qreal padding = outside ? 1 : !isRuled() ? 6 : after > before || !balanced ? 8 : 14;
@@ -135,12 +160,18 @@ private:
     std::vector<qreal> lefts_;
     std::vector<qreal> centres_;
     std::vector<qreal> tops_{0};
+    std::vector<Extent> least_;
 };
 
 }  // namespace
 
-Drawing setTable(const Table& table, const Context& context, qreal width) {
-    return TableSetter(table, context).set(width);
+Drawing setTable(const Table& table, const Context& context, qreal width,
+                 const std::vector<const Table*>& alike) {
+    TableSetter setter(table, context);
+    for (const Table* other : alike) {
+        if (other != &table) setter.widenTo(TableSetter(*other, context));
+    }
+    return setter.set(width);
 }
 
 }  // namespace tickmark::typeset
