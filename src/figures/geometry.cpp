@@ -1,6 +1,8 @@
 #include "figures/geometry.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace tickmark {
 namespace {
@@ -48,9 +50,37 @@ void markReflexAngle(Figure& figure, Point arm, Point vertex, Point otherArm, Ma
     markTurn(figure, vertex, to, from + 360, std::move(text), ink);
 }
 
+namespace {
+
+// A narrow angle needs a longer radius to be seen at all: its rim is never shorter than a few letters.
+double markRadius(double degrees) {
+    constexpr double shortestRim = 16;
+    return std::clamp(std::max(34 - degrees / 5, shortestRim / (degrees * std::numbers::pi / 180)), 15.0,
+                      44.0);
+}
+
+// A line that leaves the vertex between the arms, such as a hidden edge, stops at the rim rather than run
+// through the mark.
+void stopAtRim(Figure& figure, Point vertex, double from, double to, double radius) {
+    for (Path& path : figure.paths) {
+        if (path.closed || path.spots.size() < 2) continue;
+        const std::size_t last = path.spots.size() - 1;
+        for (const auto& [end, next] : {std::pair<std::size_t, std::size_t>{0, 1}, {last, last - 1}}) {
+            Spot& spot = path.spots[end];
+            const Point along = path.spots[next].at - vertex;
+            if ((spot.at - vertex).length() > 1e-9 || spot.shift.length() > 0 || along.length() < 1e-9)
+                continue;
+            const double turn = std::fmod(along.angle() - from + 720, 360);
+            if (turn > 0.5 && turn < to - from - 0.5) spot.shift = along.unit() * (radius + 2);
+        }
+    }
+}
+
+}  // namespace
+
 void markTurn(Figure& figure, Point vertex, double from, double to, Markup text, Ink ink) {
-    // A narrow angle needs a longer radius to be seen at all.
-    const double radius = std::clamp(34 - (to - from) / 5, 15.0, 30.0);
+    const double radius = markRadius(to - from);
+    stopAtRim(figure, vertex, from, to, radius);
     std::vector<Point> rim = arc({}, radius, from, to);
     figure.mark(vertex, rim, {.line = ink, .width = 1.4});
     rim.emplace_back();

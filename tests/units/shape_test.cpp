@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "figures/geometry.h"
 #include "inspect/contents.h"
 #include "units/questions.h"
 #include "units/worked_cases.h"
@@ -24,6 +25,17 @@ TEST(Shape, AngleFacts) {
     }
     EXPECT_THAT(wordingOf("F3.4", draws), HasSubstr("an 8-sided"));
     EXPECT_THAT(wordingOf("H3.1", {5, 12, 1, 1, 35, 3}), HasSubstr("30.0 degrees"));
+}
+
+TEST(Shape, ALineBetweenTheArmsOfAMarkedAngleStopsAtItsRim) {
+    // Arms 2 either side of a line 10 long make an angle of 22.6°, whose rim of 16 pixels needs a radius of
+    // 40.5; the line stops 2 beyond it.
+    Figure figure("A narrow angle with a dashed line between its arms, and another line outside them");
+    figure.line({-10, 0}, {0, 0}, style::dashed).line({0, 0}, {0, 5});
+    markAngle(figure, {-10, 2}, {0, 0}, {-10, -2});
+    EXPECT_NEAR(figure.paths[0].spots.back().shift.x, -42.5, 0.1);
+    EXPECT_EQ(figure.paths[0].spots.front().shift.length(), 0);
+    EXPECT_EQ(figure.paths[1].spots.front().shift.length(), 0);
 }
 
 TEST(Shape, CircleTheorems) {
