@@ -25,15 +25,24 @@ ScreenView {
             height: 28
             radius: 14
             color: view.accent
+            // Read as one phrase, not as three separate words.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: `Question ${view.controller.number} of ${view.controller.outOf}`
 
             Row {
                 id: place
                 anchors.centerIn: parent
                 spacing: Theme.space / 2
 
-                Caption { text: "Question"; color: Theme.paper }
-                Caption { objectName: "questionno"; text: view.controller.number; color: Theme.paper; font.weight: Font.Bold }
-                Caption { text: `of ${view.controller.outOf}`; color: Theme.paper }
+                Caption { text: "Question"; color: Theme.paper; Accessible.ignored: true }
+                Caption {
+                    objectName: "questionno"
+                    text: view.controller.number
+                    color: Theme.paper
+                    font.weight: Font.Bold
+                    Accessible.ignored: true
+                }
+                Caption { text: `of ${view.controller.outOf}`; color: Theme.paper; Accessible.ignored: true }
             }
         }
     }
