@@ -81,15 +81,17 @@ std::vector<qreal> tabStops(const std::vector<Line>& lines, qreal reach) {
     };
     std::ranges::stable_sort(beside, std::greater{}, wanted);
 
+    // Longest first, each line joins the lines before it unless its prompt ends far short of their tab stop.
     std::vector<qreal> tabs(lines.size(), 0);
     for (auto first = beside.begin(); first != beside.end();) {
-        const qreal furthest = wanted(*first);
-        const auto last = std::find_if(first, beside.end(),
-                                       [&](std::size_t index) { return wanted(index) < furthest - reach; });
-        qreal latest = unlimited;
-        for (auto next = first; next != last; ++next) latest = std::min(latest, lines[*next].latestTab());
-        for (auto next = first; next != last; ++next)
-            tabs[*next] = std::floor(std::min(furthest + 1, latest));
+        qreal tab = std::floor(std::min(wanted(*first) + 1, lines[*first].latestTab()));
+        auto last = first + 1;
+        for (; last != beside.end(); ++last) {
+            const qreal narrowed = std::floor(std::min(tab, lines[*last].latestTab()));
+            if (wanted(*last) < narrowed - reach) break;
+            tab = narrowed;
+        }
+        for (auto next = first; next != last; ++next) tabs[*next] = tab;
         first = last;
     }
     return tabs;
