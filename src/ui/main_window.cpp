@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "shell/shell.h"
+#include "ui/character_set.h"
 #include "ui/page_canvas.h"
 #include "ui/painted_items.h"
 #include "ui/screen_reader.h"
@@ -19,6 +20,7 @@ namespace {
 void registerTypes() {
     constexpr auto uri = "Tickmark";
     qmlRegisterSingletonType<Theme>(uri, 1, 0, "Theme", [](QQmlEngine*, QJSEngine*) { return new Theme; });
+    qmlRegisterType<CharacterSet>(uri, 1, 0, "CharacterSet");
     qmlRegisterType<Icon>(uri, 1, 0, "Icon");
     qmlRegisterType<Ring>(uri, 1, 0, "Ring");
     qmlRegisterType<SheetCanvas>(uri, 1, 0, "SheetCanvas");

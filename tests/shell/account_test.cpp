@@ -1,4 +1,6 @@
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSignalSpy>
 
@@ -121,6 +123,93 @@ TEST_F(Account, RegistrationChecksItsFormAndExplainsRefusals) {
     EXPECT_EQ(text("errorlogin"), unreachable);
     click("backbutton");
     EXPECT_EQ(screen(), screens::login);
+}
+
+// So that no name can pass for another, a name box takes no control or invisible format character, typed or
+// pasted. A password takes whatever it is given.
+TEST_F(Account, NameBoxesTakeNoInvisibleCharacters) {
+    const struct {
+        QString given;
+        QString kept;
+    } names[] = {
+        {"gina\u200B", "gina"},              // a zero-width space
+        {"\u202Eanig", "anig"},              // a right-to-left override
+        {"Hill\u00ADSchool", "HillSchool"},  // a soft hyphen
+        {"\uFEFF11B", "11B"},                // a byte order mark
+        {"Hill\tSchool", "HillSchool"},
+        {"Hill School\n", "Hill School"},
+        {"Zoë Brontë", "Zoë Brontë"},
+        {"Zoe\u0308", "Zoe\u0308"},  // its accent as a mark of its own
+    };
+    const struct {
+        std::function<void()> open;
+        QStringList boxes;
+        QStringList fields;  // what each box is sent as
+        const char* send;
+    } forms[] = {
+        {[] {}, {"school", "userid"}, {"schoolname", "userid"}, "logingo"},
+        {[&] {
+             click({"createnew", "nocirclering"});
+             fill("passwordid", "engine");
+             fill("examyear", "2027");
+         },
+         {"school", "userid", "classname"},
+         {"schoolname", "userid", "classname"},
+         "createnew"},
+        {[&] {
+             click("backbutton");
+             registerStudent();
+             click("editprofile");
+         },
+         {"information.school", "information.classname", "information.userid"},
+         {"schoolname", "classname", "userid"},
+         "updatebutton"},
+    };
+    const auto enter = [&](const QString& box, const QString& text, bool pasted) {
+        fill(box, pasted ? "" : text);
+        if (!pasted) return;
+        QGuiApplication::clipboard()->setText(text);
+        key(Qt::Key_V, Qt::ControlModifier);
+    };
+
+    web.failNext();
+    logIn("Hill School", "Ada", "en\u200Bgine");
+    EXPECT_EQ(web.sent.at(0).fields["passwordid"], "en\u200Bgine");
+
+    for (const auto& [open, boxes, fields, send] : forms) {
+        open();
+        for (const auto& [given, kept] : names) {
+            for (const bool pasted : {false, true}) {
+                SCOPED_TRACE(
+                    QString("%1 %2 into %3").arg(pasted ? "pasted" : "typed", given, send).toStdString());
+                for (const QString& box : boxes) {
+                    enter(box, given, pasted);
+                    EXPECT_EQ(text(box), kept) << box.toStdString();
+                }
+                web.failNext();
+                click(send);
+                ASSERT_FALSE(web.sent.empty());
+                for (const QString& field : fields)
+                    EXPECT_EQ(web.sent.back().fields[field], kept) << field.toStdString();
+                if (shows("errordismiss")) click({"errordismiss", "editprofile"});
+            }
+        }
+    }
+}
+
+// A name stored before such characters were refused is shown and sent back as it was.
+TEST_F(Account, AStoredNameIsShownAsItIs) {
+    registerStudent();
+    web.answerNext("var1=Hill%E2%80%8BSchool,11B,\u202Eada,2027,x");
+    click("editprofile");
+    EXPECT_EQ(text("information.school"), "Hill\u200BSchool");
+    fill("information.classname", "11C");
+    web.failNext();
+    click("updatebutton");
+    const Form& sent = web.sent.back().fields;
+    EXPECT_EQ(sent["schoolname"], "Hill\u200BSchool");
+    EXPECT_EQ(sent["classname"], "11C");
+    EXPECT_EQ(sent["userid"], "\u202Eada");
 }
 
 TEST_F(Account, AnExistingAccountIsCompleted) {

@@ -54,8 +54,14 @@ FocusScope {
         font { family: Theme.textFont; pixelSize: Theme.bodyText; hintingPreference: Font.PreferNoHinting }
         echoMode: field.masked ? TextInput.Password : TextInput.Normal
         passwordCharacter: "•"
-        validator: RegularExpressionValidator { regularExpression: field.allowed }
-        text: field.form[field.key]
+        validator: CharacterSet {
+            id: characters
+            regularExpression: field.allowed
+            visibleOnly: !field.masked  // a password may hold any character
+            written: field.form[field.key]
+        }
+        // Through the validator, so that it knows the text as written before the box shows it.
+        text: characters.written
         onTextEdited: field.form[field.key] = text
         Keys.onReturnPressed: event => field.accept(event)
         Keys.onEnterPressed: event => field.accept(event)
