@@ -46,7 +46,8 @@ Figure gradientAndIntercept() {
     Graph graph = Graph::plane("A line through (0, 4) that goes down 2 for every 1 across", {-2, 4}, {-1, 6},
                                {192, 224});
     graph.lineThrough({0, 4}, {2, 0}).polyline({{0, 4}, {1, 4}, {1, 2}}, guide).dot({0, 4}, 4);
-    graph.label({0.5, 4}, 1, towards::top).backed = true;
+    // Inside the step, clear of the line and of the numbers that it pushes to the right of the axis.
+    graph.label({0.6, 4}, 1, towards::bottom).backed = true;
     graph.label({1, 3}, "down 2", towards::right).backed = true;
     return graph;
 }
