@@ -105,9 +105,9 @@ Figure measuredPrism(double base, double height, double slope, double length) {
         centimetres(length), centimetres(base), centimetres(height), centimetres(slope))));
     // An end too small beside a long prism to hold the label of its height is drawn taller than it is.
     const Point room(270, 150);
+    const Point behind = prismBackwards(base, height);
     const bool toScale =
-        height * std::min(room.x / (base + backwards.x * length), room.y / (height + backwards.y * length)) >=
-        60;
+        height * std::min(room.x / (base + behind.x * length), room.y / (height + behind.y * length)) >= 60;
     const auto [front, back] =
         toScale ? drawTriangularPrism(figure, base, height, length) : drawTriangularPrism(figure, 8, 4.4, 9);
     const auto [left, right, apex] = front;

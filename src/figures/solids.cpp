@@ -1,6 +1,7 @@
 #include "figures/solids.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tickmark {
 namespace {
@@ -21,9 +22,9 @@ constexpr Style face(double opacity) {
     return {.fill = Ink::Accent, .fillOpacity = opacity};
 }
 
-Level level(Point frontLeft, double width, double depth) {
+Level level(Point frontLeft, double width, double depth, Point back = backwards) {
     const Point frontRight = frontLeft + Point(width, 0);
-    return {frontLeft, frontRight, frontRight + backwards * depth, frontLeft + backwards * depth};
+    return {frontLeft, frontRight, frontRight + back * depth, frontLeft + back * depth};
 }
 
 void hiddenEdges(Figure& figure, Point corner, const std::vector<Point>& neighbours) {
@@ -71,12 +72,22 @@ Cuboid drawCuboid(Figure& figure, double width, double depth, double height) {
     return {base, top};
 }
 
+Point prismBackwards(double width, double height) {
+    // Degrees between a slope and the way back, below which the slope is seen almost edge on.
+    constexpr double clearance = 8;
+    constexpr double steeper = 12;
+    const double slope = Point(width / 2, height).angle();
+    if (std::abs(slope - backwards.angle()) >= clearance) return backwards;
+    return polar(backwards.length(), slope + steeper);
+}
+
 TriangularPrism drawTriangularPrism(Figure& figure, double width, double height, double length) {
-    const Level base = level({}, width, length);
+    const Point back = prismBackwards(width, height);
+    const Level base = level({}, width, length, back);
     const Point apex = Point(width / 2, height);
-    const Point farApex = apex + backwards * length;
+    const Point farApex = apex + back * length;
     // The left slope of a low roof can be seen over the ridge.
-    if (apex.angle() < backwards.angle()) {
+    if (apex.angle() < back.angle()) {
         hiddenEdges(figure, base[3], {base[2]});
         figure.polygon({base[0], apex, farApex, base[3]}, face(lit));
     } else {

@@ -55,6 +55,10 @@ struct Frustum {
 // The origin is the front left corner of a flat-faced solid, the centre of a round one's base, or a sphere's
 // centre.
 Cuboid drawCuboid(Figure& figure, double width, double depth, double height);
+// Where a point one unit behind a prism's end is drawn: as for any solid, unless its slopes would then be
+// seen almost edge on, with its hidden edges along them; then more steeply, so that its left slope is seen
+// from above.
+Point prismBackwards(double width, double height);
 // It lies on a rectangular face, with an isosceles triangle in front.
 TriangularPrism drawTriangularPrism(Figure& figure, double width, double height, double length);
 Pyramid drawSquarePyramid(Figure& figure, double side, double height);

@@ -3,6 +3,7 @@
 #include "figures/measured_shapes.h"
 #include "figures/measured_solids.h"
 #include "figures/measured_triangles.h"
+#include "figures/solids.h"
 #include "units/worked_cases.h"
 
 namespace tickmark {
@@ -108,6 +109,19 @@ TEST(Measures, SolidsAreDrawnFromTheirLengths) {
     }
     // The end of this prism would be too small beside its length to hold the label of its height.
     EXPECT_EQ(plainText(measuredPrism(8, 3, 5, 25).caption), "Not drawn accurately");
+}
+
+TEST(Measures, APrismRunsBackClearOfItsSlopes) {
+    // An end 16 wide and 6 high slopes at 37 degrees, close to the way that solids run back, so its left
+    // slope would be seen edge on, with the hidden edges along it. Ends 24 by 5 (23 degrees) and 12 by 8 (53
+    // degrees) are clear of it already.
+    for (const auto& [width, height] : {std::pair(16.0, 6.0), std::pair(24.0, 5.0), std::pair(12.0, 8.0)}) {
+        Figure figure("A prism");
+        const auto [front, back] = drawTriangularPrism(figure, width, height, 13);
+        const double slope = (front[2] - front[0]).angle();
+        const double runningBack = (back[0] - front[0]).angle();
+        EXPECT_GE(std::abs(slope - runningBack), 8) << width << " by " << height;
+    }
 }
 
 TEST(Measures, AnAnswerThatNeedsNoRoundingShowsAsItIs) {
