@@ -33,9 +33,9 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 17> signWord
 // Signs within a word or a number, which a reader might skip or misread.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 7> glyphWords{{
     {"−", "minus "},
-    {"°", " degrees"},
-    {"²", " squared"},
-    {"³", " cubed"},
+    {"°", " degrees "},
+    {"²", " squared "},
+    {"³", " cubed "},
     {"π", " pi "},
     {"θ", " theta "},
     {"′", " prime "},
@@ -73,15 +73,19 @@ std::string say(const std::vector<Node>& nodes) {
         const bool mixedNumber = node.kind == Kind::Fraction && !said.empty() && std::isdigit(said.back());
         // "7 times the square root of 3", not "7 the square root of 3"
         const bool multiplies = node.kind == Kind::Root && !said.empty() && std::isalnum(said.back());
-        said += (mixedNumber ? " and " : multiplies ? " times" : "") + say(node);
+        // A question mark straight after a word ends a question; only one that stands alone is said.
+        const bool endsQuestion = node.kind == Kind::Word && node.text == "?" && !said.empty() &&
+                                  std::isalnum(static_cast<unsigned char>(said.back()));
+        said += endsQuestion ? "?" : (mixedNumber ? " and " : multiplies ? " times" : "") + say(node);
     }
     return said;
 }
 
 std::string power(const Node& exponent) {
     const std::string said = say(exponent);
-    if (said == "2") return " squared";
-    if (said == "3") return " cubed";
+    // Spaced on both sides, as a letter may follow: "pi r squared h".
+    if (said == "2") return " squared ";
+    if (said == "3") return " cubed ";
     return " to the power " + said + " ";
 }
 

@@ -26,6 +26,10 @@ TEST(SpokenText, SaysSignsAsWords) {
         {"$7sqrt(3) - sqrt(12)$", "7 times the square root of 3 minus the square root of 12"},
         {"$2πr^2$", "2 pi r squared"},
         {"$A = πr^2$", "A equals pi r squared"},
+        {"$πr^2h$", "pi r squared h"},
+        {"Which is an identity?", "Which is an identity?"},
+        {"?", "question mark"},
+        {"πr²h and 20°C", "pi r squared h and 20 degrees C"},
         {"the vector $arrow(EA)$", "the vector EA"},
     };
     for (const auto& [markup, said] : cases) EXPECT_EQ(spokenText(markup), said) << markup.source;
