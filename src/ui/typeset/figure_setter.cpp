@@ -17,6 +17,8 @@ constexpr qreal roomyClearance = 3;
 constexpr qreal tightClearance = 2;
 // Between a knocked-out label's ink and the ends of the lines cut round it.
 constexpr qreal knockOutMargin = 2;
+// A plotted line stops further off, so that a minus sign in line with it does not read as a piece of it.
+constexpr qreal lineCutMargin = 5;
 
 QColor colourOf(Ink ink, const Context& context) {
     switch (ink) {
@@ -164,7 +166,7 @@ QRectF drawLabel(const Label& label, QPointF anchor, const Context& context, Sur
     const bool linesPassBehind = label.backed && label.onScale;
     if (label.backed) around.gridHoles.addRoundedRect(grown(ink.translated(origin), knockOutMargin), 3, 3);
     if (linesPassBehind && !clear)
-        around.lineHoles.addRoundedRect(grown(ink.translated(origin), knockOutMargin), 3, 3);
+        around.lineHoles.addRoundedRect(grown(ink.translated(origin), lineCutMargin), 3, 3);
 
     const QRectF room = text.bounds().translated(origin);
     text.move(origin);
