@@ -116,7 +116,9 @@ public:
         // It holds password hashes. SQLite gives its side files the same permissions.
         if (fs::is_empty(file)) fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
         // With very many students each save lands on a page of its own. Small pages, up to 128 MiB of them
-        // in the cache, and copying the log back only rarely on a roomy disk, make such saves cheaper.
+        // in the cache, and copying the log back only rarely on a roomy disk, make such saves cheaper: a
+        // copy writes each page once however often the log holds it, and only a long log holds the same
+        // pages of a large school many times.
         database.exec("PRAGMA page_size = 1024; PRAGMA cache_size = -131072");
         database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
         frameSize_ = walFrameHeaderSize + database.execAndGet("PRAGMA page_size").getInt();
@@ -160,7 +162,7 @@ public:
 private:
     static constexpr std::uintmax_t walFrameHeaderSize = 24;
     static constexpr std::uintmax_t smallestLog = 64 * 1024;
-    static constexpr std::uintmax_t largestLog = 64 * 1024 * 1024;
+    static constexpr std::uintmax_t largestLog = 256 * 1024 * 1024;
 
     static int noteLogLength(void* connection, sqlite3*, const char*, int frames) {
         auto& self = *static_cast<Connection*>(connection);
