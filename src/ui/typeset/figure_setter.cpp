@@ -112,9 +112,10 @@ QRectF grown(const QRectF& area, qreal by) {
 // What a figure's labels keep clear of, and where they are knocked out of what passes behind them.
 struct Surroundings {
     Strokes strokes;
-    std::vector<QRectF> taken;  // the ink of the labels already placed
-    QPainterPath gridHoles;     // round every backed label
-    QPainterPath lineHoles;     // round each number that found no clear place, where its lines are cut too
+    std::vector<QRectF> taken;      // the ink of the labels already placed
+    std::vector<QRectF> gridHoles;  // round every backed label
+    std::vector<QRectF>
+        lineHoles;  // round each number that found no clear place, where its lines are cut too
 };
 
 // Its own place if that is clear, else the nearest clear one along its leeway, and then the same on the far
@@ -164,9 +165,8 @@ QRectF drawLabel(const Label& label, QPointF anchor, const Context& context, Sur
     const QPointF origin = clear.value_or(anchor + offsetOf(label, box.size()) - middle);
     around.taken.push_back(ink.translated(origin));
     const bool linesPassBehind = label.backed && label.onScale;
-    if (label.backed) around.gridHoles.addRoundedRect(grown(ink.translated(origin), knockOutMargin), 3, 3);
-    if (linesPassBehind && !clear)
-        around.lineHoles.addRoundedRect(grown(ink.translated(origin), lineCutMargin), 3, 3);
+    if (label.backed) around.gridHoles.push_back(grown(ink.translated(origin), knockOutMargin));
+    if (linesPassBehind && !clear) around.lineHoles.push_back(grown(ink.translated(origin), lineCutMargin));
 
     const QRectF room = text.bounds().translated(origin);
     text.move(origin);
@@ -175,20 +175,28 @@ QRectF drawLabel(const Label& label, QPointF anchor, const Context& context, Sur
     return room;
 }
 
-// Cuts the lines where the holes are, so that a label there reads whole; fills stay as they are.
-void knockOut(std::vector<Shape>& shapes, const QPainterPath& holes) {
-    if (holes.isEmpty()) return;
+// Cuts the lines where the holes are, so that a label there reads whole; fills stay as they are. Each line is
+// cut only by the holes near it, as cutting by all of them at once is slow on a large grid.
+void knockOut(std::vector<Shape>& shapes, const std::vector<QRectF>& holes) {
+    if (holes.empty()) return;
     std::vector<Shape> cut;
     for (Shape& shape : shapes) {
-        const QPainterPath outline = shape.pen.style() == Qt::NoPen
+        const qreal reach = shape.pen.widthF();
+        const QRectF inked = shape.path.boundingRect().adjusted(-reach, -reach, reach, reach);
+        QPainterPath near;
+        near.setFillRule(Qt::WindingFill);
+        for (const QRectF& hole : holes) {
+            if (hole.intersects(inked)) near.addRoundedRect(hole, 3, 3);
+        }
+        const QPainterPath outline = shape.pen.style() == Qt::NoPen || near.isEmpty()
                                          ? QPainterPath()
                                          : QPainterPathStroker(shape.pen).createStroke(shape.path);
-        if (outline.isEmpty() || !outline.intersects(holes)) {
+        if (outline.isEmpty() || !outline.intersects(near)) {
             cut.push_back(std::move(shape));
             continue;
         }
         if (shape.brush.style() != Qt::NoBrush) cut.push_back({shape.path, Qt::NoPen, shape.brush});
-        cut.push_back({outline.subtracted(holes), Qt::NoPen, shape.pen.brush()});
+        cut.push_back({outline.subtracted(near), Qt::NoPen, shape.pen.brush()});
     }
     shapes = std::move(cut);
 }
@@ -230,8 +238,6 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
             around.strokes.lines.push_back(points);
     }
     Drawing labels;
-    around.gridHoles.setFillRule(Qt::WindingFill);
-    around.lineHoles.setFillRule(Qt::WindingFill);
     for (const Label& label : figure.labels) {
         if (!label.text.empty()) extent |= drawLabel(label, locate(label.at), context, around, labels);
     }
