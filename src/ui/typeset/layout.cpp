@@ -211,8 +211,7 @@ private:
     std::vector<Drawing> setTasksOf(const Column& column, qreal width) {
         std::vector<std::vector<LetteredTask>> groups(1);
         for (const Block& block : column.blocks) {
-            const Paragraph* paragraph = std::get_if<Paragraph>(&block);
-            if (paragraph && paragraph->look == Paragraph::Look::Heading) groups.emplace_back();
+            if (isHeading(block)) groups.emplace_back();
             if (const Task* task = std::get_if<Task>(&block)) {
                 groups.back().push_back({task, taskLetters_.empty() ? "" : taskLetters_.at(lettersUsed_++)});
             }
