@@ -179,14 +179,15 @@ Drawing setOptions(const Part& part, const Context& context, qreal width) {
         cells.push_back(setContents(option, context, room));
         largest = largest.expandedTo(naturalSize(option, cells.back(), context));
     }
+    const QString question =
+        withLetterOf(part, context, part.prompt().empty() ? context.subject : spoken(part.prompt()));
     for (std::size_t index = 0; index < cells.size(); ++index) {
         const Option& option = part.offered()[index];
         const QSizeF own = naturalSize(option, cells[index], context);
         const QSizeF size(columns > 0 || option.picture ? largest.width() : own.width(),
                           columns == 1 ? own.height() : largest.height());
         cells[index] = framed(option, std::move(cells[index]), size, context);
-        const QString question = part.prompt().empty() ? context.subject : spoken(part.prompt());
-        cells[index].controls.back().question = withLetterOf(part, context, question);
+        cells[index].controls.back().question = question;
     }
     const qreal rowWidth = columns > 0 ? columns * (largest.width() + optionGap) : width;
     return setFlowing(std::move(cells), rowWidth, optionGap, std::min(optionGap, context.spacing.gap));
