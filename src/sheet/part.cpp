@@ -59,17 +59,15 @@ Part& Part::place(Stepper placed) {
 }
 
 Part& Part::followingThrough(std::function<Fraction(const Answers&)> own) {
-    const auto followsOn = [own](const Answers& answers) {
+    showing([own, truth = usualShown()](const Answers& answers) -> Markup {
         const Fraction followed = own(answers);
-        return isPartOf(followed.top, followed.bottom);
-    };
-    showing([own, followsOn, truth = usualShown()](const Answers& answers) -> Markup {
-        return followsOn(answers) ? fmt::format("${}$", own(answers)) : truth;
+        return isPartOf(followed.top, followed.bottom) ? fmt::format("${}$", followed) : truth;
     });
-    return alsoRightWhen(
-        [own, followsOn, top = boxes_.at(0).name, bottom = boxes_.at(1).name](const Answers& answers) {
-            return followsOn(answers) && fractionValue(answers[top], answers[bottom]) == own(answers).value();
-        });
+    return alsoRightWhen([own, top = boxes_.at(0).name, bottom = boxes_.at(1).name](const Answers& answers) {
+        const Fraction followed = own(answers);
+        return isPartOf(followed.top, followed.bottom) &&
+               fractionValue(answers[top], answers[bottom]) == followed.value();
+    });
 }
 
 Part& Part::rightWhen(Rule rule) {
