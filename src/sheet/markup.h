@@ -9,6 +9,7 @@
 //         sin, cos and tan are upright, and brackets grow with what they hold.
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <string>
 #include <string_view>
@@ -60,6 +61,13 @@ struct Node {
     std::string text = {};
     std::vector<Node> children = {};
     bool bold = false;
+
+    // An answer box: embedded, and neither a figure (@name) nor a part's tick (#number).
+    bool isBox() const { return kind == Kind::Embedded && !text.starts_with('@') && !text.starts_with('#'); }
+    // This node or any within it is an answer box.
+    bool holdsBox() const {
+        return isBox() || std::ranges::any_of(children, [](const Node& child) { return child.holdsBox(); });
+    }
 };
 
 // Throws std::invalid_argument for an unclosed $, ( or [, or a wrong number of arguments.

@@ -27,8 +27,7 @@ std::string spell(const Node& node) {
     switch (node.kind) {
         case Kind::Space:
         case Kind::LineBreak: return " ";
-        case Kind::Embedded:
-            return node.text.starts_with('@') || node.text.starts_with('#') ? "" : "[" + node.text + "]";
+        case Kind::Embedded: return node.isBox() ? "[" + node.text + "]" : "";
         case Kind::Operator: return " " + node.text + " ";
         case Kind::Comma:
         case Kind::Function: return node.text + " ";

@@ -94,7 +94,7 @@ std::string say(const Node& node) {
     switch (node.kind) {
         case Kind::Space:
         case Kind::LineBreak: return " ";
-        case Kind::Embedded: return node.text.starts_with('@') || node.text.starts_with('#') ? "" : " a box ";
+        case Kind::Embedded: return node.isBox() ? " a box " : "";
         case Kind::Operator: return " " + wordFor(node.text) + " ";
         case Kind::Comma: return ", ";
         case Kind::Function: return node.text + " ";

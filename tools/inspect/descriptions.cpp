@@ -9,11 +9,7 @@ namespace tickmark::inspect {
 namespace {
 
 bool holdsBox(const std::vector<Node>& nodes) {
-    return std::ranges::any_of(nodes, [](const Node& node) {
-        const bool box =
-            node.kind == Node::Kind::Embedded && !node.text.starts_with('@') && !node.text.starts_with('#');
-        return box || holdsBox(node.children);
-    });
+    return std::ranges::any_of(nodes, &Node::holdsBox);
 }
 
 bool isWordCharacter(std::string_view text, std::size_t at) {

@@ -116,12 +116,7 @@ Context Context::at(const QString& where) const {
 }
 
 Context Context::beside(const std::vector<Node>& row, std::size_t at) const {
-    const auto holdsBox = [](const auto& self, const Node& node) -> bool {
-        if (node.kind == Node::Kind::Embedded)
-            return !node.text.starts_with('@') && !node.text.starts_with('#');
-        return std::ranges::any_of(node.children, [&](const Node& child) { return self(self, child); });
-    };
-    const auto isBox = [&](const Node& node) { return holdsBox(holdsBox, node); };
+    const auto isBox = [](const Node& node) { return node.holdsBox(); };
     const auto words = [](auto from, auto to) {
         return QString::fromStdString(spokenText(std::vector<Node>(from, to))).simplified();
     };
