@@ -225,8 +225,10 @@ Figure measuredSegment(Markup radius, int angle) {
     Figure figure = described(fmt::format(
         "A circle of radius {}. Two radii make an angle of {}°, and the segment beyond their chord is shaded",
         radius, angle));
-    const Point right = polar(1, 52), left = polar(1, 128);
-    figure.fit(204, 204).polygon(arc({}, 1, 52, 128), {.fill = Ink::Accent, .fillOpacity = 0.5});
+    // The chord is level, above the centre, and the radii open to the angle given.
+    const double rightArm = 90 - angle / 2.0, leftArm = 90 + angle / 2.0;
+    const Point right = polar(1, rightArm), left = polar(1, leftArm);
+    figure.fit(204, 204).polygon(arc({}, 1, rightArm, leftArm), {.fill = Ink::Accent, .fillOpacity = 0.5});
     figure.circle({}, 1).polyline({left, {}, right}).dot({}, 2.5);
     markAngle(figure, left, {}, right, inDegrees(angle), Ink::Muted);
     labelSide(figure, {}, right, std::move(radius), left);

@@ -265,5 +265,20 @@ TEST(Measures, TrianglesAreDrawnFromTheirAngles) {
     EXPECT_EQ(plainText(triangleWithAngles({}, 70, 85).caption), "Not drawn accurately");
 }
 
+TEST(Measures, SegmentsAreDrawnToTheirAngles) {
+    // The two radii meet at the centre: at 31° they run 74.5° and 105.5° round from the right, at 89° 45.5°
+    // and 134.5°, the chord level above the centre either way.
+    for (const auto& [angle, right, left] : {std::tuple(31, 74.5, 105.5), {89, 45.5, 134.5}}) {
+        const Figure segment = measuredSegment("10cm", angle);
+        const auto radii = std::ranges::find_if(segment.paths, [](const Path& path) {
+            return path.spots.size() == 3 && path.spots[1].at.length() < 1e-9;
+        });
+        ASSERT_NE(radii, segment.paths.end()) << angle;
+        const std::vector<Point> arms = cornersOf(*radii);
+        EXPECT_NEAR(arms[0].angle(), left, 1e-9) << angle;
+        EXPECT_NEAR(arms[2].angle(), right, 1e-9) << angle;
+    }
+}
+
 }  // namespace
 }  // namespace tickmark
