@@ -25,12 +25,23 @@ TEST(Graphs, Journeys) {
     expectMarks("F2.15", {3}, {{"faster out", "U2fqu15ansbox1=2 dtgbutton1 U2fqu15ansbox3=3", {2, 1}}});
 }
 
-TEST(Graphs, ConversionsMayBeOneSquareOut) {
-    // 100 g is 3.5274 oz and 5 oz is 141.7475 g; 100 cm is 39.37… inches and 33 inches is 83.82 cm.
+TEST(Graphs, ConversionsMayBeOneSquareOutOfTheExactValue) {
+    // An ounce is 28.349523125 g and an inch 2.54 cm. 100 g is 3.527396… oz, so the band ends just under
+    // 4.0274; 5 oz is 141.747615625 g. 127 cm is exactly 50 inches and 50 inches exactly 127 cm, so both
+    // ends of those bands, 45 and 55, 117 and 137, are right. 100 cm is 39.37… inches; 33 inches is 83.82 cm.
     expectMarks("F3.16", {1, 100, 5},
                 {
                     {"inside", boxes("U3fqu16inputbox", {"3.1", "151"}), {2}},
+                    {"just inside", boxes("U3fqu16inputbox", {"4.0273", "151.7476"}), {2}},
+                    {"just outside", boxes("U3fqu16inputbox", {"4.0274", "151.7477"}), {0}},
                     {"outside", boxes("U3fqu16inputbox", {"4.1", "131"}), {0}},
+                });
+    expectMarks("F3.16", {2, 127, 50},
+                {
+                    {"the low ends", boxes("U3fqu16inputbox", {"45", "117"}), {2}},
+                    {"the high ends", boxes("U3fqu16inputbox", {"55", "137"}), {2}},
+                    {"under the band", boxes("U3fqu16inputbox", {"44.99", "116.9"}), {0}},
+                    {"over the band", boxes("U3fqu16inputbox", {"55.01", "137.1"}), {0}},
                 });
     expectMarks("F3.16", {2, 100, 33},
                 {

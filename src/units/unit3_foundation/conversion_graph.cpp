@@ -11,7 +11,7 @@ struct Measure {
     Axis scale;  // its gridlines are as far apart as a reading may be out
     int least;
     int most;
-    Number inTheOther;
+    Number inTheOther;  // one of this unit, in the other
 };
 
 void askToConvert(Sheet& sheet, std::string boxName, int amount, const Measure& from, const Measure& to) {
@@ -26,11 +26,14 @@ void askToConvert(Sheet& sheet, std::string boxName, int amount, const Measure& 
 
 void conversionGraph(Sheet& sheet, Draw& draw) {
     const bool ofMass = draw.integer(1, 2) == 1;
+    // Both are exact by definition. The other way round no decimal is, and a rounded one would move the
+    // edges of the band: 127 cm is 50 inches, not 49.99999995.
+    const Number metricInImperial = ofMass ? 28.349523125_n : 2.54_n;
     const Measure metric =
-        ofMass ? Measure{"grams", {0, 240, 20, 10, "Grams"}, 50, 200, 0.035274_n}
-               : Measure{"centimetres", {0, 220, 20, 10, "Centimetres"}, 50, 200, 0.393700787_n};
-    const Measure imperial = ofMass ? Measure{"ounces", {0, 9, 1, 0.5, "Ounces"}, 3, 8, 28.3495_n}
-                                    : Measure{"inches", {0, 90, 10, 5, "Inches"}, 30, 80, 2.54_n};
+        ofMass ? Measure{"grams", {0, 240, 20, 10, "Grams"}, 50, 200, 1 / metricInImperial}
+               : Measure{"centimetres", {0, 220, 20, 10, "Centimetres"}, 50, 200, 1 / metricInImperial};
+    const Measure imperial = ofMass ? Measure{"ounces", {0, 9, 1, 0.5, "Ounces"}, 3, 8, metricInImperial}
+                                    : Measure{"inches", {0, 90, 10, 5, "Inches"}, 30, 80, metricInImperial};
     const int metricAmount = draw.integer(metric.least, metric.most);
     const int imperialAmount = draw.integer(imperial.least, imperial.most);
 
