@@ -1,6 +1,8 @@
 #include "figures/constructions.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "figures/geometry.h"
 
@@ -93,6 +95,29 @@ void drawRuler(Figure& figure, Point from, Point to, double opacity) {
     }
 }
 
+// A share of a length as a teacher would judge it by eye: "half", "two thirds".
+std::string shareInWords(double share) {
+    constexpr std::array<std::pair<double, const char*>, 9> shares{{{1.0 / 4, "a quarter"},
+                                                                    {1.0 / 3, "a third"},
+                                                                    {2.0 / 5, "two fifths"},
+                                                                    {1.0 / 2, "half"},
+                                                                    {3.0 / 5, "three fifths"},
+                                                                    {2.0 / 3, "two thirds"},
+                                                                    {3.0 / 4, "three quarters"},
+                                                                    {4.0 / 5, "four fifths"},
+                                                                    {1.0, "the whole"}}};
+    const auto nearest = std::ranges::min_element(
+        shares, {}, [share](const auto& known) { return std::abs(known.first - share); });
+    return std::abs(nearest->first - share) < 0.001 ? nearest->second
+                                                    : std::string("about ") + nearest->second;
+}
+
+// How the compasses change between one arc and the next, which is what a flawed construction gets wrong.
+std::string widthAfter(double previous, double next) {
+    if (std::abs(previous - next) < 0.5) return "keeping the compasses at the same width";
+    return next > previous ? "opening the compasses wider" : "closing the compasses narrower";
+}
+
 Figure locus(std::string description) {
     Figure figure(std::move(description));
     figure.pixelsPerUnit(9).include({-7, -6}).include({7, 6});
@@ -118,8 +143,13 @@ Figure roundPoint(std::string description, const char* name, int radius, Style o
 
 }  // namespace
 
-Construction::Construction(Figure given, std::vector<Arc> arcs, Point lineStart, Point lineEnd)
-    : given_(std::move(given)), arcs_(std::move(arcs)), lineStart_(lineStart), lineEnd_(lineEnd) {}
+Construction::Construction(Figure given, std::vector<Arc> arcs, Point lineStart, Point lineEnd,
+                           std::string description)
+    : given_(std::move(given)),
+      arcs_(std::move(arcs)),
+      lineStart_(lineStart),
+      lineEnd_(lineEnd),
+      description_(std::move(description)) {}
 
 Construction Construction::angleBisector(Workmanship workmanship) {
     constexpr double angle = 54;
@@ -136,10 +166,26 @@ Construction Construction::angleBisector(Workmanship workmanship) {
         const double direction = (meeting - centre).angle();
         return Arc{centre, width, direction - 20, direction + 20};
     };
+    const double drawn = (meeting - vertex).angle();
+    const std::string line = std::abs(drawn - angle / 2) < 0.5
+                                 ? "halfway between the arms, cutting the angle in half"
+                             : drawn < angle / 2 ? "nearer the lower arm than the upper arm"
+                                                 : "nearer the upper arm than the lower arm";
+    std::string description = fmt::format(
+        "An angle is drawn, where a lower arm and an upper arm meet at a corner. Step 1: the compass point "
+        "goes "
+        "on the corner, and an arc is drawn that crosses both arms. Step 2: {}, the point goes where that "
+        "arc "
+        "crosses the lower arm, and an arc is drawn between the arms. Step 3: {}, the point goes where the "
+        "first arc crosses the upper arm, and an arc is drawn that crosses the last one. Step 4: a ruler "
+        "draws "
+        "a line from the corner through the point where those two arcs cross; the line runs {}.",
+        widthAfter(radius, radius), widthAfter(radius, upperRadius), line);
     return {given,
             {{vertex, radius, -8, angle + 8}, across(onLowerArm, radius), across(onUpperArm, upperRadius)},
             vertex,
-            vertex + (meeting - vertex).unit() * 222};
+            vertex + (meeting - vertex).unit() * 222,
+            std::move(description)};
 }
 
 Construction Construction::perpendicularBisector(Workmanship workmanship) {
@@ -156,10 +202,23 @@ Construction Construction::perpendicularBisector(Workmanship workmanship) {
     const Point below = crossing(a, radiusAtA, b, radiusAtB);
     const double sweepAtA = 12 - (below - a).angle();
     const double sweepAtB = 192 + (below - b).angle();
+    const double length = (b - a).length();
+    const double cut = (below.x - a.x) / length;
+    std::string description = fmt::format(
+        "A line AB is drawn. Step 1: the compass point goes on A, the compasses are opened to {} of the "
+        "length of AB, and an arc is drawn across AB, above and below it. Step 2: {}{}, the point goes on B, "
+        "and an arc is drawn that crosses the first one above and below AB. Step 3: a ruler joins the two "
+        "points where the arcs cross; the line crosses AB at right angles, {}.",
+        shareInWords(radiusAtA / length), widthAfter(radiusAtA, radiusAtB),
+        radiusAtB == radiusAtA ? ""
+                               : fmt::format(", to {} of the length of AB", shareInWords(radiusAtB / length)),
+        std::abs(cut - 0.5) < 0.001 ? "halfway between A and B"
+                                    : fmt::format("{} of the way from A to B", shareInWords(cut)));
     return {given,
             {{a, radiusAtA, -sweepAtA, sweepAtA}, {b, radiusAtB, 180 - sweepAtB, 180 + sweepAtB}},
             {below.x, paperSize.y - 14},
-            {below.x, 14}};
+            {below.x, 14},
+            std::move(description)};
 }
 
 double Construction::seconds() const {

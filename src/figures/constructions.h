@@ -1,6 +1,7 @@
 // Ruler-and-compass constructions, and the loci that they draw.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "sheet/figure.h"
@@ -18,6 +19,8 @@ public:
     // From the given lines at 0, through the compasses at work, to the finished drawing at 1.
     Figure at(double progress) const;
     double seconds() const;
+    // What it draws, step by step, as a teacher would say it to a student who cannot see it.
+    const std::string& description() const { return description_; }
 
 private:
     struct Arc {
@@ -27,12 +30,14 @@ private:
         double to;
     };
 
-    Construction(Figure given, std::vector<Arc> arcs, Point lineStart, Point lineEnd);
+    Construction(Figure given, std::vector<Arc> arcs, Point lineStart, Point lineEnd,
+                 std::string description);
 
     Figure given_;
     std::vector<Arc> arcs_;
     Point lineStart_;
     Point lineEnd_;
+    std::string description_;
 };
 
 Figure locusRoundSegment();

@@ -56,7 +56,8 @@ QVariantMap PageCanvas::describe(const typeset::Control& control) {
             {"bounds", control.bounds},
             {"description", control.description},
             {"fontSize", control.fontSize},
-            {"question", control.question}};
+            {"question", control.question},
+            {"details", control.details}};
 }
 
 SheetCanvas::SheetCanvas() {

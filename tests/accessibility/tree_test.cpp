@@ -5,6 +5,7 @@
 
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <set>
 
 #include "app/preview.h"
 #include "inspect/contents.h"
@@ -103,6 +104,23 @@ void expectBoxesAfterTheirQuestions(const Tree& tree) {
     }
 }
 
+// A film says what it draws, step by step, both where it stands and on the button that plays it.
+void expectFilmsTold(const Tree& tree, const Sheet& sheet) {
+    for (const Animation& film : sheet.animations()) {
+        const auto named = [&](const QString& name) {
+            return std::ranges::find(tree, name, &AccessibleObject::name);
+        };
+        const auto shown = named(film.title.c_str());
+        const auto play = named(QString("Play %1").arg(film.title.c_str()));
+        ASSERT_NE(shown, tree.end()) << film.title;
+        ASSERT_NE(play, tree.end()) << film.title;
+        EXPECT_EQ(shown->role, QAccessible::Animation);
+        EXPECT_TRUE(shown->description.contains("Step 1: ") && shown->description.contains("Step 2: "))
+            << describe(*shown);
+        EXPECT_EQ(play->description, shown->description);
+    }
+}
+
 class Questions : public testing::TestWithParam<std::string> {
 protected:
     static void SetUpTestSuite() { preview = std::make_unique<Preview>(); }
@@ -133,6 +151,7 @@ TEST_P(Questions, ReadWholeToAScreenReaderUnmarkedAndMarked) {
                 expectEveryControlNamed(tree);
                 expectBoxesAfterTheirQuestions(tree);
                 expectFiguresDescribed(tree, attempt.sheet(), attempt.answers());
+                expectFilmsTold(tree, attempt.sheet());
                 if (*answered) expectBoxesMarked(tree, attempt.sheet());
             }
         }

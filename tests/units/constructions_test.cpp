@@ -1,6 +1,6 @@
 #include "figures/constructions.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "units/worked_cases.h"
 
@@ -35,6 +35,28 @@ TEST(Constructions, OnlyTheCorrectOnesHitTheMiddle) {
     EXPECT_GT(angleMissed(Workmanship::Flawed), 10);
     EXPECT_NEAR(pixelsMissed(Workmanship::Correct), 0, 1e-9);
     EXPECT_GT(pixelsMissed(Workmanship::Flawed), 20);
+}
+
+// A student who cannot see the films tells the right one by what is said of the compasses and the ruled line.
+TEST(Constructions, SayWhatTheyDraw) {
+    const std::vector<std::pair<Construction, std::vector<std::string>>> cases{
+        {Construction::perpendicularBisector(Workmanship::Correct),
+         {"opened to about two thirds of the length of AB", "Step 2: keeping the compasses at the same width",
+          "at right angles, halfway between A and B."}},
+        {Construction::perpendicularBisector(Workmanship::Flawed),
+         {"opened to about three fifths of the length of AB",
+          "Step 2: opening the compasses wider, to four fifths of the length of AB, the point goes on B",
+          "at right angles, about a third of the way from A to B."}},
+        {Construction::angleBisector(Workmanship::Correct),
+         {"Step 3: keeping the compasses at the same width", "halfway between the arms"}},
+        {Construction::angleBisector(Workmanship::Flawed),
+         {"Step 2: keeping the compasses at the same width", "Step 3: opening the compasses wider",
+          "nearer the lower arm than the upper arm."}},
+    };
+    for (const auto& [construction, phrases] : cases) {
+        for (const std::string& phrase : phrases)
+            EXPECT_THAT(construction.description(), testing::HasSubstr(phrase));
+    }
 }
 
 // A frame that outgrew the paper would shift the whole picture in mid-play.

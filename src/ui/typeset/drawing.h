@@ -41,6 +41,7 @@ struct Control {
     QString name = {};
     qreal fontSize = 0;
     QString question = {};  // what an option answers, with its part's letter
+    QString details = {};   // what a film draws, step by step
 };
 
 // The origin is the left end of the first baseline, and y runs downwards.

@@ -165,8 +165,11 @@ Drawing setAnimation(const Animation& film, const Context& context) {
     constexpr qreal buttonRoom = 124;
     const Drawing still = setFigure(film.frame(0), context);
     Drawing result{still.width + buttonRoom, still.ascent, still.descent};
-    result.controls.push_back(
-        {Control::Kind::Animation, result.bounds(), film.title.c_str(), film.name.c_str()});
+    result.controls.push_back({.kind = Control::Kind::Animation,
+                               .bounds = result.bounds(),
+                               .description = spoken(film.title),
+                               .name = film.name.c_str(),
+                               .details = spoken(film.description)});
     return result;
 }
 

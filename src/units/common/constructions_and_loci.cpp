@@ -19,8 +19,8 @@ void constructionsAndLoci(Sheet& sheet, Draw& draw, const std::string& answerBox
         const Construction construction = bisectsAnAngle ? Construction::angleBisector(workmanship)
                                                          : Construction::perpendicularBisector(workmanship);
         films.items.push_back(sheet.embed(Animation{
-            numbered("constructionani", number), numbered("Animation ", number), construction.seconds(),
-            [construction](double progress) { return construction.at(progress); }}));
+            numbered("constructionani", number), numbered("Animation ", number), construction.description(),
+            construction.seconds(), [construction](double progress) { return construction.at(progress); }}));
     }
     sheet
         .part(firstSkill, "Which animation shows the correct way to draw {} bisector?",

@@ -18,6 +18,7 @@ Card {
         color: player.sheet.color
         Accessible.role: Accessible.Animation
         Accessible.name: player.input.description
+        Accessible.description: player.input.details
 
         NumberAnimation on progress { id: run; running: false; from: 0; to: 1; duration: 1000 * film.seconds }
     }
@@ -36,6 +37,7 @@ Card {
             kind: Button.Primary
             accent: player.sheet.color
             Accessible.name: "Play " + player.input.description
+            Accessible.description: player.input.details
             onClicked: run.start()
         }
         Button {
