@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <regex>
+
+#include "inspect/contents.h"
+#include "units/questions.h"
 #include "units/worked_cases.h"
 
 namespace tickmark {
@@ -87,9 +92,55 @@ TEST(Unit1Higher, ScatterDiagram) {
                     {"falling", "correlation2 correlation5 sdplot6 sdinput1=181.9", {1, 1, 1, 1}},
                     {"the window is open", "sdinput1=168", {0, 0, 0, 0}},
                 });
-    expectMarks("H1.6",
-                {3, 44, 24, 47, 80, 65, 113, 119, 152, 128, 160, 10, 150, 10, 150, 80, 80, 150, 10, 150, 10},
+    // Heights in quarters of a centimetre, by hand: the first ten rise with r = 0.95; the next ten with
+    // r = 5000 / √(825 × 128400) = 0.49, too plain a trend for "None"; the last ten have r = 0.
+    expectMarks("H1.6", {3,  44, 24, 47,  80, 65, 113, 119, 152, 128, 160, 20,  10, 60,  30, 100,
+                         20, 90, 50, 120, 40, 10, 150, 10,  150, 80,  80,  150, 10, 150, 10},
                 {{"a chance trend is drawn again", "correlation3", {1, 0, 0, 0}}});
+}
+
+// Pearson's coefficient of the heights that the diagram's description reads out, against their order.
+double correlationOfHeights(const std::string& description) {
+    static const std::regex height(R"(stone and ([0-9.]+) cm)");
+    const auto from = description.find("The points, from left to right:");
+    const std::string points = description.substr(from, description.find(". ", from) - from);
+    std::vector<double> heights;
+    for (auto match = std::sregex_iterator(points.begin(), points.end(), height);
+         match != std::sregex_iterator(); ++match)
+        heights.push_back(std::stod((*match)[1]));
+    const double count = static_cast<double>(heights.size());
+    double sumX = 0, sumY = 0, sumXX = 0, sumYY = 0, sumXY = 0;
+    for (std::size_t x = 0; x < heights.size(); ++x) {
+        sumX += x;
+        sumY += heights[x];
+        sumXX += x * x;
+        sumYY += heights[x] * heights[x];
+        sumXY += x * heights[x];
+    }
+    return (count * sumXY - sumX * sumY) /
+           std::sqrt((count * sumXX - sumX * sumX) * (count * sumYY - sumY * sumY));
+}
+
+TEST(Unit1Higher, ScatterDiagramsShowTheirCorrelationPlainly) {
+    // "None" stays under 0.3 in size; a trend, outlier and all, is 0.7 or more, the usual mark of a strong
+    // one.
+    for (const char* name : {"H1.6", "F1.7"}) {
+        for (std::uint64_t seed = 1; seed <= 2000; ++seed) {
+            Draw draw(seed);
+            const Sheet sheet = setQuestionAlone(inspect::questionCalled(name), draw);
+            const double r = correlationOfHeights(sheet.embeddedFigures().front().description);
+            const Answers right = sheet.modelAnswers();
+            const std::string kind = right.isChosen("correlation1")   ? "Positive"
+                                     : right.isChosen("correlation2") ? "Negative"
+                                                                      : "None";
+            SCOPED_TRACE(fmt::format("{} at seed {}: {} with r = {:.3f}", name, seed, kind, r));
+            if (kind == "None") {
+                EXPECT_LT(std::abs(r), 0.3);
+            } else {
+                EXPECT_GE(kind == "Positive" ? r : -r, 0.7);
+            }
+        }
+    }
 }
 
 TEST(Unit1Higher, ShadedSquares) {

@@ -31,7 +31,9 @@ void describePoints(Graph& graph, const std::vector<Point>& points) {
     graph.describe(fmt::format("The points, from left to right: {}", fmt::join(words, "; ")));
 }
 
-// Whether the correlation coefficient against the points' order is 0.5 or more in size.
+// Whether the correlation coefficient against the points' order is 0.3 or more in size. Below that, ten
+// points show no trend that the eye picks out; a positive or negative diagram's ten points reach 0.74 at the
+// least, with its outlier, and 0.94 without it.
 bool showsATrend(const std::array<long, pointCount>& heights) {
     long sumX = 0, sumY = 0, sumXX = 0, sumYY = 0, sumXY = 0;
     for (long x = 0; x < pointCount; ++x) {
@@ -42,8 +44,8 @@ bool showsATrend(const std::array<long, pointCount>& heights) {
         sumXY += x * heights[x];
     }
     const long covariance = pointCount * sumXY - sumX * sumY;
-    return 4 * covariance * covariance >=
-           (pointCount * sumXX - sumX * sumX) * (pointCount * sumYY - sumY * sumY);
+    return 100 * covariance * covariance >=
+           9 * (pointCount * sumXX - sumX * sumX) * (pointCount * sumYY - sumY * sumY);
 }
 
 void plotWithoutTrend(Graph& graph, Draw& draw) {
