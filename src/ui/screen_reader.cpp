@@ -1,9 +1,27 @@
 #include "ui/screen_reader.h"
 
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 #include <QtQuick/private/qaccessiblequickitem_p.h>
+#include <algorithm>
 
 namespace tickmark {
 namespace {
+
+// A text box in any mode but the normal one hides what is typed.
+bool hidesTyping(const QObject* object) {
+    return object && object->inherits("QQuickTextInput") && object->property("echoMode").toInt() != 0;
+}
+
+// What such a box shows of a text of this length. Drawn from the length alone, never from the box's own
+// display, which may show the last key typed for a moment.
+QString maskOf(const QObject* box, qsizetype length) {
+    constexpr int noEcho = 1;
+    if (box->property("echoMode").toInt() == noEcho) return {};
+    const QString character = box->property("passwordCharacter").toString();
+    return QString(length, character.isEmpty() ? QChar(u'•') : character.front());
+}
 
 class VeiledPage : public QAccessibleQuickItem {
 public:
@@ -24,7 +42,7 @@ public:
     }
 };
 
-// A text box that hides what is typed hands out only what it shows: the mask.
+// A text box that hides what is typed hands out only its mask.
 class TextBox : public QAccessibleQuickItem {
 public:
     using QAccessibleQuickItem::QAccessibleQuickItem;
@@ -55,9 +73,8 @@ public:
     }
 
 private:
-    // Any mode but the normal one hides the text.
-    bool isMasked() const { return item()->property("echoMode").toInt() != 0; }
-    QString shown() const { return item()->property("displayText").toString(); }
+    bool isMasked() const { return hidesTyping(item()); }
+    QString shown() const { return maskOf(item(), item()->property("text").toString().size()); }
     static QString nothing(int* start, int* end) {
         *start = *end = 0;
         return {};
@@ -72,10 +89,98 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
     return nullptr;
 }
 
+// Where events go once they are safe to send: a handler installed before ours, or else the platform's bridge.
+QAccessible::UpdateHandler nextHandler = nullptr;
+
+void send(QAccessibleEvent* event) {
+    if (nextHandler) return nextHandler(event);
+    if (const QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration()) {
+        if (QPlatformAccessibility* bridge = platform->accessibility())
+            bridge->notifyAccessibilityUpdate(event);
+    }
+}
+
+// One change of a text: what went and what came at one place.
+void sendChange(QAccessibleInterface* box, int position, const QString& removed, const QString& inserted) {
+    if (removed.isEmpty() && inserted.isEmpty()) return;
+    if (inserted.isEmpty()) {
+        QAccessibleTextRemoveEvent event(box, position, removed);
+        return send(&event);
+    }
+    if (removed.isEmpty()) {
+        QAccessibleTextInsertEvent event(box, position, inserted);
+        return send(&event);
+    }
+    QAccessibleTextUpdateEvent event(box, position, removed, inserted);
+    send(&event);
+}
+
+// Qt reports a new text as the whole text before and after, which a reader would say in full at each key.
+// Only what differs is sent.
+void sendDifference(QAccessibleInterface* box, const QString& before, const QString& after) {
+    const auto shorter = std::min(before.size(), after.size());
+    qsizetype same = 0;
+    while (same < shorter && before[same] == after[same]) ++same;
+    qsizetype sameAtEnd = 0;
+    while (sameAtEnd < shorter - same &&
+           before[before.size() - 1 - sameAtEnd] == after[after.size() - 1 - sameAtEnd])
+        ++sameAtEnd;
+    sendChange(box, static_cast<int>(same), before.mid(same, before.size() - same - sameAtEnd),
+               after.mid(same, after.size() - same - sameAtEnd));
+}
+
+// The same for a hidden text, in its mask, and drawn from the lengths alone: how many characters came or went
+// beside the caret, which the caret's own events already tell.
+void sendMaskedDifference(QAccessibleInterface* box, const QString& before, const QString& after) {
+    if (before == after) return;
+    const QObject* item = box->object();
+    const auto was = static_cast<int>(before.size());
+    const auto is = static_cast<int>(after.size());
+    const int caret = box->textInterface() ? box->textInterface()->cursorPosition() : is;
+    if (is > was) return sendChange(box, std::clamp(caret - (is - was), 0, was), {}, maskOf(item, is - was));
+    if (is < was) return sendChange(box, std::clamp(caret, 0, is), maskOf(item, was - is), {});
+    sendChange(box, 0, maskOf(item, was), maskOf(item, is));
+}
+
+// Every event passes here. A text box's changes leave as what differs, and those of a box that hides its
+// typing with the mask in place of any text; the rest of its events carry no text, and what a reader asks of
+// the box afterwards is masked by `TextBox`.
+void sendSafely(QAccessibleEvent* event) {
+    QAccessibleInterface* box = event->accessibleInterface();
+    if (!box || !box->object() || !box->object()->inherits("QQuickTextInput")) return send(event);
+    if (!hidesTyping(box->object())) {
+        if (event->type() != QAccessible::TextUpdated) return send(event);
+        const auto* updated = static_cast<QAccessibleTextUpdateEvent*>(event);
+        return sendDifference(box, updated->textRemoved(), updated->textInserted());
+    }
+    switch (event->type()) {
+        case QAccessible::TextInserted: {
+            const auto* inserted = static_cast<QAccessibleTextInsertEvent*>(event);
+            return sendChange(box, inserted->changePosition(), {},
+                              maskOf(box->object(), inserted->textInserted().size()));
+        }
+        case QAccessible::TextRemoved: {
+            const auto* removed = static_cast<QAccessibleTextRemoveEvent*>(event);
+            return sendChange(box, removed->changePosition(),
+                              maskOf(box->object(), removed->textRemoved().size()), {});
+        }
+        case QAccessible::TextUpdated: {
+            const auto* updated = static_cast<QAccessibleTextUpdateEvent*>(event);
+            return sendMaskedDifference(box, updated->textRemoved(), updated->textInserted());
+        }
+        case QAccessible::ValueChanged:
+            static_cast<QAccessibleValueChangeEvent*>(event)->setValue(box->text(QAccessible::Value));
+            return send(event);
+        default: return send(event);
+    }
+}
+
 }  // namespace
 
 void installScreenReaderRules() {
     QAccessible::installFactory(factory);
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(sendSafely);
+    if (previous != sendSafely) nextHandler = previous;
 }
 
 }  // namespace tickmark

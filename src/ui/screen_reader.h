@@ -7,7 +7,8 @@ namespace tickmark {
 // The item of this name gives a screen reader no children while it is disabled.
 constexpr auto veiledPageName = "beneathveil";
 
-// Once is enough.
+// Installs the rules, in front of any handler of events installed before them, which then hears only what a
+// screen reader may hear. Installing them again puts them in front of one installed since.
 void installScreenReaderRules();
 
 }  // namespace tickmark

@@ -1,0 +1,219 @@
+// What a screen reader hears of a password as it is typed and emptied: the events themselves, as the window
+// sends them to the platform, and not only the tree that a reader may ask for.
+#include <gmock/gmock.h>
+
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <functional>
+
+#include "support/driver.h"
+#include "ui/screen_reader.h"
+
+namespace tickmark {
+namespace {
+
+constexpr auto password = "Zq8#vJ";
+
+struct Heard {
+    QAccessible::Event type;
+    const QObject* from;
+    bool hidesTyping;   // from a box that shows its text as a mask
+    QStringList texts;  // all that the event carries, and all that its object gives of itself then
+};
+
+std::vector<Heard> heard;
+
+void listen(QAccessibleEvent* event) {
+    constexpr int passwordMode = 2;
+    const bool gone = event->type() == QAccessible::ObjectDestroyed;
+    const QObject* from = event->object();
+    const bool masked =
+        !gone && from && from->inherits("QQuickTextInput") && from->property("echoMode") == passwordMode;
+    Heard record{event->type(), from, masked, {}};
+    switch (event->type()) {
+        case QAccessible::TextInserted:
+            record.texts << static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
+            break;
+        case QAccessible::TextRemoved:
+            record.texts << static_cast<QAccessibleTextRemoveEvent*>(event)->textRemoved();
+            break;
+        case QAccessible::TextUpdated: {
+            const auto* updated = static_cast<QAccessibleTextUpdateEvent*>(event);
+            record.texts << updated->textRemoved() << updated->textInserted();
+            break;
+        }
+        case QAccessible::ValueChanged:
+            record.texts << static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
+            break;
+        default: break;
+    }
+    QAccessibleInterface* object =
+        event->type() == QAccessible::ObjectDestroyed ? nullptr : event->accessibleInterface();
+    if (object) {
+        for (const QAccessible::Text kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+            record.texts << object->text(kind);
+        if (const QAccessibleTextInterface* text = object->textInterface())
+            record.texts << text->text(0, text->characterCount());
+    }
+    heard.push_back(std::move(record));
+}
+
+// The events go to `listen` as they would go to the platform: through the rules that mask a password.
+class PasswordEvents : public Driver {
+protected:
+    PasswordEvents() {
+        switchOn(true);
+        QAccessible::installUpdateHandler(listen);
+        installScreenReaderRules();
+    }
+    ~PasswordEvents() override {
+        QAccessible::installUpdateHandler(nullptr);
+        installScreenReaderRules();
+        switchOn(false);
+        heard.clear();
+    }
+
+    // As a screen reader does when it starts: Qt makes no events until then.
+    static void switchOn(bool on) {
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(on);
+    }
+
+    // The box that has the keyboard.
+    QPointer<QQuickItem> typingBox() const { return application->window().activeFocusItem(); }
+};
+
+using Act = std::function<void(Driver&)>;
+
+struct Emptying {
+    const char* way;
+    Act empty;
+};
+
+struct PasswordBox {
+    const char* place;
+    Act reach;
+    const char* path;
+    std::vector<Emptying> ways;
+};
+
+const Act nothingToDo = [](Driver&) {};
+
+// As the student empties any box.
+const std::vector<Emptying> byHand{
+    {"Backspace, a key at a time",
+     [](Driver& driver) {
+         for (int count = 0; count < 6; ++count) driver.key(Qt::Key_Backspace);
+     }},
+    {"all chosen, then Delete",
+     [](Driver& driver) {
+         driver.key(Qt::Key_A, Qt::ControlModifier);
+         driver.key(Qt::Key_Delete);
+     }},
+};
+
+std::vector<Emptying> byHandAnd(std::vector<Emptying> ways) {
+    ways.insert(ways.begin(), byHand.begin(), byHand.end());
+    return ways;
+}
+
+const Act openTheProfile = [](Driver& driver) {
+    static int students = 0;
+    driver.registerStudent(QString("Ada%1").arg(++students));
+    driver.click("editprofile");
+};
+
+const PasswordBox passwordBoxes[] = {
+    {"login", [](Driver& driver) { driver.fill("userid", "Nobody"); }, "passwordid",
+     byHandAnd({{"a failed login", [](Driver& driver) { driver.click("logingo"); }},
+                {"starting again", [](Driver& driver) { driver.click("reset2"); }}})},
+    {"a new account",
+     [](Driver& driver) {
+         driver.click({"createnew", "nocirclering"});
+     },
+     "passwordid",
+     byHandAnd({{"choosing the other form", [](Driver& driver) { driver.click("yescirclering"); }},
+                {"going back", [](Driver& driver) { driver.click("backbutton"); }}})},
+    {"a school's account",
+     [](Driver& driver) {
+         driver.click({"createnew", "yescirclering"});
+     },
+     "passwordidb",
+     byHandAnd({{"choosing the other form", [](Driver& driver) { driver.click("nocirclering"); }},
+                {"going back", [](Driver& driver) { driver.click("backbutton"); }}})},
+    {"the profile", openTheProfile, "information.passwordid",
+     byHandAnd({{"Tab away and Shift+Tab back",
+                 [](Driver& driver) {
+                     driver.key(Qt::Key_Tab);
+                     driver.key(Qt::Key_Backtab, Qt::ShiftModifier);
+                 }},
+                {"closing and opening again",
+                 [](Driver& driver) {
+                     driver.key(Qt::Key_Escape);
+                     driver.settle();
+                     driver.click("editprofile");
+                 }},
+                {"saving", [](Driver& driver) { driver.click("information.updatebutton"); }}})},
+};
+
+// Nothing of the password in any event of any object, and only the mask from any box that hides its typing:
+// the box typed in, and its twin in the other registration form, which shows the same text.
+TEST_F(PasswordEvents, CarryOnlyTheMask) {
+    const QString typed = password;
+    for (const PasswordBox& box : passwordBoxes) {
+        for (const Emptying& way : box.ways) {
+            SCOPED_TRACE(std::string(box.place) + ", emptied by " + way.way);
+            box.reach(*this);
+            heard.clear();
+            fill(box.path, typed);
+            const QPointer<QQuickItem> input = typingBox();
+            ASSERT_TRUE(input && input->inherits("QQuickTextInput"));
+            const QObject* const identity = input;  // the events of a box since gone still name it
+            way.empty(*this);
+            settle();
+
+            const auto fromBox = [&](const Heard& event) { return event.from == identity; };
+            EXPECT_TRUE(std::ranges::any_of(heard, fromBox)) << "nothing was heard of the box";
+            for (const Heard& event : heard) {
+                for (const QString& text : event.texts) {
+                    for (qsizetype at = 0; at + 2 <= typed.size(); ++at) {
+                        EXPECT_FALSE(text.contains(typed.mid(at, 2))) << text.toStdString();
+                    }
+                    if (event.hidesTyping && text != "Password") {
+                        EXPECT_TRUE(text.count(u'•') == text.size())
+                            << event.type << ": " << text.toStdString();
+                    }
+                }
+            }
+            if (input) {
+                EXPECT_NE(input->property("text").toString(), typed);
+            }
+            restart();
+        }
+    }
+}
+
+// A box whose text is written back at each key tells only what the key changed, not the whole text again.
+TEST_F(PasswordEvents, TellOnlyWhatAKeyChanged) {
+    click({"createnew", "nocirclering"});
+    fill("school", "Hil");
+    heard.clear();
+    type("l");
+    key(Qt::Key_Left);
+    key(Qt::Key_Backspace);
+
+    // Heard from the twin box of the other form, which the key's new text is written to.
+    QStringList changes;
+    for (const Heard& event : heard) {
+        if (event.type == QAccessible::TextInserted) changes << "+" + event.texts.first();
+        if (event.type == QAccessible::TextRemoved) changes << "-" + event.texts.first();
+        EXPECT_NE(event.type, QAccessible::TextUpdated);
+    }
+    EXPECT_EQ(changes, (QStringList{"+l", "-l"}));
+}
+
+}  // namespace
+}  // namespace tickmark
