@@ -43,6 +43,10 @@ TEST(Graphs, ConversionsMayBeOneSquareOutOfTheExactValue) {
                     {"under the band", boxes("U3fqu16inputbox", {"44.99", "116.9"}), {0}},
                     {"over the band", boxes("U3fqu16inputbox", {"55.01", "137.1"}), {0}},
                 });
+    // A reading is shown to the tenth, with no zero after the point: 3 oz is 85.0486 g.
+    EXPECT_THAT(shownAnswers("F3.16", {1, 100, 5}), testing::ElementsAre("3.5", "141.7"));
+    EXPECT_THAT(shownAnswers("F3.16", {1, 100, 3}), testing::ElementsAre("3.5", "85"));
+    EXPECT_THAT(shownAnswers("F3.16", {2, 127, 50}), testing::ElementsAre("50", "127"));
     expectMarks("F3.16", {2, 100, 33},
                 {
                     {"the very end", boxes("U3fqu16inputbox", {"44", "73.82"}), {2}},

@@ -6,6 +6,7 @@ namespace tickmark {
 namespace {
 
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 TEST(NumberWork, CalculatingAndRounding) {
@@ -26,8 +27,14 @@ TEST(NumberWork, CalculatingAndRounding) {
                     AllOf(HasSubstr("5 ÷ 2 + 3 × (4 + 6)^2"), HasSubstr("12.345650, to 4 d.p."),
                           HasSubstr("0.034500000, to 2 s.f.")));
     }
-    EXPECT_THAT(wordingOf("F2.2", {30, 50, -1, -1, 1, 2, 2, 2, 2, 1, -1, 2, 2, 0, 1e-9}),
-                AllOf(HasSubstr("3.0 × 5.0"), HasSubstr("15.00\n"), HasSubstr("0.00000000010000000,")));
+    // 3.0 × 5.0 and 15000 ÷ 5.0: the exact values are 15 and 3000, with no zeros after a point; 1 + 2 × 4²
+    // is 33. Only the
+    // parts that ask for places or figures show them: 1.0000 to 4 d.p., and 1.0 × 10⁻¹⁰ to 2 s.f.
+    const std::vector<double> zeros{30, 50, -1, -1, 1, 2, 2, 2, 2, 1, -1, 4, 2, 0.1, 1e-9};
+    EXPECT_THAT(wordingOf("F2.2", zeros), AllOf(HasSubstr("3.0 × 5.0"), HasSubstr("0.00000000010000000,")));
+    EXPECT_THAT(shownAnswers("F2.2", zeros), ElementsAre("15", "3000", "33", "1.0000", "0.00000000010"));
+    // 0.30 × 0.64 and 192.0 ÷ 6400.
+    EXPECT_THAT(shownAnswers("H2.1", {30, 64, -2, -2, -1, 2, 2, 2, 2, 1, -1, 2, 2, 0, 0.5}).front(), "0.192");
 }
 
 TEST(NumberWork, FactorsAndMultiples) {
@@ -148,6 +155,9 @@ TEST(NumberWork, FourOperations) {
                     {"a decimal is not cut", "U2fqu1ansbox1=17.9 U2fqu1ansbox14=65", {0, 0, 0, 0}},
                 });
     EXPECT_THAT(wordingOf("F2.1", draws), AllOf(HasSubstr("1.20 ÷ 0.4"), HasSubstr("35 ÷ −5")));
+    // The answers are exact, whatever places the numbers asked about are written with: 3, not 3.0.
+    EXPECT_THAT(shownAnswers("F2.1", draws), ElementsAre("17", "−26", "132", "14", "0.9", "−2.5", "0.77", "3",
+                                                         "−17", "14", "44", "−7", "62", "135"));
 }
 
 TEST(NumberWork, PowersAndIndexLaws) {

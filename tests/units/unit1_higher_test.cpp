@@ -237,6 +237,10 @@ TEST(Unit1Higher, Bounds) {
                     {"follows through exactly", boxes("boundinput", {"2.4", "16.4", "18.8"}), {0, 1}},
                     {"zero everywhere", boxes("boundinput", std::vector<std::string>(12, "0")), {0, 6}},
                 });
+    // Only the bounds of p × q and p ÷ q are asked to 1 decimal place: 68.75 and 51.75, 0.478… and 0.36.
+    EXPECT_THAT(shownAnswers("H1.17", {5, 12}),
+                testing::ElementsAre("5.5", "4.5", "12.5", "11.5", "18", "16", "−6", "−8", "68.8", "51.8",
+                                     "0.5", "0.4"));
 }
 
 }  // namespace

@@ -52,6 +52,19 @@ std::string wordingOf(const char* question, const std::vector<double>& draws) {
     return wording;
 }
 
+std::vector<std::string> shownAnswers(const char* question, const std::vector<double>& draws) {
+    const Sheet sheet = drawn(question, draws);
+    std::vector<std::string> shown;
+    for (const Part& part : sheet.parts()) {
+        if (!part.correctsInPlace()) {
+            shown.push_back(plainText(part.usualShown()));
+            continue;
+        }
+        for (const Box& box : part.boxes()) shown.push_back(plainText(box.shown));
+    }
+    return shown;
+}
+
 std::string boxes(const std::string& prefix, const std::vector<std::string>& texts, int firstNumber) {
     std::string answers = " ";
     for (const std::string& text : texts) answers += fmt::format("{}{}={} ", prefix, firstNumber++, text);

@@ -21,6 +21,9 @@ void expectMarks(const char* question, const std::vector<double>& draws,
 // What the question says, and the right answers that a blank sheet shows, as one plain text.
 std::string wordingOf(const char* question, const std::vector<double>& draws);
 
+// The right answer that each part shows beside a blank, or in place of each of its boxes, in reading order.
+std::vector<std::string> shownAnswers(const char* question, const std::vector<double>& draws);
+
 // Types the texts into prefix1, prefix2 and so on, or from another first number.
 std::string boxes(const std::string& prefix, const std::vector<std::string>& texts, int firstNumber = 1);
 

@@ -22,10 +22,11 @@ void askFromKnownProduct(Sheet& sheet, Draw& draw, BoxSeries boxes) {
 
     sheet.heading("Given that ${} * {} = {}$, work out the exact value of each of these.", first, second,
                   first * second);
+    // The exact value, with no zeros after its last figure, however the numbers asked about are written.
     sheet.part(firstSkill, "${} * {} =$", multiplier.text, factor.text)
-        .answer(boxes(1, multiplier.value * factor.value).figures(4).wide(8));
+        .answer(boxes(1, multiplier.value * factor.value).wide(8));
     sheet.part(firstSkill, "${} ÷ {} =$", dividend.text, factor.text)
-        .answer(boxes(2, dividend.value / factor.value).figures(2).wide(8));
+        .answer(boxes(2, dividend.value / factor.value).wide(8));
 }
 
 void askOrderOfOperations(Sheet& sheet, Draw& draw, BoxSeries boxes) {

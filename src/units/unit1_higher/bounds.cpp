@@ -38,9 +38,11 @@ void upperAndLowerBounds(Sheet& sheet, Draw& draw) {
     for (int row = 0; row < 6; ++row) {
         rows.push_back({quantities[row]});
         const bool isGiven = row < 2;
+        // Only the product's and the quotient's are asked to 1 decimal place; the others are exact.
+        const bool isRounded = row >= 4;
         for (const auto side : {&Bounds::upper, &Bounds::lower}) {
-            const Box cell =
-                box(boxName(row, side), (isGiven ? given[row] : calculated[row - 2]).*side).places(1).wide(5);
+            const Box exact = box(boxName(row, side), (isGiven ? given[row] : calculated[row - 2]).*side);
+            const Box cell = (isRounded ? exact.places(1) : exact).wide(5);
             rows.back().push_back(cell);
             Part& part =
                 sheet.placedPart(isGiven ? firstSkill : secondSkill, {cell}).revealing(Part::Reveal::Always);

@@ -26,10 +26,11 @@ struct Kind {
 void askFourSums(Sheet& sheet, Draw& draw, int skill, const Kind& kind) {
     const int places = kind.terms.places;
     int boxNumber = 4 * skill;
+    // The numbers asked about keep their decimal places, but the answer is exact: 3, not 3.0.
     const auto ask = [&](const std::string& left, std::string_view sign, const Number& right,
-                         const Number& key, int keyPlaces) {
+                         const Number& key) {
         sheet.part(skill, "${} {} {} =$", left, sign, right.fixed(places))
-            .answer(boxes(++boxNumber, key).places(keyPlaces).wide(4));
+            .answer(boxes(++boxNumber, key).wide(4));
     };
     using Pair = std::pair<Number, Number>;
     const auto [first, second] = Pair{kind.terms.drawn(draw), kind.terms.drawn(draw)};
@@ -38,10 +39,10 @@ void askFourSums(Sheet& sheet, Draw& draw, int skill, const Kind& kind) {
     const auto [quotient, divisor] = Pair{kind.quotients.drawn(draw), kind.divisors.drawn(draw)};
 
     sheet.heading("{}", kind.heading);
-    ask(first.fixed(places), "+", second, first + second, places);
-    ask(start.fixed(places), "-", takenAway, start - takenAway, places);
-    ask(multiplied.fixed(places), "*", multiplier, multiplied * multiplier, 2 * places);
-    ask((quotient * divisor).fixed(2 * places), "÷", divisor, quotient, places);
+    ask(first.fixed(places), "+", second, first + second);
+    ask(start.fixed(places), "-", takenAway, start - takenAway);
+    ask(multiplied.fixed(places), "*", multiplier, multiplied * multiplier);
+    ask((quotient * divisor).fixed(2 * places), "÷", divisor, quotient);
 }
 
 void askForComplement(Sheet& sheet, int boxNumber, int number) {

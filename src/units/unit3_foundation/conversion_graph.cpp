@@ -17,7 +17,7 @@ struct Measure {
 void askToConvert(Sheet& sheet, std::string boxName, int amount, const Measure& from, const Measure& to) {
     const Number exact = amount * from.inTheOther;
     sheet.part(firstSkill, "Use the graph to convert\n**{} {}** to {}.", amount, from.name, to.name)
-        .answer("{} {}", box(boxName, exact).places(1), to.name)
+        .answer("{} {}", box(boxName, exact.rounded(1)), to.name)
         .rightWhen(isWithin(boxName, exact, Number::exactly(to.scale.gridEvery)))
         .below();
 }
