@@ -160,7 +160,7 @@ Figure measuredCircle(Markup diameter) {
 }
 
 Figure semicircleRectangleTrapezium(const CompoundLengths& lengths) {
-    const Markup reach = inCm(lengths.reach.fixed(lengths.reachPlaces));
+    const Markup reach = inCm(lengths.reach.text());
     Figure figure = described(fmt::format(
         "A rectangle {0} by {1}, with a semicircle on one {0} side. On the opposite side is a trapezium of "
         "perpendicular height {2}, which narrows to a parallel side of {3}",
@@ -183,7 +183,7 @@ Figure semicircleRectangleTrapezium(const CompoundLengths& lengths) {
 }
 
 Figure triangleParallelogramSemicircle(const CompoundLengths& lengths) {
-    const Markup reach = inCm(lengths.reach.fixed(lengths.reachPlaces));
+    const Markup reach = inCm(lengths.reach.text());
     Figure figure = described(fmt::format(
         "A right-angled triangle with shorter sides {0} and {1}, joined along its hypotenuse to a "
         "parallelogram with base {2} and perpendicular height {0}. On the far side of that is a semicircle "

@@ -33,7 +33,6 @@ struct CompoundLengths {
     Number middle;     // the length of the rectangle, or the base of the parallelogram
     Number reach;      // how far the trapezium or the triangle reaches from its short side
     Number shortSide;  // the trapezium's or the triangle's
-    int reachPlaces = 0;
 };
 Figure semicircleRectangleTrapezium(const CompoundLengths& lengths);
 Figure triangleParallelogramSemicircle(const CompoundLengths& lengths);

@@ -11,7 +11,6 @@ namespace {
 
 using testing::AllOf;
 using testing::HasSubstr;
-using testing::Not;
 
 TEST(Measures, Areas) {
     // A triangle 3 by 5, a trapezium 4 high between 3 and 7, a parallelogram 7 by 4, and a diameter of 5.
@@ -146,6 +145,10 @@ TEST(Measures, CompoundAreaAndSector) {
                     {"all right", "U3fqu12ansbox1=10.23 U3fqu12ansbox6=58.9 U3fqu12ansbox7=33.56", {1, 2}},
                     {"the root of 15 in place of the labelled 3.9", "U3fqu12ansbox1=10.22", {0, 0}},
                 });
+    // The trapezium's reach is the root of 5² − 3², a whole 4 cm like the lengths beside it; the root of 15
+    // is labelled to a tenth.
+    EXPECT_THAT(wordingOf("H3.5", {1, 5, 4, 3, 2, 3}), HasSubstr("\n5cm | 4cm | 4cm | 3cm\n"));
+    EXPECT_THAT(wordingOf("F3.12", {2, 4, 2, 1, 5, 3}), HasSubstr("3.9cm"));
 }
 
 TEST(Measures, CurvedSolids) {

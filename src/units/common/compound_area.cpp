@@ -9,12 +9,12 @@ void askCompoundArea(Sheet& sheet, Draw& draw, const char* boxName) {
     const int diameter = draw.integer(4, 8);
     const int middle = draw.integer(2, 8);
     const int shortSide = draw.integer(1, 3);
-    // The area is that of the lengths as they are labelled.
+    // The area is that of the lengths as they are labelled: to a tenth, and whole as the others where it is.
     const Number reach = Number::exactly(std::sqrt(diameter * diameter - shortSide * shortSide)).rounded(1);
     const Number straightPieces = hasTrapezium ? diameter * middle + (diameter + shortSide) * reach / 2
                                                : middle * shortSide + shortSide * reach / 2;
 
-    const CompoundLengths lengths{diameter, middle, reach, shortSide, 1};
+    const CompoundLengths lengths{diameter, middle, reach, shortSide};
     sheet.text("This shape is made from {}.", hasTrapezium ? "a semicircle, a rectangle and a trapezium"
                                                            : "a triangle, a parallelogram and a semicircle");
     sheet.figure(hasTrapezium ? semicircleRectangleTrapezium(lengths)
