@@ -58,16 +58,27 @@ Part& Part::place(Stepper placed) {
     return *this;
 }
 
-Part& Part::followingThrough(std::function<Fraction(const Answers&)> own) {
-    showing([own, truth = usualShown()](const Answers& answers) -> Markup {
-        const Fraction followed = own(answers);
-        return isPartOf(followed.top, followed.bottom) ? fmt::format("${}$", followed) : truth;
+Part& Part::followingThrough(FollowedRule rule) {
+    followed_ = std::move(rule);
+    return *this;
+}
+
+Part& Part::followingThroughFraction(std::function<Fraction(const Earlier&)> own) {
+    // Nothing follows from a top that is not a part of its bottom.
+    const auto followed = [own](const Earlier& earlier) -> std::optional<Fraction> {
+        const Fraction fraction = own(earlier);
+        if (!Quantity::partOf(fraction.bottom).canBe(fraction.top)) return std::nullopt;
+        return fraction;
+    };
+    showing([followed, boxes = boxNames(), truth = usualShown()](const Answers& answers) -> Markup {
+        const std::optional<Fraction> fraction = followed(Earlier(answers, boxes));
+        return fraction ? fmt::format("${}$", *fraction) : truth;
     });
-    return alsoRightWhen([own, top = boxes_.at(0).name, bottom = boxes_.at(1).name](const Answers& answers) {
-        const Fraction followed = own(answers);
-        return isPartOf(followed.top, followed.bottom) &&
-               fractionValue(answers[top], answers[bottom]) == followed.value();
-    });
+    return followingThrough(
+        [followed, top = boxes_.at(0).name, bottom = boxes_.at(1).name](const Earlier& earlier) {
+            const std::optional<Fraction> fraction = followed(earlier);
+            return fraction && fractionValue(earlier.own(top), earlier.own(bottom)) == fraction->value();
+        });
 }
 
 Part& Part::rightWhen(Rule rule) {
@@ -111,8 +122,9 @@ Markup Part::tick() {
 }
 
 Verdict Part::judge(const Answers& answers) const {
-    const bool right =
-        (rule_ ? rule_(answers) : matchesKeys(answers)) || (secondRule_ && secondRule_(answers));
+    const bool right = (rule_ ? rule_(answers) : matchesKeys(answers)) ||
+                       (secondRule_ && secondRule_(answers)) ||
+                       (followed_ && followed_(Earlier(answers, boxNames())));
     const bool reveals = reveal_ == Reveal::Always || (reveal_ == Reveal::WhenWrong && !right);
     return {right, reveals ? shownFor(answers) : Markup(), reveals};
 }
@@ -141,6 +153,12 @@ bool Part::matchesKeys(const Answers& answers) const {
     };
     return std::ranges::all_of(boxes_, holdsKey) && std::ranges::all_of(steppers_, standsAtKey) &&
            std::ranges::all_of(options_, isAsItShouldBe);
+}
+
+std::vector<std::string> Part::boxNames() const {
+    std::vector<std::string> names;
+    for (const Box& box : boxes_) names.push_back(box.name);
+    return names;
 }
 
 // Options show nothing here: the right ones are ringed where they stand.

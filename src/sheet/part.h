@@ -9,6 +9,7 @@
 #include "sheet/answers.h"
 #include "sheet/box.h"
 #include "sheet/option.h"
+#include "sheet/rules.h"
 #include "sheet/stepper.h"
 
 namespace tickmark {
@@ -48,12 +49,14 @@ public:
     Part& place(Box placed);
     Part& place(Stepper placed);
 
-    // Replaces the rule, or adds a second way to be right, such as following through from an earlier slip.
+    // Replaces the rule, or adds a second way to be right, such as either order.
     Part& rightWhen(Rule rule);
     Part& alsoRightWhen(Rule rule);
-    // After fraction(): the fraction of a group that follows from the student's earlier answers is right too,
-    // and is the one shown, where it is a part no larger than its whole.
-    Part& followingThrough(std::function<Fraction(const Answers&)> own);
+    // Right too where the answer follows from the student's earlier answers, each read as what it stands for.
+    Part& followingThrough(FollowedRule rule);
+    // After fraction(): the fraction of a group that follows from the earlier answers is right too, and is
+    // the one shown, where its top is a part of its bottom.
+    Part& followingThroughFraction(std::function<Fraction(const Earlier&)> own);
 
     // What a wrong part shows in place of its keys, which may depend on the student's answers.
     Part& showing(Markup text);
@@ -91,6 +94,7 @@ private:
     void addIfBox(const Box& candidate) { place(candidate); }
     void addIfBox(const auto&) {}
     bool matchesKeys(const Answers& answers) const;
+    std::vector<std::string> boxNames() const;
     Markup shownFor(const Answers& answers) const;
 
     int index_;
@@ -105,6 +109,7 @@ private:
     bool takesSeveral_ = false;
     Rule rule_;
     Rule secondRule_;
+    FollowedRule followed_;
     std::function<Markup(const Answers&)> shown_;
     Reveal reveal_ = Reveal::WhenWrong;
     bool hasOwnTick_ = false;

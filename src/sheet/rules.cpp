@@ -1,6 +1,9 @@
 #include "sheet/rules.h"
 
 #include <algorithm>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 namespace tickmark {
 namespace {
@@ -23,12 +26,69 @@ Number fractionValue(const Number& top, const Number& bottom) {
     return top.isWhole() && bottom.isWhole() ? top / bottom : Number::none();
 }
 
-bool isProbability(const Number& value) {
-    return value >= 0 && value <= 1;
+Quantity Quantity::between(std::optional<Number> lowest, std::optional<Number> highest) {
+    Quantity range;
+    range.lowest_ = std::move(lowest);
+    range.highest_ = std::move(highest);
+    return range;
 }
 
-bool isPartOf(const Number& part, const Number& whole) {
-    return whole > 0 && part >= 0 && part <= whole;
+Quantity Quantity::countWithin(const Number& group) {
+    return countBetween(0, group);
+}
+
+Quantity Quantity::countBetween(const Number& fewest, const Number& most) {
+    Quantity count = between(fewest, most);
+    count.isWhole_ = true;
+    return count;
+}
+
+Quantity Quantity::probability() {
+    return partOf(1);
+}
+
+// A whole of no number, or of nothing, has no parts.
+Quantity Quantity::partOf(const Number& whole) {
+    return between(0, whole > 0 ? whole : Number::none());
+}
+
+Quantity Quantity::upperBoundOf(const Number& rounded, const Number& unit) {
+    return between(rounded, rounded + unit);
+}
+
+Quantity Quantity::lowerBoundOf(const Number& rounded, const Number& unit) {
+    return between(rounded - unit, rounded);
+}
+
+Quantity Quantity::midpointOf(const Number& lowest, const Number& highest) {
+    return between(lowest, highest);
+}
+
+Quantity Quantity::measure() {
+    Quantity positive = between(0, std::nullopt);
+    positive.lowestCounts_ = false;
+    return positive;
+}
+
+Quantity Quantity::squareOfTwoSolutions() {
+    return measure();
+}
+
+Quantity Quantity::coefficient() {
+    return between(std::nullopt, std::nullopt);
+}
+
+// No number is any quantity, and an end that is no number lets nothing in.
+bool Quantity::canBe(const Number& value) const {
+    if (!value.exists() || (isWhole_ && !value.isWhole())) return false;
+    const bool aboveLowest = !lowest_ || value > *lowest_ || (lowestCounts_ && value == *lowest_);
+    return aboveLowest && (!highest_ || value <= *highest_);
+}
+
+Number Earlier::own(std::string_view box) const {
+    if (std::ranges::find(ownBoxes_, box) == ownBoxes_.end())
+        throw std::logic_error(fmt::format("{} is not one of the part's own boxes", box));
+    return answers_[box];
 }
 
 Rule isWrittenAs(std::string box, std::vector<std::string> forms) {

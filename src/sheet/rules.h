@@ -1,6 +1,7 @@
 // The steps of marking that several questions share, named as a teacher would say them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,65 @@ namespace tickmark {
 // The value of a fraction of two whole numbers; no number otherwise, or over zero.
 Number fractionValue(const Number& top, const Number& bottom);
 
-// Follow-through starts only from an earlier answer that could be right in kind.
-// A probability runs from 0 to 1.
-bool isProbability(const Number& value);
-// A part of a group runs from none of it to all of it.
-bool isPartOf(const Number& part, const Number& whole);
+// What an earlier answer stands for, with the range that its page gives it. Follow-through starts only from a
+// value that the quantity can take: a wrong answer that the question could have, never an impossible one.
+class Quantity {
+public:
+    // A count of the members of a group, such as one cell of a two-way table: a whole number from none of
+    // the group to all of it. A total is a count of the grand total.
+    static Quantity countWithin(const Number& group);
+    // A count that the page bounds at both ends, such as the total of a bar chart: no fewer than a bar that
+    // it holds, and no more than all its bars at the top of the scale.
+    static Quantity countBetween(const Number& fewest, const Number& most);
+    static Quantity probability();
+    // A part of a whole that is more than nothing: from none of it to all of it.
+    static Quantity partOf(const Number& whole);
+    // Of a value rounded to the nearest unit: an upper bound is at or above it, and a lower bound at or below
+    // it, each by no more than the unit, so that neither a bound of the next value nor zero is followed.
+    static Quantity upperBoundOf(const Number& rounded, const Number& unit);
+    static Quantity lowerBoundOf(const Number& rounded, const Number& unit);
+    // The midpoint of a class lies inside it. Its ends count, since taking one is a slip in the method.
+    static Quantity midpointOf(const Number& lowest, const Number& highest);
+    // A length, an area or a perimeter of a shape: more than nothing.
+    static Quantity measure();
+    // What (x − a)² equals where the page asks for two different solutions: more than nothing.
+    static Quantity squareOfTwoSolutions();
+    // A coefficient or a constant of a typed expression: any number. What the expression gives is judged
+    // as the quantity that it stands for.
+    static Quantity coefficient();
+
+    bool canBe(const Number& value) const;
+    // The value itself where the quantity can be it, and otherwise no number, from which nothing follows.
+    Number of(const Number& value) const { return canBe(value) ? value : Number::none(); }
+
+private:
+    // Both ends count, and an end left out is open.
+    static Quantity between(std::optional<Number> lowest, std::optional<Number> highest);
+
+    std::optional<Number> lowest_;
+    std::optional<Number> highest_;
+    bool lowestCounts_ = true;
+    bool isWhole_ = false;
+};
+
+// What a rule that follows through may read: the part's own boxes as they stand, and each earlier answer only
+// as the quantity that it stands for.
+class Earlier {
+public:
+    Earlier(const Answers& answers, std::vector<std::string> ownBoxes)
+        : answers_(answers), ownBoxes_(std::move(ownBoxes)) {}
+
+    // One of the part's own boxes; naming another is a fault in the question.
+    Number own(std::string_view box) const;
+    Number as(const Quantity& quantity, std::string_view box) const { return quantity.of(answers_[box]); }
+
+private:
+    const Answers& answers_;
+    std::vector<std::string> ownBoxes_;
+};
+
+// A rule that follows through from earlier answers.
+using FollowedRule = std::function<bool(const Earlier&)>;
 
 // The whole text is one of the forms, with or without a plus sign in front.
 Rule isWrittenAs(std::string box, std::vector<std::string> forms);

@@ -47,7 +47,7 @@ TEST(Unit1Higher, CoinTree) {
                     {"followed exactly", boxes("probtree", {"0.33", "0.198", "0.8911"}), {0, 2}},
                     {"followed and rounded", boxes("probtree", {"0.33", "0.2", "0.89"}), {0, 2}},
                     {"followed and cut", boxes("probtree", {"0.33", "0.19"}), {0, 1}},
-                    {"nothing follows from zero", boxes("probtree", {"0", "0", "1"}), {0, 0}},
+                    {"a typed zero is followed", boxes("probtree", {"0", "0", "1"}), {0, 2}},
                     {"nor from more than 1", boxes("probtree", {"70", "42", "-4899"}), {0, 0}},
                     {"but from 1 itself", boxes("probtree", {"1", "0.6", "0"}), {0, 2}},
                     {"a fraction", "probtree2=21/50", {0, 0}},
@@ -234,8 +234,8 @@ TEST(Unit1Higher, Bounds) {
                                           "51.8", "0.4"}),
                      {4, 8}},
                     {"true after a slip, or unrounded", "boundinput3=18 boundinput5=68.75", {0, 1}},
-                    {"follows through exactly", boxes("boundinput", {"2.4", "16.4", "18.8"}), {0, 1}},
-                    {"zero everywhere", boxes("boundinput", std::vector<std::string>(12, "0")), {0, 6}},
+                    {"follows through exactly", boxes("boundinput", {"5.4", "12.4", "17.8"}), {0, 1}},
+                    {"zero everywhere", boxes("boundinput", std::vector<std::string>(12, "0")), {0, 0}},
                 });
     // Only the bounds of p × q and p ÷ q are asked to 1 decimal place: 68.75 and 51.75, 0.478… and 0.36.
     EXPECT_THAT(shownAnswers("H1.17", {5, 12}),

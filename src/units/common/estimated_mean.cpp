@@ -10,8 +10,9 @@ void estimatedMean(Sheet& sheet, Draw& draw) {
 
     const auto midpointBox = [](int index) { return numbered("ftinput", 1 + index); };
     const auto productBox = [](int index) { return numbered("ftinput", 5 + index); };
-    const auto ownProduct = [=](const Answers& own, int index) {
-        return scores.frequencies[index] * own[midpointBox(index)];
+    const auto ownProduct = [=](const Earlier& earlier, int index) {
+        const Quantity midpoint = Quantity::midpointOf(scores.bounds[index], scores.bounds[index + 1]);
+        return scores.frequencies[index] * earlier.as(midpoint, midpointBox(index));
     };
 
     sheet.text("The table shows the points, $P$, that {} players scored in a game.", scores.total());
@@ -29,18 +30,18 @@ void estimatedMean(Sheet& sheet, Draw& draw) {
     }
     sheet.table(rows);
 
-    products.alsoRightWhen([=](const Answers& own) {
+    products.followingThrough([=](const Earlier& earlier) {
         for (int index = 0; index < GroupedData::classCount; ++index) {
-            if (own[productBox(index)] != ownProduct(own, index)) return false;
+            if (earlier.own(productBox(index)) != ownProduct(earlier, index)) return false;
         }
         return true;
     });
     sheet.part(firstSkill, "Work out an estimate of the mean score, to 2 decimal places.")
         .answer(box("ftinput9", scores.estimatedMean()).places(2).wide(7))
-        .alsoRightWhen([=](const Answers& own) {
+        .followingThrough([=](const Earlier& earlier) {
             Number sum;
-            for (int index = 0; index < GroupedData::classCount; ++index) sum += ownProduct(own, index);
-            return own["ftinput9"] == (sum / scores.total()).rounded(2);
+            for (int index = 0; index < GroupedData::classCount; ++index) sum += ownProduct(earlier, index);
+            return earlier.own("ftinput9") == (sum / scores.total()).rounded(2);
         });
 }
 

@@ -24,17 +24,19 @@ void twoWayTable(Sheet& sheet, Draw& draw) {
                  {"Total", missing(5, history), boysGeography + girlsGeography, missing(6, boys + girls)}},
                 Table::Look::TwoWay);
 
+    // Each total is a count of the students, and the boys who prefer history a count of that column.
+    const Quantity ofStudents = Quantity::countWithin(boys + girls);
     sheet.part(firstSkill, "What is the difference between the number of boys and the number of girls?")
         .number("twtinput7", std::abs(boys - girls))
-        .alsoRightWhen([](const Answers& own) {
-            return own["twtinput7"] == (own["twtinput2"] - own["twtinput4"]).abs();
+        .followingThrough([=](const Earlier& earlier) {
+            return earlier.own("twtinput7") ==
+                   (earlier.as(ofStudents, "twtinput2") - earlier.as(ofStudents, "twtinput4")).abs();
         });
     sheet.part(firstSkill, "What fraction **of the students who prefer history** are boys?")
         .fraction("twtinput8", "twtinput9", {boysHistory, history})
-        .alsoRightWhen([](const Answers& own) {
-            const Number boys = own["twtinput1"];
-            const Number history = own["twtinput5"];
-            return isPartOf(boys, history) && own["twtinput8"] / own["twtinput9"] == boys / history;
+        .followingThroughFraction([=](const Earlier& earlier) {
+            const Number ownHistory = earlier.as(ofStudents, "twtinput5");
+            return Fraction{earlier.as(Quantity::countWithin(ownHistory), "twtinput1"), ownHistory};
         });
 }
 

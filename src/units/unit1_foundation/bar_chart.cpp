@@ -4,24 +4,30 @@
 
 namespace tickmark {
 
+// The top of the chart's scale.
+constexpr int tallest = 10;
+
 void readingABarChart(Sheet& sheet, Draw& draw) {
-    const std::vector counts{draw.integer(1, 10), draw.integer(1, 10), draw.integer(1, 10),
-                             draw.integer(1, 10)};
+    const std::vector counts{draw.integer(1, tallest), draw.integer(1, tallest), draw.integer(1, tallest),
+                             draw.integer(1, tallest)};
     const int bus = counts[2];
     const int total = counts[0] + counts[1] + bus + counts[3];
 
     sheet.text("The bar chart shows how a group of students travel to school.");
     sheet.columns({4, 3});
     sheet.figure(barChart({"Walk", "Cycle", "Bus", "Car"}, counts, "Way of travelling",
-                          {0, 10, 1, 1, "Number of students"}, {420, 370}));
+                          {0, tallest, 1, 1, "Number of students"}, {420, 370}));
     sheet.nextColumn();
     sheet.part(firstSkill, "How many students are in the group altogether?")
         .number("freqinput7", total)
         .below();
+    // No fewer than ride the bus, and no more than every bar at the top of the scale.
+    const Quantity everyone = Quantity::countBetween(bus, tallest * static_cast<int>(counts.size()));
     sheet.part(secondSkill, "What fraction of the students do **not** travel by bus?")
         .fraction("freqinput8", "freqinput9", {total - bus, total})
-        .followingThrough([bus](const Answers& own) {
-            return Fraction{own["freqinput7"] - bus, own["freqinput7"]};
+        .followingThroughFraction([bus, everyone](const Earlier& earlier) {
+            const Number ownTotal = earlier.as(everyone, "freqinput7");
+            return Fraction{ownTotal - bus, ownTotal};
         })
         .below();
 }

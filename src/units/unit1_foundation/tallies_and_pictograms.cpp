@@ -49,12 +49,14 @@ void talliesAndPictograms(Sheet& sheet, Draw& draw) {
 
     sheet.part(secondSkill, "Which pizza is the mode? Give its **row number**.")
         .answer("Row {}", box("freqinput4", 3).wide(3));
-    const auto ownShare = [cheese = cheese, ham = ham](const Answers& own) {
-        return Fraction{cheese, cheese + ham + own["freqinput3"]};
+    // The pepper pizzas are as many as a row's tally can hold, at most.
+    const auto ownShare = [cheese = cheese, ham = ham](const Earlier& earlier) {
+        return Fraction{cheese,
+                        cheese + ham + earlier.as(Quantity::countBetween(0, mostStrokes), "freqinput3")};
     };
     sheet.part(thirdSkill, "What fraction of all the pizzas are in row 1?")
         .fraction("freqinput5", "freqinput6", {cheese, cheese + ham + pepper})
-        .followingThrough(ownShare);
+        .followingThroughFraction(ownShare);
 }
 
 }  // namespace tickmark

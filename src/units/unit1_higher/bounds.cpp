@@ -21,8 +21,10 @@ std::string boxName(int row, Number Bounds::*side) {
     return numbered("boundinput", row + (side == &Bounds::upper ? 1 : 7));
 }
 
-Bounds typedIn(const Answers& own, int row) {
-    return {own[boxName(row, &Bounds::upper)], own[boxName(row, &Bounds::lower)]};
+// The bounds that the student gave of a number rounded to the nearest integer, each where it could be one.
+Bounds typedIn(const Earlier& earlier, int row, const Number& rounded) {
+    return {earlier.as(Quantity::upperBoundOf(rounded, 1), boxName(row, &Bounds::upper)),
+            earlier.as(Quantity::lowerBoundOf(rounded, 1), boxName(row, &Bounds::lower))};
 }
 
 }  // namespace
@@ -47,8 +49,10 @@ void upperAndLowerBounds(Sheet& sheet, Draw& draw) {
             Part& part =
                 sheet.placedPart(isGiven ? firstSkill : secondSkill, {cell}).revealing(Part::Reveal::Always);
             if (isGiven) continue;
-            part.alsoRightWhen([=](const Answers& own) {
-                return own[cell.name] == calculatedFrom(typedIn(own, 0), typedIn(own, 1))[row - 2].*side;
+            part.followingThrough([=](const Earlier& earlier) {
+                const Bounds ownP = typedIn(earlier, 0, p);
+                const Bounds ownQ = typedIn(earlier, 1, q);
+                return earlier.own(cell.name) == calculatedFrom(ownP, ownQ)[row - 2].*side;
             });
         }
     }

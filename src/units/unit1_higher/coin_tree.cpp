@@ -10,9 +10,8 @@ void coinTree(Sheet& sheet, Draw& draw) {
     const Number tails = 1 - heads;
     const auto oneOfEach = [heads](const Number& tail) { return 2 * heads * tail; };
     const auto atLeastOneHead = [](const Number& tail) { return 1 - tail * tail; };
-    const auto ownTails = [](const Answers& own) {
-        const Number tails = own["probtree1"];
-        return tails > 0 && isProbability(tails) ? tails : Number::none();
+    const auto ownTails = [](const Earlier& earlier) {
+        return earlier.as(Quantity::probability(), "probtree1");
     };
 
     sheet.text("A {} coin is tossed twice. The tree diagram shows the probability that it lands on heads.",
@@ -28,17 +27,18 @@ void coinTree(Sheet& sheet, Draw& draw) {
         .below();
     sheet.part(secondSkill, "What is the probability of one head and one tail, in either order?")
         .number("probtree2", oneOfEach(tails))
-        .alsoRightWhen([=](const Answers& own) {
-            const Number followed = oneOfEach(ownTails(own));
-            const Number given = own["probtree2"];
+        .followingThrough([=](const Earlier& earlier) {
+            const Number followed = oneOfEach(ownTails(earlier));
+            const Number given = earlier.own("probtree2");
             return given == followed || given == followed.rounded(2) || given == followed.truncated(2);
         })
         .below();
     sheet.part(secondSkill, "What is the probability of at least one head in the two tosses?")
         .number("probtree3", atLeastOneHead(tails))
-        .alsoRightWhen([=](const Answers& own) {
-            const Number followed = atLeastOneHead(ownTails(own));
-            return own["probtree3"] == followed || own["probtree3"] == followed.rounded(2);
+        .followingThrough([=](const Earlier& earlier) {
+            const Number followed = atLeastOneHead(ownTails(earlier));
+            const Number given = earlier.own("probtree3");
+            return given == followed || given == followed.rounded(2);
         })
         .below();
 }

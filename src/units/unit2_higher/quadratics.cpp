@@ -29,9 +29,9 @@ void factorise(Sheet& sheet, const std::string& quadratic, int firstBox, int a, 
         .rightWhen(areInAnyOrder({first.name, second.name}, {a, b}));
 }
 
-// The value of x that makes a typed bracket (☐x + ☐) zero.
-Number rootOfBracket(const Answers& own, int firstBox) {
-    return -own[numbered(boxes, firstBox + 1)] / own[numbered(boxes, firstBox)];
+// The value of x that makes a bracket (☐x + ☐) zero.
+Number rootOfBracket(const Number& coefficient, const Number& constant) {
+    return -constant / coefficient;
 }
 
 // The equation is (2x + 2a)(x + b) = 0. Any brackets with its roots make the same equation.
@@ -40,15 +40,17 @@ void withTwoXSquared(Sheet& sheet, int a, int b) {
         .answer("$({}x + {})({}x + {}) = 0$", numberBox(9, 2), numberBox(10, 2 * a), numberBox(11, 1),
                 numberBox(12, b))
         .rightWhen([a, b](const Answers& own) {
-            const Number one = rootOfBracket(own, 9);
-            const Number other = rootOfBracket(own, 11);
+            const Number one = rootOfBracket(own["quadinput9"], own["quadinput10"]);
+            const Number other = rootOfBracket(own["quadinput11"], own["quadinput12"]);
             return (one == -a && other == -b) || (one == -b && other == -a);
         });
-    askToSolve(sheet, 13, -a, -b).alsoRightWhen([](const Answers& own) {
-        const Number one = rootOfBracket(own, 9);
-        const Number other = rootOfBracket(own, 11);
+    askToSolve(sheet, 13, -a, -b).followingThrough([](const Earlier& earlier) {
+        const auto typed = [&](std::string_view box) { return earlier.as(Quantity::coefficient(), box); };
+        const Number one = rootOfBracket(typed("quadinput9"), typed("quadinput10"));
+        const Number other = rootOfBracket(typed("quadinput11"), typed("quadinput12"));
+        const std::array<Number, 2> solutions{earlier.own("quadinput13"), earlier.own("quadinput14")};
         return one.isWhole() && other.isWhole() &&
-               areInAnyOrder({"quadinput13", "quadinput14"}, {one, other})(own);
+               std::ranges::is_permutation(solutions, std::array{one, other});
     });
 }
 

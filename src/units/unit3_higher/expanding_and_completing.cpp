@@ -14,6 +14,14 @@ int drawCoefficient(Draw& draw) {
     return drawn == 0 ? 2 : drawn;
 }
 
+// The value at x = 2 of the expression typed in these boxes, from its highest power down.
+Number atTwo(const Earlier& earlier, const std::vector<int>& boxes) {
+    Number value;
+    for (const int number : boxes)
+        value = 2 * value + earlier.as(Quantity::coefficient(), numbered("alginput", number));
+    return value;
+}
+
 // The sides are (ax + b) and (cx + d).
 void areaAndPerimeter(Sheet& sheet, Draw& draw) {
     const int b = draw.integer(10, 20);
@@ -32,14 +40,15 @@ void areaAndPerimeter(Sheet& sheet, Draw& draw) {
         .answer("${}x^2 + {}x + {}$", input(1, a * c), input(2, a * d + b * c), input(3, b * d));
     sheet.part(firstSkill, "Area when $x = 2$")
         .answer(input(4, length * width))
-        .alsoRightWhen([](const Answers& own) {
-            return own["alginput4"] == 4 * own["alginput1"] + 2 * own["alginput2"] + own["alginput3"];
+        .followingThrough([](const Earlier& earlier) {
+            return earlier.own("alginput4") == Quantity::measure().of(atTwo(earlier, {1, 2, 3}));
         });
     sheet.part(firstSkill, "Perimeter").answer("${}x + {}$", input(5, 2 * (a + c)), input(6, 2 * (b + d)));
     sheet.part(firstSkill, "Perimeter when $x = 2$")
         .answer(input(7, 2 * (length + width)))
-        .alsoRightWhen(
-            [](const Answers& own) { return own["alginput7"] == 2 * own["alginput5"] + own["alginput6"]; });
+        .followingThrough([](const Earlier& earlier) {
+            return earlier.own("alginput7") == Quantity::measure().of(atTwo(earlier, {5, 6}));
+        });
     sheet.nextColumn();
     sheet.figure(
         labelledRectangle(fmt::format("$({}x + {})$", a, b), fmt::format("$({}x + {})$", c, d), {126, 96}));
@@ -66,8 +75,10 @@ void completingTheSquare(Sheet& sheet, Draw& draw) {
             .part(secondSkill, "Find the **{}** solution, to 2 decimal places.",
                   sign > 0 ? "larger" : "smaller")
             .answer("$x = {}$", root)
-            .alsoRightWhen([name = root.name, sign](const Answers& own) {
-                return own[name] == solution(own["alginput8"], own["alginput9"], sign);
+            .followingThrough([name = root.name, sign](const Earlier& earlier) {
+                return earlier.own(name) ==
+                       solution(earlier.as(Quantity::coefficient(), "alginput8"),
+                                earlier.as(Quantity::squareOfTwoSolutions(), "alginput9"), sign);
             });
     }
 }

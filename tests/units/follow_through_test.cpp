@@ -1,0 +1,244 @@
+// Every rule that follows through from an earlier answer: a wrong value that the quantity can take is
+// followed, and one that it cannot take is not, the part then crossed beside its true answer.
+#include <gmock/gmock.h>
+
+#include "inspect/contents.h"
+#include "sheet/attempt.h"
+#include "units/questions.h"
+
+namespace tickmark {
+namespace {
+
+struct FollowedCase {
+    const char* about;
+    const char* question;
+    std::vector<double> draws;
+    // Separated by spaces, name=text.
+    std::string typed;
+    // A box of the part that follows through.
+    std::string followed;
+    bool ticked;
+    // What stands beside a crossed part, worked from the question's own values.
+    std::string truth = "";
+};
+
+void PrintTo(const FollowedCase& next, std::ostream* out) {
+    *out << next.question << ": " << next.about;
+}
+
+// Numbers are compared as numbers, so that the form of a shown decimal is left to the page.
+bool showsTheSame(const std::string& shown, const std::string& truth) {
+    const Number number = readNumber(shown);
+    return number.exists() ? number == readNumber(truth) : shown == truth;
+}
+
+class FollowThrough : public testing::TestWithParam<FollowedCase> {};
+
+TEST_P(FollowThrough, StartsOnlyFromAValueTheQuestionCouldHave) {
+    const FollowedCase& next = GetParam();
+    Draw draw = Draw::scripted(next.draws);
+    Attempt attempt(setQuestionAlone(inspect::questionCalled(next.question), draw));
+    draw.finish();
+    std::istringstream words(next.typed);
+    for (std::string word; words >> word;) {
+        const auto equals = word.find('=');
+        ASSERT_TRUE(attempt.type(word.substr(0, equals), word.substr(equals + 1))) << word;
+    }
+    const Marking& marking = attempt.check();
+
+    const auto& parts = attempt.sheet().parts();
+    const auto holdsFollowed = [&](const Part& part) {
+        return std::ranges::any_of(part.boxes(), [&](const Box& box) { return box.name == next.followed; });
+    };
+    const auto part = std::ranges::find_if(parts, holdsFollowed);
+    ASSERT_NE(part, parts.end());
+    const Verdict& verdict = marking.verdicts.at(static_cast<std::size_t>(part - parts.begin()));
+    EXPECT_EQ(verdict.right, next.ticked);
+    if (next.ticked) return;
+    ASSERT_TRUE(verdict.reveals);
+    if (part->correctsInPlace()) {
+        const auto box = std::ranges::find(part->boxes(), next.followed, &Box::name);
+        EXPECT_TRUE(showsTheSame(box->shown, next.truth)) << box->shown;
+    } else {
+        EXPECT_TRUE(showsTheSame(plainText(verdict.shown), next.truth)) << plainText(verdict.shown);
+    }
+}
+
+// Boys 6 and 10, girls 12 and 9: 16 boys and 21 girls of 37 students, 18 of whom prefer history.
+const std::vector<double> table{6, 10, 12, 9};
+// A coin with heads 0.3, so tails 0.7, one of each 0.42 and at least one head 0.51.
+const std::vector<double> coin{3};
+// p = 5 and q = 12; then p = 9 and q = 11, whose quotient's upper bound is 9.5 ÷ 10.5 = 0.904…
+const std::vector<double> bounds{5, 12};
+const std::vector<double> quotient{9, 11};
+// Classes 10-30, 30-40, 40-70 and 70-80 with frequencies 3, 5, 2 and 4: products 60, 175, 110 and 300, and a
+// mean of 645 ÷ 14 = 46.07.
+const std::vector<double> grouped{1, 2, 1, 3, 1, 3, 5, 2, 4};
+// Sides (2x + 15) and (1x + 12): area 266 and perimeter 66 at x = 2. Then (x + 2)² = 24, so x = −2 ± 4.899.
+const std::vector<double> rectangle{15, -2, 0, 0, 1, 12, 2, 10};
+// Cheese 3, ham 4 and pepper 6 pizzas, so 3/13 are cheese.
+const std::vector<double> pizzas{2, 3, 4, 6};
+// Bars 3, 5, 2 and 7: 17 students, 15/17 not by bus.
+const std::vector<double> chart{3, 5, 2, 7};
+// 2x² + 10x + 12 = 0, whose solutions are −2 and −3.
+const std::vector<double> quadratics{3, -3, 3, -5, 4, 2, 3, 3, 0, 5, 2, 1, 7};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, FollowThrough,
+    testing::Values(
+        // The difference of the totals, each a count of the students.
+        FollowedCase{"a slip in a total", "H1.1", table, "twtinput2=15 twtinput4=22 twtinput7=7", "twtinput7",
+                     true},
+        FollowedCase{"all of them boys", "H1.1", table, "twtinput2=37 twtinput4=0 twtinput7=37", "twtinput7",
+                     true},
+        FollowedCase{"more boys than students", "H1.1", table, "twtinput2=120 twtinput4=22 twtinput7=98",
+                     "twtinput7", false, "5"},
+        FollowedCase{"half a boy", "H1.1", table, "twtinput2=12.5 twtinput4=22 twtinput7=9.5", "twtinput7",
+                     false, "5"},
+        FollowedCase{"fewer than no boys", "H1.1", table, "twtinput2=-3 twtinput4=22 twtinput7=25",
+                     "twtinput7", false, "5"},
+        FollowedCase{"the twin's slip", "F1.6", table, "twtinput2=15 twtinput4=22 twtinput7=7", "twtinput7",
+                     true},
+        FollowedCase{"the twin's overflow", "F1.6", table, "twtinput2=80 twtinput4=22 twtinput7=58",
+                     "twtinput7", false, "5"},
+        // The fraction of the history column, a count of the students, that are boys, a count of that column.
+        FollowedCase{"a slip in the column", "H1.1", table,
+                     "twtinput1=5 twtinput5=20 twtinput8=1 twtinput9=4", "twtinput8", true},
+        FollowedCase{"more boys than the column", "H1.1", table,
+                     "twtinput1=25 twtinput5=20 twtinput8=5 twtinput9=4", "twtinput8", false, "6/18"},
+        FollowedCase{"a column larger than the students", "H1.1", table,
+                     "twtinput1=20 twtinput5=80 twtinput8=1 twtinput9=4", "twtinput8", false, "6/18"},
+        FollowedCase{"half a boy in the column", "H1.1", table,
+                     "twtinput1=2.5 twtinput5=10 twtinput8=1 twtinput9=4", "twtinput8", false, "6/18"},
+        FollowedCase{"an empty column", "H1.1", table, "twtinput1=0 twtinput5=0 twtinput8=0 twtinput9=1",
+                     "twtinput8", false, "6/18"},
+        FollowedCase{"the twin's column", "F1.6", table, "twtinput1=25 twtinput5=20 twtinput8=5 twtinput9=4",
+                     "twtinput8", false, "6/18"},
+        // The probability of tails.
+        FollowedCase{"a slip in tails", "H1.3", coin, "probtree1=0.33 probtree2=0.198", "probtree2", true},
+        FollowedCase{"tails impossible", "H1.3", coin, "probtree1=0 probtree2=0", "probtree2", true},
+        FollowedCase{"tails certain", "H1.3", coin, "probtree1=1 probtree3=0", "probtree3", true},
+        FollowedCase{"tails above 1", "H1.3", coin, "probtree1=1.2 probtree2=0.72", "probtree2", false,
+                     "0.42"},
+        FollowedCase{"tails below 0", "H1.3", coin, "probtree1=-0.3 probtree3=0.91", "probtree3", false,
+                     "0.51"},
+        FollowedCase{"tails left empty", "H1.3", coin, "probtree2=0 probtree3=1", "probtree3", false, "0.51"},
+        // The bounds of p and q, each within the unit of rounding on its side of the rounded value.
+        FollowedCase{"bounds too near", "H1.17", bounds, "boundinput1=5.4 boundinput2=12.4 boundinput3=17.8",
+                     "boundinput3", true},
+        FollowedCase{"a whole unit up", "H1.17", bounds, "boundinput1=6 boundinput2=12.5 boundinput3=18.5",
+                     "boundinput3", true},
+        FollowedCase{"lower bounds too near", "H1.17", bounds,
+                     "boundinput7=4.6 boundinput8=11.6 boundinput9=16.2", "boundinput9", true},
+        FollowedCase{"a negative upper bound", "H1.17", bounds,
+                     "boundinput1=-100 boundinput2=12.5 boundinput3=-87.5", "boundinput3", false, "18"},
+        FollowedCase{"an upper bound far above", "H1.17", bounds,
+                     "boundinput1=50 boundinput2=12.5 boundinput3=62.5", "boundinput3", false, "18"},
+        FollowedCase{"swapped into the upper", "H1.17", bounds,
+                     "boundinput1=4.5 boundinput7=5.5 boundinput2=12.5 boundinput3=17", "boundinput3", false,
+                     "18"},
+        FollowedCase{"swapped into the lower", "H1.17", bounds,
+                     "boundinput1=4.5 boundinput7=5.5 boundinput8=11.5 boundinput9=17", "boundinput9", false,
+                     "16"},
+        FollowedCase{"zero lower bounds", "H1.17", bounds, "boundinput7=0 boundinput8=0 boundinput9=0",
+                     "boundinput9", false, "16"},
+        FollowedCase{"a negative lower bound", "H1.17", bounds,
+                     "boundinput7=-4.5 boundinput8=11.5 boundinput9=7", "boundinput9", false, "16"},
+        FollowedCase{"a difference from near bounds", "H1.17", bounds,
+                     "boundinput1=5.4 boundinput8=11.6 boundinput4=-6.2", "boundinput4", true},
+        FollowedCase{"a difference from a swapped q", "H1.17", bounds,
+                     "boundinput1=5.5 boundinput8=12.5 boundinput4=-7", "boundinput4", false, "-6"},
+        FollowedCase{"a product from near bounds", "H1.17", bounds,
+                     "boundinput1=5.4 boundinput2=12.4 boundinput5=67.0", "boundinput5", true},
+        FollowedCase{"a product from a negative bound", "H1.17", bounds,
+                     "boundinput1=-5.5 boundinput2=12.5 boundinput5=-68.8", "boundinput5", false, "68.8"},
+        FollowedCase{"a quotient from a unit out", "H1.17", quotient,
+                     "boundinput1=10 boundinput8=10.5 boundinput6=1.0", "boundinput6", true},
+        FollowedCase{"a quotient from a zero bound", "H1.17", quotient,
+                     "boundinput1=9.5 boundinput8=0 boundinput6=0", "boundinput6", false, "0.9"},
+        FollowedCase{"a quotient from a lower bound above q", "H1.17", quotient,
+                     "boundinput1=9.5 boundinput8=11.5 boundinput6=0.8", "boundinput6", false, "0.9"},
+        // Each midpoint inside its class, ends and all.
+        FollowedCase{"the upper ends", "H1.10", grouped,
+                     "ftinput1=30 ftinput2=40 ftinput3=70 ftinput4=80 ftinput5=90 ftinput6=200 ftinput7=140 "
+                     "ftinput8=320",
+                     "ftinput5", true},
+        FollowedCase{"a mean from the lower ends", "H1.10", grouped,
+                     "ftinput1=10 ftinput2=30 ftinput3=40 ftinput4=70 ftinput9=38.57", "ftinput9", true},
+        FollowedCase{
+            "a negative midpoint", "H1.10", grouped,
+            "ftinput1=-20 ftinput2=35 ftinput3=55 ftinput4=75 ftinput5=-60 ftinput6=175 ftinput7=110 "
+            "ftinput8=300",
+            "ftinput5", false, "60"},
+        FollowedCase{"a midpoint far above", "H1.10", grouped,
+                     "ftinput1=200 ftinput2=35 ftinput3=55 ftinput4=75 ftinput9=84.64", "ftinput9", false,
+                     "46.07"},
+        FollowedCase{"just below the class", "H1.10", grouped,
+                     "ftinput1=9 ftinput2=35 ftinput3=55 ftinput4=75 ftinput9=43.71", "ftinput9", false,
+                     "46.07"},
+        FollowedCase{
+            "zero everywhere", "H1.10", grouped,
+            "ftinput1=0 ftinput2=0 ftinput3=0 ftinput4=0 ftinput5=0 ftinput6=0 ftinput7=0 ftinput8=0",
+            "ftinput5", false, "60"},
+        FollowedCase{"the twin's ends", "F1.12", grouped,
+                     "ftinput1=10 ftinput2=30 ftinput3=40 ftinput4=70 ftinput9=38.57", "ftinput9", true},
+        FollowedCase{"the twin's zeros", "F1.12", grouped,
+                     "ftinput1=0 ftinput2=0 ftinput3=0 ftinput4=0 ftinput9=0", "ftinput9", false, "46.07"},
+        // The rectangle's area and perimeter at x = 2, which are more than nothing.
+        FollowedCase{"an area after a slip", "H3.13", rectangle,
+                     "alginput1=2 alginput2=40 alginput3=180 alginput4=268", "alginput4", true},
+        FollowedCase{"an area of nothing", "H3.13", rectangle,
+                     "alginput1=0 alginput2=0 alginput3=0 alginput4=0", "alginput4", false, "266"},
+        FollowedCase{"a negative area", "H3.13", rectangle,
+                     "alginput1=-10 alginput2=0 alginput3=20 alginput4=-20", "alginput4", false, "266"},
+        FollowedCase{"a perimeter after a slip", "H3.13", rectangle, "alginput5=6 alginput6=50 alginput7=62",
+                     "alginput7", true},
+        FollowedCase{"a perimeter of nothing", "H3.13", rectangle, "alginput5=0 alginput6=0 alginput7=0",
+                     "alginput7", false, "66"},
+        FollowedCase{"a negative perimeter", "H3.13", rectangle, "alginput5=6 alginput6=-20 alginput7=-8",
+                     "alginput7", false, "66"},
+        // The completed square, which has two solutions only where it equals more than nothing.
+        FollowedCase{"a square after a slip", "H3.13", rectangle, "alginput8=-3 alginput9=40 alginput10=3.32",
+                     "alginput10", true},
+        FollowedCase{"a square of nothing", "H3.13", rectangle, "alginput8=-2 alginput9=0 alginput11=-2",
+                     "alginput11", false, "-6.90"},
+        FollowedCase{"a negative square", "H3.13", rectangle, "alginput8=-2 alginput9=-24 alginput10=-2",
+                     "alginput10", false, "2.90"},
+        // The pepper pizzas, a count that a tally of the table can hold.
+        FollowedCase{"a slip in pepper", "F1.2", pizzas, "freqinput3=5 freqinput5=1 freqinput6=4",
+                     "freqinput5", true},
+        FollowedCase{"no pepper", "F1.2", pizzas, "freqinput3=0 freqinput5=3 freqinput6=7", "freqinput5",
+                     true},
+        FollowedCase{"a full tally of pepper", "F1.2", pizzas, "freqinput3=15 freqinput5=3 freqinput6=22",
+                     "freqinput5", true},
+        FollowedCase{"more pepper than a tally holds", "F1.2", pizzas,
+                     "freqinput3=16 freqinput5=3 freqinput6=23", "freqinput5", false, "3/13"},
+        FollowedCase{"pepper left empty", "F1.2", pizzas, "freqinput5=3 freqinput6=7", "freqinput5", false,
+                     "3/13"},
+        // The total of the bar chart, no smaller than its bus bar and no larger than four bars of 10.
+        FollowedCase{"a slip in the total", "F1.3", chart, "freqinput7=16 freqinput8=7 freqinput9=8",
+                     "freqinput8", true},
+        FollowedCase{"every bar at the top", "F1.3", chart, "freqinput7=40 freqinput8=38 freqinput9=40",
+                     "freqinput8", true},
+        FollowedCase{"a total above the chart", "F1.3", chart, "freqinput7=41 freqinput8=39 freqinput9=41",
+                     "freqinput8", false, "15/17"},
+        FollowedCase{"a total below the bus bar", "F1.3", chart, "freqinput7=1 freqinput8=1 freqinput9=1",
+                     "freqinput8", false, "15/17"},
+        FollowedCase{"a total of nothing", "F1.3", chart, "freqinput7=0 freqinput8=0 freqinput9=1",
+                     "freqinput8", false, "15/17"},
+        // The solutions of the student's own brackets, which must have an x.
+        FollowedCase{"brackets after a slip", "H2.10", quadratics,
+                     "quadinput9=1 quadinput10=5 quadinput11=1 quadinput12=1 quadinput13=-1 quadinput14=-5",
+                     "quadinput13", true},
+        FollowedCase{"a bracket with no x", "H2.10", quadratics,
+                     "quadinput9=0 quadinput10=5 quadinput11=1 quadinput12=1 quadinput13=-1 quadinput14=-1",
+                     "quadinput13", false, "−2 or −3"}),
+    [](const testing::TestParamInfo<FollowedCase>& info) {
+        std::string name = fmt::format("{}_{}", info.param.question, info.param.about);
+        std::ranges::replace_if(
+            name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        return name;
+    });
+
+}  // namespace
+}  // namespace tickmark
