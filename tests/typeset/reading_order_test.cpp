@@ -51,29 +51,49 @@ TEST_F(ReadingOrder, AHeadingStandsAboveAllTheLinesThatItHeads) {
     EXPECT_GT(find("d").left(), find("b").right());
 }
 
-TEST_F(ReadingOrder, BoxesLineUpBesideTheirOwnPrompts) {
+TEST_F(ReadingOrder, TheBoxesOfAPageShareOneColumn) {
     Sheet sheet(1);
     sheet.heading("Sums");
     sheet.part(firstSkill, "$12 =$").answer(box("sum", 12));
     sheet.part(firstSkill, "$123 + 456 =$").answer(box("longer sum", 579));
     sheet.heading("Costs");
     sheet.part(firstSkill, "What does the journey cost, in pounds?").answer("£{}", box("pounds", 9));
-    sheet.part(firstSkill, "How far is the journey, in miles?").answer(box("miles", 5));
-    sheet.heading("Reasons");
     sheet.part(firstSkill, "Why?").answer(box("why", 1));
-    sheet.part(firstSkill, "Write the ratio of the three amounts in its simplest form, as 1 : m : n.")
-        .answer(box("ratio", 1));
+    // Too long for its line beside a box: it wraps, and its box joins the others.
+    sheet
+        .part(firstSkill,
+              "A regular polygon has an exterior angle of 32.7 degrees to one decimal place, which is a "
+              "very long way of saying it. How many sides does it have?")
+        .answer(box("sides", 11));
+    // In a column of its own, further on, where its prompt ends right of the others.
+    sheet.columns();
+    sheet.text("Some words that fill the first column.");
+    sheet.nextColumn();
+    sheet.part(firstSkill, "Which letter is alternate to angle $c$?").answer(box("letter", 1));
     laidOut(sheet);
 
-    // Equals signs line up, so that each box stands as close to its own as the other does.
-    EXPECT_EQ(find("sum").left(), find("longer sum").left());
-    EXPECT_EQ(find("sum").left() - find("12 equals").right(),
-              find("longer sum").left() - find("456 equals").right());
+    const qreal column = find("letter").left();
+    for (const char* name : {"sum", "longer sum", "why", "sides"})
+        EXPECT_EQ(find(name).left(), column) << name;
     // A pound sign stands before the column of boxes, not in it.
-    EXPECT_EQ(find("pounds").left(), find("miles").left());
-    // A prompt far shorter than the other keeps its box near.
-    EXPECT_LT(find("why").left(), find("Why?").right() + 30);
-    EXPECT_GT(find("ratio").left(), find("why").left() + 150);
+    EXPECT_EQ(find("pounds").left(), column);
+    // An expression starts straight after its letter, however far its box stands.
+    EXPECT_EQ(find("12 equals").left(), find("456 equals").left());
+    EXPECT_LT(find("Why?").right(), column - 100);
+    EXPECT_GT(find("sides").top(), find("A regular polygon").top());
+}
+
+TEST_F(ReadingOrder, AnAnswerTooWideForTheColumnKeepsItsOwnPlace) {
+    Sheet sheet(1);
+    sheet.part(firstSkill, "Write down the longest number that you know of, in full, with all of its digits.")
+        .answer(box("long", 1).wide(60));
+    sheet.part(firstSkill, "$2 + 2 =$").answer(box("four", 4));
+    sheet.part(firstSkill, "$3 + 3 =$").answer(box("six", 6));
+    laidOut(sheet);
+
+    EXPECT_EQ(find("four").left(), find("six").left());
+    EXPECT_GT(find("long").top(), find("Write down the longest").top());
+    EXPECT_LT(find("long").left(), find("four").left());
 }
 
 TEST_F(ReadingOrder, TablesWithTheSameHeadingsShareTheirColumns) {

@@ -124,6 +124,22 @@ public:
     PageSetter(const PageSetter&) = delete;
 
     Drawing set(qreal width) {
+        // Once to learn where the answers could stand, and again to stand them in shared columns.
+        TabPlan tabs;
+        context_.tabPlan = &tabs;
+        setBands(width);
+        tabs.share();
+        Drawing result = setBands(width);
+        context_.tabPlan = nullptr;
+        return result;
+    }
+
+    bool hasNarrowColumn() const { return hasNarrowColumn_; }
+
+private:
+    Drawing setBands(qreal width) {
+        lettersUsed_ = 0;
+        hasNarrowColumn_ = false;
         Drawing result;
         for (const Band& band : bands_) {
             const bool standsApart = !band.heading.empty();
@@ -134,9 +150,6 @@ public:
         return result;
     }
 
-    bool hasNarrowColumn() const { return hasNarrowColumn_; }
-
-private:
     void letterBoxesIn(const Block& block, const QString& letter) {
         if (const Table* table = std::get_if<Table>(&block)) {
             for (const std::vector<Markup>& row : table->rows) {
@@ -173,7 +186,9 @@ private:
 
     Drawing setCard(const Band& band, qreal width) {
         constexpr qreal padding = 16;
+        left_ += padding;
         Drawing inner = setBand(band, width - 2 * padding);
+        left_ -= padding;
         Drawing result{width, 0, inner.height() + 2 * padding};
         const QColor ground = band.card == Band::Card::Warning ? Theme::tint(Theme::figureYellow, 0.16F)
                                                                : Theme::tint(colourOf(band), 0.04F);
@@ -193,7 +208,9 @@ private:
         qreal x = 0;
         for (const Column& column : band.columns) {
             const qreal columnWidth = std::floor(room * column.share / shares);
+            left_ += x;
             Drawing down = setColumn(column, columnWidth);
+            left_ -= x;
             if (down.width > columnWidth + 1) {
                 hasNarrowColumn_ = true;
                 down.faults << QString("a column is %1 too narrow").arg(down.width - columnWidth);
@@ -217,8 +234,10 @@ private:
             }
         }
         std::vector<Drawing> lines;
+        Context context = context_;
+        context.left = left_;
         for (const auto& group : groups)
-            std::ranges::move(setTasks(group, context_, width), std::back_inserter(lines));
+            std::ranges::move(setTasks(group, context, width), std::back_inserter(lines));
         return lines;
     }
 
@@ -361,6 +380,7 @@ private:
     std::vector<QString> taskLetters_;
     std::vector<QString> partLetters_;
     std::size_t lettersUsed_ = 0;
+    qreal left_ = 0;  // of the column being set, from the page's left edge
     int steps_ = 0;
     bool hasNarrowColumn_ = false;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 
 #include "sheet/sheet.h"
 #include "ui/typeset/drawing.h"
@@ -18,6 +19,26 @@ struct Spacing {
     qreal gap;
     qreal boxHeight;
     qreal rowPadding;  // above and below the contents of a table's row
+};
+
+// Where the answers of a page's lines stand. A page is set twice: first to learn where each line's answer
+// could stand, then with the tab stops shared out among them.
+struct TabPlan {
+    struct Span {  // from the page's left edge
+        qreal earliest;
+        qreal preferred;  // where the prompt need not wrap, or wraps least
+        qreal roomy;      // the last where the right answer still fits beside the boxes
+        qreal latest;
+    };
+    // As many lines as can share one tab stop share it, and the rest likewise among themselves.
+    void share();
+    // The first time, notes where a line's answer could stand, if it stands beside its prompt at all.
+    qreal tabFor(std::optional<Span> span);
+
+    bool isMeasuring = true;
+    std::vector<std::optional<Span>> spans = {};
+    std::vector<qreal> tabs = {};
+    std::size_t next = 0;
 };
 
 // The state of the typesetting at one place on a page.
@@ -50,6 +71,8 @@ struct Context {
     QString before = {};  // as far as the box before, if any
     QString after = {};   // as far as the next box
     bool isPair = false;  // for the row of a pair in brackets
+    qreal left = 0;       // of the column, from the page's left edge
+    TabPlan* tabPlan = nullptr;
 };
 
 enum class Align { Left, Centre };

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 
 #include "ui/typeset/setters.h"
 
@@ -15,8 +16,9 @@ bool offersOptions(const Part& part) {
     return !part.offered().empty() && !part.offered().front().isPoint && part.form().empty();
 }
 
-// A part's boxes or options, then its tick and its right answer.
-Drawing setAnswer(const Part& part, const Context& outer, qreal width) {
+// A part's boxes or options, then its tick and its right answer. Beside the width of it all, gives the width
+// of the boxes and the tick alone, which does not change with the length of the right answer.
+Drawing setAnswer(const Part& part, const Context& outer, qreal width, qreal& ownWidth) {
     const Context context = outer.about(spoken(part.prompt()));
     Drawing tick = setTick(part, context);
     Drawing shown = setShownAnswer(part, context);
@@ -27,6 +29,7 @@ Drawing setAnswer(const Part& part, const Context& outer, qreal width) {
                          : setText(part.form(), context, width - tick.width);
     if (offersOptions(part)) result.width += badgeRoom;
 
+    ownWidth = result.width + tick.width;
     const qreal middle = result.lastBaseline / 2;
     const bool shownFitsBeside = result.width + tick.width + shown.width <= width;
     result.place(std::move(tick), {result.width, middle});
@@ -43,9 +46,10 @@ struct Line {
     qreal room;  // to the right of the letter
     Drawing prompt;
     Drawing answer;
+    qreal ownWidth = 0;  // of the answer, less the right answer shown beside it
 
     // A prompt wraps to make way for a narrow answer; a wide one must find room as it is.
-    bool isNarrow() const { return answer.width <= room / 2; }
+    bool isNarrow() const { return ownWidth <= room / 2; }
     bool standsBeside() const {
         const bool fits = isNarrow() || prompt.width + promptGap + answer.width <= room;
         return part && !part->goesBelow() && prompt.width > 0 && takesInput() && fits;
@@ -66,36 +70,9 @@ struct Line {
     // Where its boxes could stand, given the length of its prompt and the room beside it.
     qreal earliestTab() const { return prompt.width + promptGap + lead(); }
     qreal latestTab() const { return isNarrow() ? room - answer.width + lead() : unlimited; }
-    bool isEquation() const { return part->prompt().source.ends_with("=$"); }
+    // The same, where the right answer may go under the boxes to make way.
+    qreal lastTab() const { return isNarrow() ? room - ownWidth + lead() : unlimited; }
 };
-
-// Answers line up among lines whose prompts are alike in length. One far shorter than the rest keeps its
-// answer near, lined up with any others of its own length.
-std::vector<qreal> tabStops(const std::vector<Line>& lines, qreal reach) {
-    std::vector<std::size_t> beside;
-    for (std::size_t index = 0; index < lines.size(); ++index) {
-        if (lines[index].standsBeside()) beside.push_back(index);
-    }
-    const auto wanted = [&](std::size_t index) {
-        return std::min(lines[index].earliestTab(), lines[index].latestTab());
-    };
-    std::ranges::stable_sort(beside, std::greater{}, wanted);
-
-    // Longest first, each line joins the lines before it unless its prompt ends far short of their tab stop.
-    std::vector<qreal> tabs(lines.size(), 0);
-    for (auto first = beside.begin(); first != beside.end();) {
-        qreal tab = std::floor(std::min(wanted(*first) + 1, lines[*first].latestTab()));
-        auto last = first + 1;
-        for (; last != beside.end(); ++last) {
-            const qreal narrowed = std::floor(std::min(tab, lines[*last].latestTab()));
-            if (wanted(*last) < narrowed - reach) break;
-            tab = narrowed;
-        }
-        for (auto next = first; next != last; ++next) tabs[*next] = tab;
-        first = last;
-    }
-    return tabs;
-}
 
 Drawing assemble(Line line, const LetteredTask& task, qreal tab, const Context& context) {
     const Markup& wording = task.task->prompt;
@@ -117,14 +94,10 @@ Drawing assemble(Line line, const LetteredTask& task, qreal tab, const Context& 
     } else if (line.standsBeside()) {
         const qreal lead = line.lead();
         if (!line.isNarrow()) tab = std::clamp(tab, line.earliestTab(), line.room - line.answer.width + lead);
+        if (tab > line.latestTab())
+            line.answer = setAnswer(*line.part, context, line.room - tab + lead, line.ownWidth);
+        // An expression starts straight after its letter, however far its box stands.
         wrapPromptAt(tab - lead - promptGap + 0.01);
-        // Equals signs line up, each beside its answer.
-        const qreal spare = tab - lead - promptGap - line.prompt.width;
-        if (line.isEquation() && line.prompt.lastBaseline == 0 && spare > 0) {
-            Drawing shifted = Drawing::gap(spare);
-            shifted.append(std::move(line.prompt));
-            line.prompt = std::move(shifted);
-        }
         const qreal centred = std::max(0.0, line.prompt.lastBaseline - line.answer.lastBaseline) / 2;
         line.prompt.place(std::move(line.answer), {tab - lead, centred});
     } else if (offersOptions(*line.part)) {
@@ -140,22 +113,81 @@ Drawing assemble(Line line, const LetteredTask& task, qreal tab, const Context& 
 
 }  // namespace
 
+void TabPlan::share() {
+    const auto reaches = [&](std::size_t index, qreal tab) {
+        return spans[index] && spans[index]->earliest <= tab && tab <= spans[index]->latest;
+    };
+    std::vector<std::size_t> waiting;
+    for (std::size_t index = 0; index < spans.size(); ++index) {
+        if (spans[index]) waiting.push_back(index);
+    }
+    tabs.assign(spans.size(), 0);
+    while (!waiting.empty()) {
+        // The stop that the most lines can reach, and of those the one that sends the fewest right answers
+        // under their boxes, then the one that wraps the fewest prompts, then the leftmost.
+        std::optional<std::tuple<long, long, long, qreal>> best;
+        for (const std::size_t index : waiting) {
+            for (const qreal tab : {spans[index]->earliest, spans[index]->preferred}) {
+                long reached = 0, under = 0, wrapped = 0;
+                for (const std::size_t other : waiting) {
+                    if (!reaches(other, tab)) continue;
+                    ++reached;
+                    under += tab > spans[other]->roomy ? 1 : 0;
+                    wrapped += tab < spans[other]->preferred ? 1 : 0;
+                }
+                best = std::min(best.value_or(std::tuple(0L, 0L, 0L, tab)),
+                                std::tuple(-reached, under, wrapped, tab));
+            }
+        }
+        const qreal stop = std::get<3>(*best);
+        const auto sharing =
+            std::ranges::partition(waiting, [&](std::size_t index) { return !reaches(index, stop); });
+        qreal tab = stop + 1;
+        for (const std::size_t index : sharing) {
+            const Span& span = *spans[index];
+            tab = std::min(tab, span.roomy >= stop ? span.roomy : span.latest);
+        }
+        for (const std::size_t index : sharing) tabs[index] = std::floor(tab);
+        waiting.erase(sharing.begin(), sharing.end());
+    }
+    isMeasuring = false;
+}
+
+qreal TabPlan::tabFor(std::optional<Span> span) {
+    if (isMeasuring) {
+        spans.push_back(span);
+        return span ? span->preferred : 0;
+    }
+    return next < tabs.size() ? tabs[next++] : 0;
+}
+
 std::vector<Drawing> setTasks(const std::vector<LetteredTask>& tasks, const Context& context, qreal width) {
     std::vector<Line> lines;
     for (const LetteredTask& next : tasks) {
         const Part* part = next.task->part < 0 ? nullptr : &context.page->sheet->parts().at(next.task->part);
         const qreal room = width - letterMargin(next, context);
-        lines.push_back({part, room, setText(next.task->prompt, context),
-                         part ? setAnswer(*part, context, room) : Drawing()});
+        Line& line = lines.emplace_back(Line{part, room, setText(next.task->prompt, context)});
+        if (part) line.answer = setAnswer(*part, context, room, line.ownWidth);
     }
 
-    const std::vector<qreal> tabs = tabStops(lines, std::round(8 * context.size));
     std::vector<Drawing> result;
     for (std::size_t index = 0; index < tasks.size(); ++index) {
+        const Line& line = lines[index];
+        const qreal left = context.left + letterMargin(tasks[index], context);
+        std::optional<TabPlan::Span> span;
+        if (line.standsBeside()) {
+            // A prompt too long for its line may wrap to as little as half of it.
+            const qreal latest = line.latestTab();
+            const qreal preferred = std::min(line.earliestTab(), latest);
+            const qreal earliest = line.earliestTab() <= latest ? preferred : std::min(latest, line.room / 2);
+            span = {left + earliest, left + preferred, left + latest, left + line.lastTab()};
+        }
+        TabPlan alone;
+        const qreal tab = (context.tabPlan ? *context.tabPlan : alone).tabFor(span) - left;
         Drawing& row = result.emplace_back();
         if (!tasks[index].letter.isEmpty())
             row = setGlyphs(tasks[index].letter, Face::Bold, context.size, context.page->accent);
-        row.place(assemble(std::move(lines[index]), tasks[index], tabs[index], context),
+        row.place(assemble(std::move(lines[index]), tasks[index], tab, context),
                   {letterMargin(tasks[index], context), 0});
     }
     return result;
