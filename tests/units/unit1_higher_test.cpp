@@ -70,12 +70,16 @@ TEST(Unit1Higher, StemAndLeaf) {
         "H1.5", draws,
         {
             {"all right",
-             boxes("sl", {"0", "1", "2", "2", "5", "8", "1", "4", "9", "5", "5", "7", "1", "15", "25", "25",
+             boxes("sl", {"0", "1", "2", "2", "5", "8", "1", "4", "9", "5", "5", "7", "1", "5", "15", "25",
                           "14", "25"}),
              {3, 3}},
             {"unordered leaves, and a false key",
              boxes("sl", {"0", "1", "2", "2", "8", "5", "1", "4", "9", "5", "5", "7", "2", "5", "52"}),
              {1, 0}},
+            {"any true key", boxes("sl", {"0", "7", "7"}, 13), {1, 0}},
+            {"a leaf of two figures", boxes("sl", {"1", "12", "22"}, 13), {0, 0}},
+            {"a stem that is not whole", boxes("sl", {"1.5", "0", "15"}, 13), {0, 0}},
+            {"a negative stem", boxes("sl", {"-1", "5", "-5"}, 13), {0, 0}},
         });
     // The key that a wrong answer is shown comes from the diagram's own times, of which the last is 27.
     EXPECT_THAT(wordingOf("H1.5", draws), HasSubstr("2 | 7 means 27"));

@@ -33,12 +33,18 @@ void stemAndLeaf(Sheet& sheet, Draw& draw) {
         }
     }
     sheet.table(rows, Table::Look::StemAndLeaves);
-    // Any true key is right; the one shown is the last time in the diagram.
+    // Any true key is right: a stem of tens and a leaf of one figure that make its time. The one shown is the
+    // last time in the diagram.
     const int keyed = times[8];
     sheet.part(firstSkill, "Write a key.")
         .answer("{} | {} means {}", box("sl13", keyed / 10).wide(2), box("sl14", keyed % 10).wide(2),
                 box("sl15", keyed).wide(3))
-        .rightWhen([](const Answers& own) { return 10 * own["sl13"] + own["sl14"] == own["sl15"]; })
+        .rightWhen([](const Answers& own) {
+            const Number stem = own["sl13"];
+            const Number leaf = own["sl14"];
+            const bool isDigit = leaf.isWhole() && leaf >= 0 && leaf <= 9;
+            return stem.isWhole() && stem >= 0 && isDigit && 10 * stem + leaf == own["sl15"];
+        })
         .below();
 
     sheet.nextColumn();
