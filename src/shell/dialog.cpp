@@ -18,7 +18,7 @@ void Dialog::send(const QString& endpoint, Form fields, Sending says) {
     screen_.request(endpoint, std::move(fields), [this, says](const Reply& reply) {
         setSending(false);
         if (reply.succeeded()) {
-            close();
+            panel.vanish();
             return screen_.stage.confirm(says.confirmation);
         }
         panel.vanish();

@@ -15,6 +15,7 @@ struct Sending {
 class Dialog : public Scene {
     Q_OBJECT
     Q_PROPERTY(bool sending MEMBER sending_ NOTIFY sendingChanged)
+    Q_PROPERTY(QObject* stage READ stageObject CONSTANT)
 
 public:
     explicit Dialog(Screen& screen) : Scene(screen.timeline(), &screen), screen_(screen) {}
@@ -34,6 +35,7 @@ protected:
     Screen& screen_;
 
 private:
+    QObject* stageObject() const { return &screen_.stage; }
     void setSending(bool sending);
 
     bool sending_ = false;

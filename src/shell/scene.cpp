@@ -63,7 +63,7 @@ void SceneObject::flash() {
 }
 
 void SceneObject::press() {
-    if (enabled_) emit pressed();
+    if (enabled_ && !moving_) emit pressed();
 }
 
 void SceneObject::animate(double& value, double from, double to, Duration length, Action then) {

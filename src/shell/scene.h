@@ -46,6 +46,8 @@ public:
     // Fades in, stays a moment and fades out, taking no input.
     void flash();
 
+    // Taken only while enabled and at rest: a button still on its way in cannot take a press that was meant
+    // for the one that was there before it.
     Q_INVOKABLE void press();
 
 signals:

@@ -17,11 +17,30 @@ void Screen::request(const QString& endpoint, Form fields, ReplyHandler handler)
         fields["gamerid"] = QString::number(shell.student->id);
         fields["school"] = QString::number(shell.student->school);
     }
-    shell.environment.web.post(
-        endpoint, fields,
-        [wanted = QPointer(bindings_.get()), handler = std::move(handler)](const Reply& reply) {
-            if (wanted) handler(reply);
-        });
+    const int number = ++requests_;
+    pending_[number] = std::move(handler);
+    const auto wanted = QPointer(bindings_.get());
+    stage.beginWait([this, wanted] {
+        if (wanted) stopWaiting();
+    });
+    shell.environment.web.post(endpoint, fields, [this, wanted, number](const Reply& reply) {
+        if (wanted) answer(number, reply);
+    });
+}
+
+void Screen::answer(int request, const Reply& reply) {
+    const auto found = pending_.find(request);
+    if (found == pending_.end()) return;  // given up on
+    const ReplyHandler handler = std::move(found->second);
+    pending_.erase(found);
+    if (pending_.empty()) stage.endWait();
+    handler(reply);
+}
+
+void Screen::stopWaiting() {
+    std::vector<int> given;
+    for (const auto& [request, handler] : pending_) given.push_back(request);
+    for (const int request : given) answer(request, {});
 }
 
 void Screen::fail(const Reply& reply, Problem problem, Action dismissed) {
@@ -44,6 +63,8 @@ void Screen::fail(const Reply& reply, Problem problem, Action dismissed) {
 
 void Screen::release() {
     bindings_.reset();
+    pending_.clear();
+    stage.endWait();
 }
 
 void Screen::bind(SceneObject& button, Action handler) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "shell/shell.h"
 
 namespace tickmark {
@@ -10,6 +12,7 @@ class Screen : public Scene {
     Q_PROPERTY(QString view MEMBER view_ CONSTANT)
     Q_PROPERTY(QString overlay MEMBER overlay_ CONSTANT)
     Q_PROPERTY(int unit MEMBER unit_ CONSTANT)
+    Q_PROPERTY(QObject* stage READ stageObject CONSTANT)
 
 public:
     struct Look {
@@ -24,7 +27,8 @@ public:
     Stage& stage;
     SCENE_OBJECT(panel);  // all that the screen shows beneath the veil
 
-    // Posts the fields with the student's identity, if there is one.
+    // Posts the fields with the student's identity, if there is one. Until the reply comes, Escape ends the
+    // wait as if the connection had been lost.
     void request(const QString& endpoint, Form fields, ReplyHandler handler);
     // Shows the error panel. Its main button leads on to the action, or to the login screen if the login
     // has expired; beyond the main menu, its second button leads there.
@@ -40,10 +44,16 @@ protected:
     void leaveWithControls(int target);
 
 private:
+    QObject* stageObject() const { return &stage; }
+    void answer(int request, const Reply& reply);
+    void stopWaiting();
+
     QString view_;
     QString overlay_;
     int unit_;
     std::unique_ptr<QObject> bindings_ = std::make_unique<QObject>();
+    std::map<int, ReplyHandler> pending_;  // by number, in the order sent
+    int requests_ = 0;
 };
 
 }  // namespace tickmark

@@ -7,6 +7,8 @@ namespace {
 
 constexpr double offeredX = 692;
 constexpr double parkedX = 1000;
+// How long a wait goes on before its words say how to end it.
+constexpr Duration patience{3000};
 
 }  // namespace
 
@@ -69,6 +71,41 @@ void Stage::awaitReply(const QString& what, Duration fade) {
 void Stage::confirm(const QString& what) {
     notice.setText(what);
     notice.flash();
+    // The veil catches presses until it has gone, so that a second press of the button that sent lands on
+    // nothing, rather than on the one that opened the dialog, which has the keyboard back.
+    fadedBackground.fadeOut(slow, [this] { fadedBackground.setEnabled(false); });
+}
+
+void Stage::escapeError() {
+    (errorToMenu_ && !problem_.menuLosesWork ? errorToMenu : errorMessage).press();
+}
+
+void Stage::beginWait(Action stop) {
+    const bool began = !waiting();
+    stopWaiting_ = std::move(stop);
+    if (!began) return;
+    timeline().start({&stopWaiting_, patience, [](double) {},
+                      [this] {
+                          waitedLong_ = true;
+                          emit waitChanged();
+                      }});
+    emit waitChanged();
+}
+
+void Stage::endWait() {
+    timeline().stop(&stopWaiting_);
+    if (!waiting()) return;
+    stopWaiting_ = {};
+    waitedLong_ = false;
+    emit waitChanged();
+}
+
+void Stage::stopWaiting() {
+    if (const Action stop = stopWaiting_) stop();
+}
+
+QString Stage::waitHint() const {
+    return waitedLong_ ? "Press Escape to stop waiting" : "";
 }
 
 void Stage::leaveErrorForMenu() {

@@ -25,6 +25,8 @@ struct Problem {
     QString heading;
     QString advice;
     QString dismissal = "OK";
+    // The way to the main menu would leave work unsaved, so Escape takes the main button instead.
+    bool menuLosesWork = false;
 };
 
 class Stage : public Scene {
@@ -33,6 +35,9 @@ class Stage : public Scene {
     Q_PROPERTY(QString errorAdvice READ errorAdvice NOTIFY errorShown)
     Q_PROPERTY(QString errorDismissal READ errorDismissal NOTIFY errorShown)
     Q_PROPERTY(bool errorOffersMenu READ errorOffersMenu NOTIFY errorShown)
+    // Whether a request is on its way, and what the words of its wait add once it has taken a while.
+    Q_PROPERTY(bool waiting READ waiting NOTIFY waitChanged)
+    Q_PROPERTY(QString waitHint READ waitHint NOTIFY waitChanged)
 
 public:
     explicit Stage(Timeline& timeline);
@@ -60,7 +65,16 @@ public:
     void showError(Problem problem, Action dismissed = {}, Action toMenu = {});
     // Shows the moving bar, with what it waits for, unless it is already up.
     void awaitReply(const QString& what = fetchingProgress, Duration fade = quick);
+    // Says for a moment that a dialog's request has gone through, as the veil lifts.
     void confirm(const QString& what);
+    // Escape on the error panel takes the way out, unless that would lose work.
+    Q_INVOKABLE void escapeError();
+
+    // While a request is on its way, Escape runs `stop`, which ends it as a failure.
+    void beginWait(Action stop);
+    void endWait();
+    Q_INVOKABLE void stopWaiting();
+    bool waiting() const { return static_cast<bool>(stopWaiting_); }
 
     // The title and the buttons leave with a screen...
     void fadeControls(Duration length);
@@ -72,12 +86,14 @@ public:
 
 signals:
     void errorShown();
+    void waitChanged();
 
 private:
     QString errorHeading() const { return problem_.heading; }
     QString errorAdvice() const { return problem_.advice; }
     QString errorDismissal() const { return problem_.dismissal; }
     bool errorOffersMenu() const { return static_cast<bool>(errorToMenu_); }
+    QString waitHint() const;
     void dismissError();
     void leaveErrorForMenu();
     void hideControls();
@@ -85,6 +101,8 @@ private:
     Problem problem_;
     Action errorDismissed_;
     Action errorToMenu_;
+    Action stopWaiting_;
+    bool waitedLong_ = false;
 };
 
 }  // namespace tickmark

@@ -147,24 +147,30 @@ TEST_F(Cycle, AFailedSaveIsMadeAgainWithTheSameAnswersAndCountsOnce) {
     EXPECT_EQ(screen(), screens::mainMenu);
 }
 
+// The wait for a save can be given up, and its reply, when it comes, is dropped; the service keeps it all the
+// same.
 TEST_F(Cycle, ALateReplyChangesNothingButTheSaveStands) {
+    const auto giveUpAndLeave = [this] {
+        key(Qt::Key_Escape);
+        settle();
+        tap("errormenu");
+        wait(300ms);
+        web.releaseReplies();
+        settle();
+    };
     click({"higher", "taketest", "fivequick"});
     web.holdReplies();
     web.failNext();
     click("checknsave");
-    tap("backtomenu");
-    wait(300ms);
-    web.releaseReplies();
-    settle();
+    giveUpAndLeave();
     EXPECT_EQ(screen(), screens::mainMenu);
     EXPECT_FALSE(shows("errormessage"));
 
     click({"higher", "qutoday"});
     answerRightly();
     web.holdReplies();
-    click({"checknsave", "backtomenu"});
-    web.releaseReplies();
-    settle();
+    click("checknsave");
+    giveUpAndLeave();
     EXPECT_FALSE(shows("begin") || shows("loadingbar"));
     click({"higher", "qutoday"});
     EXPECT_EQ(screen(), 22) << "question 1 now has a mark";
@@ -190,7 +196,7 @@ TEST_F(Cycle, AFiveQuestionTestByKeyboardAlone) {
             type("7");
             key(Qt::Key_Tab);
         }
-        ASSERT_EQ(focused(), "checknsave");
+        ASSERT_NO_FATAL_FAILURE(tabTo("checknsave"));
         for (int presses = 0; presses < 2; ++presses) {
             key(Qt::Key_Return);
             settle();

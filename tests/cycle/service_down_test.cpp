@@ -91,6 +91,8 @@ TEST_F(ServiceDown, EveryOtherFailureBeyondTheMenuLeadsThere) {
         const char* name;
         std::function<void(bool failing)> request;
         int reached;  // once the service answers
+        // Escape takes the way out, but on a panel where that would lose the marks.
+        Way way = Way::Escape;
     } rows[] = {
         {"resume",
          [&](bool failing) {
@@ -107,7 +109,7 @@ TEST_F(ServiceDown, EveryOtherFailureBeyondTheMenuLeadsThere) {
              click("checknsave");
              if (!failing) click("begin");
          },
-         screens::mainMenu},
+         screens::mainMenu, Way::TabAndEnter},
         {"analysis",
          [&](bool failing) {
              if (failing) web.failNext();
@@ -115,10 +117,10 @@ TEST_F(ServiceDown, EveryOtherFailureBeyondTheMenuLeadsThere) {
          },
          screens::analysis},
     };
-    for (const auto& [name, request, reached] : rows) {
+    for (const auto& [name, request, reached, way] : rows) {
         SCOPED_TRACE(name);
         request(true);
-        ASSERT_NO_FATAL_FAILURE(takeTheWayOut(Way::Escape));
+        ASSERT_NO_FATAL_FAILURE(takeTheWayOut(way));
         expectTheMenuAsItWas(Tier::Foundation);
 
         request(false);

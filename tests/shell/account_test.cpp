@@ -52,7 +52,7 @@ TEST_F(Account, LoginChecksItsBoxesAndSendsOnce) {
     logIn("The MARROWVALE Academy", "Ada", "engine");
     key(Qt::Key_Return);
     click("logingo");
-    EXPECT_EQ(text("errorlogin"), "Checking database...");
+    EXPECT_EQ(text("errorlogin"), "Checking database... Press Escape to stop waiting") << "after a while";
     ASSERT_EQ(web.sent.size(), 1);
     EXPECT_EQ(web.sent[0].fields["school"], "1");
 }
@@ -324,14 +324,14 @@ TEST_F(Account, ASlowServiceShowsItIsAtWorkAndWhenItIsDone) {
         const char* confirmation;
     } waits[] = {
         {[&] { tap("editprofile"); }, "loadingbar2", "loadingbar2", "Fetching your profile", nullptr},
-        {[&] { tap("updatebutton"); }, "information.saving", "information.saving", "Saving your profile",
+        {[&] { tap("updatebutton"); }, "information.waiting", "information.waiting", "Saving your profile",
          "Your profile is saved"},
         {[&] {
              click("suggestion");
              type("More graphs");
              tap("submitbutton");
          },
-         "suggestimprove.sending", "suggestimprove.sending", "Sending your suggestion",
+         "suggestimprove.waiting", "suggestimprove.waiting", "Sending your suggestion",
          "Thank you: your suggestion is sent"},
         {[&] {
              click({"logout", "yesbutton"});

@@ -32,11 +32,17 @@ Window {
         function onScreenChanged() { window.showScreen() }
     }
 
-    Item {
+    FocusScope {
         anchors.centerIn: parent
         width: Theme.stage.width
         height: Theme.stage.height
         scale: window.zoom
+        focus: true
+        // Whatever has the keyboard, or nothing under the veil, Escape that nothing else takes ends a wait.
+        Keys.onEscapePressed: event => {
+            event.accepted = window.stage.waiting
+            window.stage.stopWaiting()
+        }
 
         // All that lies beneath the veil, and so is deaf to mouse and keyboard while the veil is up.
         FocusScope {
@@ -71,6 +77,7 @@ Window {
             y: 592
             sceneObject: window.stage.loadingBar
             text: "Saving your marks"
+            hint: window.stage.waitHint
             accent: window.accent
         }
         LoadingBar {
@@ -78,6 +85,7 @@ Window {
             y: 300
             sceneObject: window.stage.loadingBar2
             text: sceneObject.text
+            hint: window.stage.waitHint
             accent: window.accent
         }
         Loader { id: overlay; anchors.fill: parent }

@@ -78,15 +78,20 @@ void QuestionScreen::checkAndSave() {
 
     stage.checkNSave.withdraw();
     stage.loadingBar.fadeIn(quick);
-    stage.fadedBackground.fadeIn(slow);  // Back and Notes still work through it
+    stage.fadedBackground.fadeIn(slow);  // Notes still works through it
+    // Leaving now would lose the marks without a word; Escape ends the wait with the panel that says so.
+    stage.backToMenu.setEnabled(false);
     request(QString::fromStdString(saveEndpoint(question_)), fields, [this](const Reply& reply) {
+        stage.backToMenu.setEnabled(true);
         if (reply.succeeded()) return offerWayOn();
         notes.panel.vanish();
-        const Problem problem{"Your answers are not saved yet",
-                              "They did not get through to the server. Check your internet connection. Back "
-                              "to question lets you press Check and save again; Main menu leaves this "
-                              "question unsaved.",
-                              "Back to question"};
+        const Problem problem{.heading = "Your answers are not saved yet",
+                              .advice =
+                                  "They did not get through to the server. Check your internet "
+                                  "connection. Back to question lets you press Check and save again; "
+                                  "Main menu leaves this question unsaved.",
+                              .dismissal = "Back to question",
+                              .menuLosesWork = true};
         fail(reply, problem, [this] { stage.checkNSave.offer(); });
     });
 }

@@ -12,6 +12,10 @@ FocusScope {
     property color accent: Theme.brand
     property int padding: 4 * Theme.space
     default property alias content: body.data
+    // While it waits for its reply it takes no keys, and looks it: all but the words of the wait are dimmed.
+    property bool waiting: false
+    property string waitingFor
+    property string hint
 
     signal closed
 
@@ -32,6 +36,16 @@ FocusScope {
     Item {
         id: body
         anchors { fill: parent; margins: dialog.padding; topMargin: 44 + 1.75 * dialog.padding }
+        opacity: dialog.waiting ? 0.4 : 1
+    }
+    Waiting {
+        objectName: "waiting"
+        x: dialog.padding
+        anchors { bottom: parent.bottom; bottomMargin: dialog.padding + 4 }
+        visible: dialog.waiting
+        text: dialog.waitingFor
+        hint: dialog.hint
+        accent: dialog.accent
     }
     Button {
         objectName: "closebutton"
@@ -41,6 +55,7 @@ FocusScope {
         text: "Close"
         icon: "close"
         iconOnly: true
+        opacity: body.opacity
         onClicked: dialog.closed()
     }
 }

@@ -15,9 +15,10 @@ FocusScope {
 
     signal accepted
 
-    // A key held down must not send the form again and wipe out the answer to it.
+    // A key held down must not send the form again and wipe out the answer to it, nor may the Enter that
+    // opened the form send it.
     function accept(event) {
-        if (!event.isAutoRepeat)
+        if (!event.isAutoRepeat && Arrival.settled(field))
             accepted()
     }
 

@@ -5,6 +5,7 @@ Panel {
     id: bar
 
     property string text
+    property string hint
     property color accent
 
     x: 275
@@ -14,6 +15,6 @@ Panel {
     Loader {
         anchors.centerIn: parent
         active: bar.visible
-        sourceComponent: Waiting { text: bar.text; accent: bar.accent }
+        sourceComponent: Waiting { text: bar.text; hint: bar.hint; accent: bar.accent }
     }
 }

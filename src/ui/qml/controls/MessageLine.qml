@@ -16,7 +16,8 @@ Item {
         id: message
         objectName: "errorlogin"
         anchors { left: parent.left; right: parent.right; leftMargin: icon.visible ? 26 : 0; top: icon.top; topMargin: 1 }
-        text: line.form.message
+        text: line.form.waiting && line.form.stage.waitHint ? `${line.form.message} ${line.form.stage.waitHint}`
+                                                             : line.form.message
         color: line.ink
         font { pixelSize: Theme.smallText; weight: Font.Medium }
         Accessible.role: Accessible.AlertMessage
@@ -26,6 +27,6 @@ Item {
         x: message.x + message.contentWidth + 1.5 * Theme.space
         anchors.verticalCenter: message.verticalCenter
         visible: line.form.waiting
-        Accessible.name: line.form.message
+        Accessible.name: message.text
     }
 }

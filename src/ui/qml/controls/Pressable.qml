@@ -15,15 +15,20 @@ Item {
 
     signal clicked
 
+    function press() {
+        if (enabled && Arrival.settled(control))
+            clicked()
+    }
+
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: text
-    Accessible.onPressAction: if (enabled) clicked()
+    Accessible.onPressAction: press()
     Keys.onPressed: event => {
         event.accepted = [Qt.Key_Space, Qt.Key_Return, Qt.Key_Enter].includes(event.key)
         // A key held down must not run on through the buttons that follow.
         if (event.accepted && !event.isAutoRepeat)
-            clicked()
+            press()
     }
 
     MouseArea {
@@ -31,7 +36,7 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: control.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
-        onClicked: control.clicked()
+        onClicked: control.press()
     }
     FocusRing {
         visible: control.activeFocus && control.ringed

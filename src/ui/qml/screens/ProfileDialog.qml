@@ -18,6 +18,9 @@ Dialog {
     subtitle: "Every box needs to be filled in."
     icon: "person"
     onClosed: form.close()
+    waiting: form.sending
+    waitingFor: "Saving your profile"
+    hint: form.stage.waitHint
 
     Flow {
         width: parent.width
@@ -41,12 +44,6 @@ Dialog {
         color: dialog.form.password === "" ? Theme.wrong : Theme.muted
         text: dialog.form.passwordKept ? "Leave it alone to keep your password."
                                        : "Type your password, old or new, to save."
-    }
-    Waiting {
-        objectName: "saving"
-        anchors { right: save.left; rightMargin: 2 * Theme.space; verticalCenter: save.verticalCenter }
-        visible: dialog.form.sending
-        text: "Saving your profile"
     }
     Button {
         id: save

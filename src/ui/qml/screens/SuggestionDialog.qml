@@ -12,6 +12,9 @@ Dialog {
     subtitle: "What would make Tickmark better for you?"
     icon: "speech"
     onClosed: form.close()
+    waiting: form.sending
+    waitingFor: "Sending your suggestion"
+    hint: form.stage.waitHint
 
     FieldFrame {
         anchors { fill: parent; bottomMargin: 68 }
@@ -52,12 +55,6 @@ Dialog {
                 Accessible.name: "Your suggestion"
             }
         }
-    }
-    Waiting {
-        objectName: "sending"
-        anchors { right: submit.left; rightMargin: 2 * Theme.space; verticalCenter: submit.verticalCenter }
-        visible: dialog.form.sending
-        text: "Sending your suggestion"
     }
     Button {
         id: submit

@@ -1,0 +1,154 @@
+// A press meant for one button never lands on the one that its own action brings: two quick presses of Enter
+// leave the student looking at what the first one did.
+#include <QQuickItem>
+#include <functional>
+#include <ostream>
+
+#include "sheet/attempt.h"
+#include "support/driver.h"
+
+namespace tickmark {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Landing {
+    const char* name;
+    // Puts the keyboard on the button that is pressed twice.
+    std::function<void(Driver&)> reach;
+    // What is in front once both presses have run their course.
+    std::function<void(Driver&)> expect;
+};
+
+void practiseFirstQuestion(Driver& driver) {
+    driver.registerStudent();
+    driver.click({"higher", "specific", "stats", "begin"});
+    driver.answerRightly();
+    driver.tabTo("checknsave");
+}
+
+void expectMarkedSheet(Driver& driver) {
+    EXPECT_EQ(driver.screen(), 21) << "still the first question of the unit";
+    const int available = driver.attempt().sheet().marksAvailable();
+    EXPECT_EQ(driver.text("marks"), QString("%1 of %1 marks").arg(available)) << "answered rightly";
+    EXPECT_EQ(driver.focused(), "begin");
+    EXPECT_EQ(driver.web.endpoints().size(), 1) << "saved once";
+}
+
+int sentTo(const Driver& driver, const QString& endpoint) {
+    return static_cast<int>(driver.web.endpoints().count(endpoint));
+}
+
+const Landing landings[] = {
+    {"Check and save, then Next Question", practiseFirstQuestion, expectMarkedSheet},
+    {"Check and save, then Main Menu",
+     [](Driver& driver) {
+         driver.registerStudent();
+         driver.click({"higher", "taketest", "randqu"});
+         driver.tabTo("checknsave");
+     },
+     [](Driver& driver) {
+         EXPECT_NE(driver.screen(), screens::mainMenu);
+         EXPECT_TRUE(driver.shows("marks"));
+         EXPECT_EQ(driver.text("begin"), "Main Menu");
+     }},
+    {"Check and save, then the panel of a failed save",
+     [](Driver& driver) {
+         practiseFirstQuestion(driver);
+         driver.web.failNext();
+     },
+     [](Driver& driver) {
+         EXPECT_TRUE(driver.shows("errormessage"));
+         EXPECT_EQ(driver.web.endpoints().size(), 1);
+     }},
+    {"Back to question, then Check and save",
+     [](Driver& driver) {
+         practiseFirstQuestion(driver);
+         driver.web.failNext();
+         driver.key(Qt::Key_Return);
+         driver.settle();
+         ASSERT_EQ(driver.focused(), "errordismiss");
+     },
+     [](Driver& driver) {
+         EXPECT_EQ(driver.focused(), "checknsave");
+         EXPECT_TRUE(driver.web.sent.empty()) << "not saved again";
+     }},
+    {"Send suggestion, then Suggestion",
+     [](Driver& driver) {
+         driver.registerStudent();
+         driver.tabToAndPress("suggestion");
+         driver.type("More graphs");
+         driver.tabTo("submitbutton");
+     },
+     [](Driver& driver) {
+         EXPECT_FALSE(driver.shows("suggestimprove"));
+         EXPECT_EQ(sentTo(driver, "logsuggestion.php"), 1);
+     }},
+    {"Save changes, then Profile",
+     [](Driver& driver) {
+         driver.registerStudent();
+         driver.tabToAndPress("editprofile");
+         driver.tabTo("updatebutton");
+     },
+     [](Driver& driver) {
+         EXPECT_FALSE(driver.shows("information"));
+         EXPECT_EQ(sentTo(driver, "editprofile1c.php"), 0) << "not fetched again";
+     }},
+    {"Profile, then the first box of the profile, where Enter saves",
+     [](Driver& driver) {
+         driver.registerStudent();
+         driver.tabTo("editprofile");
+     },
+     [](Driver& driver) {
+         EXPECT_TRUE(driver.shows("information"));
+         EXPECT_EQ(sentTo(driver, "editprofileupdate2b.php"), 0);
+     }},
+    {"Log out, then Yes, log out",
+     [](Driver& driver) {
+         driver.registerStudent();
+         driver.tabTo("logout");
+     },
+     [](Driver& driver) {
+         EXPECT_EQ(driver.screen(), screens::mainMenu);
+         EXPECT_TRUE(driver.shows("logoutmessage"));
+     }},
+    {"Designed test, then its first topic",
+     [](Driver& driver) {
+         driver.registerStudent();
+         driver.click({"higher", "taketest"});
+         driver.tabTo("designtest");
+     },
+     [](Driver& driver) {
+         ASSERT_TRUE(driver.shows("button1"));
+         EXPECT_FALSE(driver.find("button1")->property("ticked").toBool());
+     }},
+};
+
+void PrintTo(const Landing& landing, std::ostream* out) {
+    *out << landing.name;
+}
+
+struct DoublePress : Driver, testing::WithParamInterface<std::tuple<Landing, Duration>> {};
+
+TEST_P(DoublePress, TheSecondPressDoesNotLandOnWhatTheFirstBrought) {
+    const auto& [landing, gap] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(landing.reach(*this));
+    web.sent.clear();
+    key(Qt::Key_Return);
+    awaitReplies();
+    wait(gap);
+    key(Qt::Key_Return);
+    settle();
+    landing.expect(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Landings, DoublePress,
+                         testing::Combine(testing::ValuesIn(landings), testing::Values(0ms, 100ms, 250ms)),
+                         [](const auto& info) {
+                             std::string name = std::get<0>(info.param).name;
+                             std::erase_if(name, [](char c) { return !std::isalnum(c); });
+                             return name + "_" + std::to_string(std::get<1>(info.param).count()) + "ms";
+                         });
+
+}  // namespace
+}  // namespace tickmark

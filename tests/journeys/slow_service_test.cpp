@@ -1,0 +1,187 @@
+// A service that hangs never holds the student: every wait says after a while how to end it, Escape ends it
+// as the failure it would have become, and no way out of a save loses the marks without a word.
+#include <gmock/gmock.h>
+
+#include <QQuickItem>
+#include <functional>
+#include <ostream>
+
+#include "sheet/attempt.h"
+#include "support/driver.h"
+
+namespace tickmark {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto stopHint = "Press Escape to stop waiting";
+
+struct Wait {
+    const char* name;
+    std::function<void(Driver&)> reach;  // to where one press sends the request
+    std::function<void(Driver&)> send;
+    const char* words;  // the item that says what is awaited
+    std::function<void(Driver&)> expect;
+};
+
+void PrintTo(const Wait& wait, std::ostream* out) {
+    *out << wait.name;
+}
+
+void expectPanel(Driver& driver) {
+    EXPECT_TRUE(driver.shows("errormessage"));
+}
+
+void expectUnreachable(Driver& driver) {
+    EXPECT_EQ(driver.text("errorlogin"), "Unable to connect to server. Check internet connection.");
+}
+
+void practise(Driver& driver) {
+    driver.registerStudent();
+    driver.click({"higher", "specific", "stats", "begin"});
+}
+
+const Wait waits[] = {
+    {"login",
+     [](Driver& driver) {
+         driver.registerStudent();
+         driver.restart();
+         driver.fill("school", "Hill School");
+         driver.fill("userid", "Ada");
+         driver.fill("passwordid", "engine");
+     },
+     [](Driver& driver) { driver.tap("logingo"); }, "errorlogin", expectUnreachable},
+    {"registration",
+     [](Driver& driver) {
+         driver.click({"createnew", "nocirclering"});
+         driver.fill("school", "Hill School");
+         driver.fill("userid", "Ada");
+         driver.fill("passwordid", "engine");
+         driver.fill("classname", "11B");
+         driver.fill("examyear", "2027");
+     },
+     [](Driver& driver) { driver.tap("createnew"); }, "errorlogin", expectUnreachable},
+    {"profile", [](Driver& driver) { driver.registerStudent(); },
+     [](Driver& driver) { driver.tap("editprofile"); }, "loadingbar2", expectPanel},
+    {"profile saved",
+     [](Driver& driver) {
+         driver.registerStudent();
+         driver.click("editprofile");
+     },
+     [](Driver& driver) { driver.tap("updatebutton"); }, "waiting", expectPanel},
+    {"suggestion",
+     [](Driver& driver) {
+         driver.registerStudent();
+         driver.click("suggestion");
+         driver.type("More graphs");
+     },
+     [](Driver& driver) { driver.tap("submitbutton"); }, "waiting",
+     [](Driver& driver) {
+         expectPanel(driver);
+         driver.key(Qt::Key_Return);
+         driver.settle();
+         driver.click("suggestion");
+         EXPECT_EQ(driver.text("suggestion"), "More graphs") << "kept";
+     }},
+    {"a unit's progress, for Resume",
+     [](Driver& driver) {
+         driver.registerStudent();
+         driver.click({"higher", "specific"});
+     },
+     [](Driver& driver) { driver.tap("stats"); }, "loadingbar2", expectPanel},
+    {"summary",
+     [](Driver& driver) {
+         practise(driver);
+         driver.click("checknsave");
+     },
+     [](Driver& driver) { driver.tap("summary"); }, "loadingbar2", expectPanel},
+    {"save", practise, [](Driver& driver) { driver.tap("checknsave"); }, "loadingbar",
+     [](Driver& driver) {
+         EXPECT_THAT(driver.text("errormessage").toStdString(),
+                     testing::HasSubstr("Your answers are not saved yet"));
+         // Escape takes the panel's safe way, back to the question with its marks.
+         driver.key(Qt::Key_Escape);
+         driver.settle();
+         EXPECT_EQ(driver.screen(), 21);
+         const int available = driver.attempt().sheet().marksAvailable();
+         EXPECT_EQ(driver.text("marks"), QString("0 of %1 marks").arg(available)) << "as they were marked";
+         EXPECT_EQ(driver.focused(), "checknsave");
+     }},
+    {"analysis",
+     [](Driver& driver) {
+         driver.registerStudent();
+         driver.click("foundation");
+     },
+     [](Driver& driver) { driver.tap("choices.summary"); }, "loadingbar2", expectPanel},
+    {"question of the day",
+     [](Driver& driver) {
+         driver.registerStudent();
+         driver.click("higher");
+     },
+     [](Driver& driver) { driver.tap("qutoday"); }, "loadingbar2", expectPanel},
+};
+
+// What a wait says, as it is shown and as a screen reader reads it.
+QString words(const Driver& driver, const QString& path) {
+    QQuickItem* const item = driver.find(path);
+    if (!item) return path + " is not in sight";
+    for (QQuickItem* each : item->findChildren<QQuickItem*>()) {
+        if (each->property("words").isValid()) return each->property("words").toString();
+    }
+    return item->property("words").isValid() ? item->property("words").toString() : driver.text(path);
+}
+
+struct SlowService : Driver, testing::WithParamInterface<Wait> {};
+
+TEST_P(SlowService, EscapeEndsAWaitAsAFailure) {
+    const Wait& held = GetParam();
+    ASSERT_NO_FATAL_FAILURE(held.reach(*this));
+    web.holdReplies();
+    held.send(*this);
+    wait(1s);
+    EXPECT_THAT(words(*this, held.words).toStdString(), testing::Not(testing::HasSubstr(stopHint)));
+    settle();
+    EXPECT_THAT(words(*this, held.words).toStdString(), testing::HasSubstr(stopHint)) << "after a while";
+
+    key(Qt::Key_Escape);
+    wait(1s);
+    held.expect(*this);
+    const int after = screen();
+    web.releaseReplies();
+    settle();
+    EXPECT_EQ(screen(), after) << "the late reply is dropped";
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, SlowService, testing::ValuesIn(waits), [](const auto& info) {
+    std::string name = info.param.name;
+    std::erase_if(name, [](char c) { return !std::isalnum(c); });
+    return name;
+});
+
+// The way out is closed while the marks are on their way; Escape is the way, and its panel says what Main
+// menu would lose.
+TEST_F(Driver, BackWaitsForTheSave) {
+    practise(*this);
+    answerRightly();
+    web.holdReplies();
+    tabTo("checknsave");
+    key(Qt::Key_Return);
+    for (int presses = 0; presses < 6; ++presses) {
+        key(Qt::Key_Tab);
+        EXPECT_NE(focused(), "backtomenu");
+    }
+    tap("backtomenu");
+    settle();
+    EXPECT_EQ(screen(), 21);
+    EXPECT_FALSE(shows("errormessage"));
+
+    web.releaseReplies();
+    settle();
+    EXPECT_EQ(text("begin"), "Next Question");
+    click("backtomenu");
+    EXPECT_EQ(screen(), unitOf(Tier::Higher, 1).introScreen);
+    EXPECT_EQ(text("begin"), "Resume") << "the marks were saved";
+}
+
+}  // namespace
+}  // namespace tickmark
