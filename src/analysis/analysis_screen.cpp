@@ -28,8 +28,8 @@ AnalysisScreen::AnalysisScreen(Shell& owner, Session& session)
         const Problem problem{
             connectionProblem,
             "Your marks could not be fetched for the analysis. Check your internet connection. "
-            "Try again fetches them again; Main menu takes you back there. Your saved marks "
-            "are safe.",
+            "Try again fetches them again; Main menu goes back to the main menu. Your saved "
+            "marks are safe.",
             "Try again"};
         fail(reply, problem, [this] { shell.goTo(screens::analysis); });
     };

@@ -95,6 +95,12 @@ TEST_F(Focus, EveryArrivalHasTheKeyboard) {
     key(Qt::Key_Return);
     settle();
     expectFocusOn("box1");
+    EXPECT_EQ(tabStops(3), (QStringList{"backtomenu", "usefulnotes", "checknsave"})) << "from the left";
+    press("usefulnotes");
+    expectFocusOn("notesbody");
+    key(Qt::Key_Escape);
+    settle();
+    expectFocusOn("usefulnotes");
     press("checknsave");
     expectFocusOn("begin");
     key(Qt::Key_Return);

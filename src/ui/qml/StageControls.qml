@@ -50,24 +50,7 @@ Item {
         font.weight: Font.DemiBold
     }
 
-    // In the order of the Tab key: the way on comes straight after the page, then the rest of the row from the left.
-    Sliding {
-        id: checknsave
-        objectName: "checknsave"
-        sceneObject: controls.stage.checkNSave
-        accent: controls.accent
-        text: "Check and save"
-        icon: "tick"
-    }
-    Sliding {
-        id: begin
-        objectName: "begin"
-        sceneObject: controls.stage.begin
-        accent: controls.accent
-        text: sceneObject.text
-        icon: "forward"
-        Accessible.description: controls.score
-    }
+    // In the order of the Tab key, which reads the bottom row from the left, after the page.
     Shared {
         id: back
         objectName: "backtomenu"
@@ -95,6 +78,23 @@ Item {
         accent: controls.accent
         text: "Summary"
         icon: "list"
+    }
+    Sliding {
+        id: checknsave
+        objectName: "checknsave"
+        sceneObject: controls.stage.checkNSave
+        accent: controls.accent
+        text: "Check and save"
+        icon: "tick"
+    }
+    Sliding {
+        id: begin
+        objectName: "begin"
+        sceneObject: controls.stage.begin
+        accent: controls.accent
+        text: sceneObject.text
+        icon: "forward"
+        Accessible.description: controls.score
     }
     Panel {
         id: bar

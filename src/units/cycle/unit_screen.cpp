@@ -26,8 +26,8 @@ void UnitScreen::fetchOutcomes(Action fetched) {
 void UnitScreen::failFetch(const Reply& reply) {
     const Problem problem{connectionProblem,
                           "Your marks for this unit could not be fetched. Check your internet connection. "
-                          "Try again opens the unit again; Main menu takes you back there. Your saved marks "
-                          "are safe.",
+                          "Try again opens the unit again; Main menu goes back to the main menu, where you "
+                          "chose it. Your saved marks are safe.",
                           "Try again"};
     fail(reply, problem, [this] { shell.goTo(unit_.introScreen - 1); });
 }

@@ -1,7 +1,8 @@
 import QtQuick
 import Tickmark
 
-// Scrolls its content up and down, by wheel, drag, keys or the bar in its right margin.
+// Scrolls its content up and down, by wheel, drag, keys or the bar in its right margin. Given the keyboard,
+// it shows a ring, so that the student sees where the keys go.
 Item {
     id: scroller
 
@@ -28,6 +29,9 @@ Item {
         if (event.accepted)
             scrollTo(view.contentY + step)
     }
+
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Pane
 
     Flickable {
         id: view
@@ -62,5 +66,9 @@ Item {
             radius: 3
             color: Theme.tint(scroller.accent, 0.7)
         }
+    }
+    FocusRing {
+        visible: scroller.activeFocus
+        radius: Theme.controlRadius
     }
 }

@@ -23,7 +23,10 @@ Overlay {
 
         Scroller {
             id: scroller
+            objectName: "notesbody"
             anchors { fill: parent; bottomMargin: -2 * Theme.space }
+            focus: true
+            Accessible.name: notes.title
             accent: dialog.accent
             contentHeight: notes.implicitHeight + 2 * Theme.space
 
