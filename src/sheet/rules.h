@@ -17,10 +17,10 @@ Number fractionValue(const Number& top, const Number& bottom);
 class Quantity {
 public:
     // A count of the members of a group, such as one cell of a two-way table: a whole number from none of
-    // the group to all of it. A total is a count of the grand total.
+    // the group to all of it.
     static Quantity countWithin(const Number& group);
-    // A count that the page bounds at both ends, such as the total of a bar chart: no fewer than a bar that
-    // it holds, and no more than all its bars at the top of the scale.
+    // A count that the page bounds at both ends, such as a total: no fewer than a part of it that the page
+    // shows, and no more than the grand total or, on a bar chart, all its bars at the top of the scale.
     static Quantity countBetween(const Number& fewest, const Number& most);
     static Quantity probability();
     // A part of a whole that is more than nothing: from none of it to all of it.

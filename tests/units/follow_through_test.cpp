@@ -86,11 +86,15 @@ const std::vector<double> quadratics{3, -3, 3, -5, 4, 2, 3, 3, 0, 5, 2, 1, 7};
 INSTANTIATE_TEST_SUITE_P(
     Rules, FollowThrough,
     testing::Values(
-        // The difference of the totals, each a count of the students.
+        // The difference of the totals, each holding the cell shown beside it and at most the 37 students.
         FollowedCase{"a slip in a total", "H1.1", table, "twtinput2=15 twtinput4=22 twtinput7=7", "twtinput7",
                      true},
-        FollowedCase{"all of them boys", "H1.1", table, "twtinput2=37 twtinput4=0 twtinput7=37", "twtinput7",
-                     true},
+        FollowedCase{"every student but the girls shown", "H1.1", table,
+                     "twtinput2=37 twtinput4=12 twtinput7=25", "twtinput7", true},
+        FollowedCase{"fewer boys than the table shows", "H1.1", table,
+                     "twtinput2=9 twtinput4=21 twtinput7=12", "twtinput7", false, "5"},
+        FollowedCase{"no boys and no girls", "H1.1", table, "twtinput2=0 twtinput4=0 twtinput7=0",
+                     "twtinput7", false, "5"},
         FollowedCase{"more boys than students", "H1.1", table, "twtinput2=120 twtinput4=22 twtinput7=98",
                      "twtinput7", false, "5"},
         FollowedCase{"half a boy", "H1.1", table, "twtinput2=12.5 twtinput4=22 twtinput7=9.5", "twtinput7",
@@ -101,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                      true},
         FollowedCase{"the twin's overflow", "F1.6", table, "twtinput2=80 twtinput4=22 twtinput7=58",
                      "twtinput7", false, "5"},
-        // The fraction of the history column, a count of the students, that are boys, a count of that column.
+        // The fraction of the history column, holding the 12 girls shown, that are boys, a count of that
+        // column.
         FollowedCase{"a slip in the column", "H1.1", table,
                      "twtinput1=5 twtinput5=20 twtinput8=1 twtinput9=4", "twtinput8", true},
         FollowedCase{"more boys than the column", "H1.1", table,
@@ -112,6 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "twtinput1=2.5 twtinput5=10 twtinput8=1 twtinput9=4", "twtinput8", false, "6/18"},
         FollowedCase{"an empty column", "H1.1", table, "twtinput1=0 twtinput5=0 twtinput8=0 twtinput9=1",
                      "twtinput8", false, "6/18"},
+        FollowedCase{"a column holding only the girls shown", "H1.1", table,
+                     "twtinput1=0 twtinput5=12 twtinput8=0 twtinput9=12", "twtinput8", true},
+        FollowedCase{"a column smaller than the girls shown", "H1.1", table,
+                     "twtinput1=1 twtinput5=11 twtinput8=1 twtinput9=11", "twtinput8", false, "6/18"},
         FollowedCase{"the twin's column", "F1.6", table, "twtinput1=25 twtinput5=20 twtinput8=5 twtinput9=4",
                      "twtinput8", false, "6/18"},
         // The probability of tails.

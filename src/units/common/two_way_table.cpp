@@ -24,18 +24,19 @@ void twoWayTable(Sheet& sheet, Draw& draw) {
                  {"Total", missing(5, history), boysGeography + girlsGeography, missing(6, boys + girls)}},
                 Table::Look::TwoWay);
 
-    // Each total is a count of the students, and the boys who prefer history a count of that column.
-    const Quantity ofStudents = Quantity::countWithin(boys + girls);
+    // A total holds the cell that the page shows in its row or column, and is at most the number of students.
+    const auto totalHolding = [&](int shown) { return Quantity::countBetween(shown, boys + girls); };
     sheet.part(firstSkill, "What is the difference between the number of boys and the number of girls?")
         .number("twtinput7", std::abs(boys - girls))
-        .followingThrough([=](const Earlier& earlier) {
+        .followingThrough([boysTotal = totalHolding(boysGeography),
+                           girlsTotal = totalHolding(girlsHistory)](const Earlier& earlier) {
             return earlier.own("twtinput7") ==
-                   (earlier.as(ofStudents, "twtinput2") - earlier.as(ofStudents, "twtinput4")).abs();
+                   (earlier.as(boysTotal, "twtinput2") - earlier.as(girlsTotal, "twtinput4")).abs();
         });
     sheet.part(firstSkill, "What fraction **of the students who prefer history** are boys?")
         .fraction("twtinput8", "twtinput9", {boysHistory, history})
-        .followingThroughFraction([=](const Earlier& earlier) {
-            const Number ownHistory = earlier.as(ofStudents, "twtinput5");
+        .followingThroughFraction([historyTotal = totalHolding(girlsHistory)](const Earlier& earlier) {
+            const Number ownHistory = earlier.as(historyTotal, "twtinput5");
             return Fraction{earlier.as(Quantity::countWithin(ownHistory), "twtinput1"), ownHistory};
         });
 }
