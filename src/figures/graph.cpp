@@ -31,7 +31,7 @@ Style gridStyle(const Axis& axis, double value) {
 }
 
 // A number may step aside for a curve, up to a reach that keeps it beside its own tick, and clear of the next
-// number; where that is not enough, the curve is cut round it.
+// number; where that is not enough, its axis's numbers stand elsewhere.
 double leewayOn(const Axis& axis, double pixels, double numberSize, double reach) {
     const double spacing = pixels * axis.numberEvery / (axis.to - axis.from);
     return std::clamp((spacing - numberSize) / 2, 0.0, reach);
@@ -133,7 +133,7 @@ void Graph::drawScales(Point origin, bool onTheGrid) {
     };
     const double widest = std::max(widthOf(across_.from), widthOf(across_.to));
     // A tick under a number stays within its width, and one beside a number level with its ink, so that a
-    // line through the tick itself is cut round the number rather than dodged.
+    // number never slides away from its own tick to dodge a line.
     const auto leewayFor = [&](double value, Point side) {
         if (side == towards::left) return Point(0, leewayOn(upwards_, size.y, digitHeight, digitHeight / 2));
         return Point(leewayOn(across_, size.x, widest, widthOf(value) / 2 - 2), 0);
@@ -151,9 +151,10 @@ void Graph::drawScales(Point origin, bool onTheGrid) {
         mark(at, {inside ? side * -tickLength : Point{}, side * tickLength}, {.width = 1.2});
         Label& text = label(at, scaleNumber(value), side, Ink::Muted);
         text.gap = tickLength + 3;
-        text.backed = onTheGrid;
         text.onScale = true;
         text.eitherSide = inside;
+        if (inside)
+            text.atEdge = side == towards::left ? Point(across_.from, at.y) : Point(at.x, upwards_.from);
         if (onTheGrid) text.leeway = leewayFor(value, side);
     };
     for (const double x : multiples(across_, across_.numberEvery)) number({x, origin.y}, x, towards::bottom);

@@ -20,7 +20,9 @@ void drawLabelled(Graph& graph, const StraightLine& line, Ink ink) {
     if (y == line.at(rightEdge)) {
         graph.label({rightEdge, y}, equation, towards::right, ink);
     } else {
-        graph.label({(y - line.intercept) / line.gradient, y}, equation, {0, y / topEdge}, ink);
+        // Further out, past the numbers, where those stand along the grid's edge.
+        graph.label({(y - line.intercept) / line.gradient, y}, equation, {0, y / topEdge}, ink).leeway = {0,
+                                                                                                          22};
     }
 }
 

@@ -1,6 +1,7 @@
 // A vector drawing in its own mathematical coordinates. The page makes room for whatever it holds.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,14 +54,15 @@ struct Label {
     Point direction = towards::centre;
     double gap = 6;  // pixels between the point and the label's nearest edge
     Ink ink = Ink::Line;
-    double wedge = 0;  // if not 0, the label also keeps inside an angle of so many degrees
-    // Knocked out of the grid behind it; a number on a scale is also knocked out of a plotted line, where it
-    // has no clear place.
-    bool backed = false;
-    bool upright = false;     // turned to read upwards
-    Point leeway = {};        // how far it may slide either way, in pixels, to get clear of a line
-    bool eitherSide = false;  // may stand on the far side of its point instead, to get clear of a line
-    bool onScale = false;     // a number of an axis, which the description sums up as the axis's range
+    double wedge = 0;      // if not 0, the label also keeps inside an angle of so many degrees
+    bool upright = false;  // turned to read upwards
+    Point leeway = {};     // how far it may slide either way, in pixels, to get clear of a line
+    // A number of an axis, which the description sums up as the axis's range. An axis's numbers stand on one
+    // side of it together, and where a line passes one of them, they all stand elsewhere: on the far side of
+    // their ticks if they may, or else along the grid's edge, at the points given.
+    bool onScale = false;
+    bool eitherSide = false;
+    std::optional<Point> atEdge = {};
 };
 
 class Figure {

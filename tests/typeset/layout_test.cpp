@@ -3,6 +3,8 @@
 #include <QPainterPathStroker>
 
 #include "app/application.h"
+#include "figures/graph.h"
+#include "figures/straight_lines.h"
 #include "inspect/audit.h"
 #include "inspect/contents.h"
 #include "ui/typeset/audit.h"
@@ -46,68 +48,174 @@ TEST(Audit, FindsTheFaultsOfABadPage) {
 struct Crossing {
     const char* label;
     bool onScale;
-    bool backed;
     bool dotted;  // a point plotted on the label, rather than a line through it
     const char* fault;
 };
 
-// A knocked-out number on a scale reads whole over a line, but nothing may hide a point, and no other label
-// has a line through it.
+// No line or point may run through a label. A number of an axis with nowhere clear to stand is left out, and
+// said to be.
 TEST(Audit, FindsALineOrPointOnALabel) {
     startOffScreen();
-    for (const Crossing& crossing : {Crossing{"12", true, true, false, ""},
-                                     {"12", true, false, false, "a line runs through \"12\""},
-                                     {"stopped", false, true, false, "a line runs through \"stopped\""},
-                                     {"12", true, true, true, "a point or tick lies on \"12\""},
-                                     {"P", false, false, true, "a point or tick lies on \"P\""}}) {
+    for (const Crossing& crossing : {Crossing{"12", true, false, "\"12\" has no clear place by its axis"},
+                                     {"stopped", false, false, "a line runs through \"stopped\""},
+                                     {"12", true, true, "\"12\" has no clear place by its axis"},
+                                     {"P", false, true, "a point or tick lies on \"P\""}}) {
         Figure figure("A label with something on it");
         figure.fit(200, 200).line({0, 0}, {4, 0}, style::curve);
         if (crossing.dotted)
             figure.dot({2, 1}, 3);
         else
             figure.line({2, -1}, {2, 3}, style::curve);
-        Label& label = figure.label({2, 1}, crossing.label);
-        label.onScale = crossing.onScale;
-        label.backed = crossing.backed;
+        figure.label({2, 1}, crossing.label).onScale = crossing.onScale;
         Sheet sheet(1);
         sheet.figure(figure);
 
-        const QStringList faults = typeset::auditQuestion(sheet);
-        if (*crossing.fault == 0)
-            EXPECT_THAT(faults, testing::IsEmpty()) << crossing.label;
-        else
-            EXPECT_THAT(faults, testing::Contains(crossing.fault)) << crossing.label;
+        EXPECT_THAT(typeset::auditQuestion(sheet), testing::Contains(crossing.fault)) << crossing.label;
     }
 }
 
-// A number with no clear place stays where it is, and the line is cut round it; a line that passes clear of
-// the number stays whole.
-TEST(Figures, CutALineRoundANumberThatCannotStepAside) {
-    startOffScreen();
-    Figure figure("A line through a number, and one beside it");
-    figure.pixelsPerUnit(40).line({0, 0}, {4, 0}, style::curve).line({0, 2}, {4, 2}, style::curve);
-    Label& number = figure.label({2, 0}, "12");
-    number.onScale = true;
-    number.backed = true;
-    const Sheet sheet(1);
-    const typeset::Drawing drawing = typeset::layOutFigure({&sheet, Qt::black}, figure);
+typeset::Shape strokeOf(const QPainterPath& path) {
+    return {path, typeset::strokePen(Qt::black, 2)};
+}
 
-    ASSERT_EQ(drawing.glyphs.size(), 1U);
-    const QRectF ink = drawing.glyphs[0].inkBounds();
-    int cut = 0;
-    int whole = 0;
-    QRectF lines;
-    for (const typeset::Shape& shape : drawing.shapes) {
-        const QPainterPath painted = shape.pen.style() == Qt::NoPen
-                                         ? shape.path
-                                         : QPainterPathStroker(shape.pen).createStroke(shape.path);
-        EXPECT_FALSE(painted.intersects(ink));
-        (shape.pen.style() == Qt::NoPen ? cut : whole) += 1;
-        lines |= painted.boundingRect();
+// A line is whole where every point along it is inked, by its own stroke or by another shape.
+TEST(Audit, FindsABrokenLine) {
+    QPainterPath line;
+    line.moveTo(0, 0);
+    line.lineTo(100, 0);
+    QPainterPath firstPiece;
+    firstPiece.moveTo(0, 0);
+    firstPiece.lineTo(48, 0);
+    QPainterPath secondPiece;
+    secondPiece.moveTo(52, 0);
+    secondPiece.lineTo(100, 0);
+    QPainterPath hole;
+    hole.addRect(40, -10, 20, 20);
+    const QPainterPath knockedOut = QPainterPathStroker(typeset::strokePen(Qt::black, 2)).createStroke(line);
+    QPainterPath square;
+    square.addRect(0, -50, 100, 50);
+
+    struct Case {
+        const char* what;
+        std::vector<typeset::Shape> shapes;
+        bool broken;
+    };
+    for (const Case& drawn : {
+             Case{"one stroke", {strokeOf(line)}, false},
+             Case{"two pieces with a gap", {strokeOf(firstPiece), strokeOf(secondPiece)}, true},
+             Case{"a gap that another line's stroke covers",
+                  {strokeOf(firstPiece), strokeOf(secondPiece), strokeOf(line)},
+                  false},
+             Case{"its outline with a label's room cut out",
+                  {{knockedOut.subtracted(hole), Qt::NoPen, Qt::black}},
+                  true},
+             Case{"the edge of a shaded square",
+                  {{square, typeset::strokePen(Qt::black, 2), Qt::gray}},
+                  false},
+         }) {
+        const QStringList faults = typeset::breaksIn({QPolygonF({{0, 0}, {100, 0}})}, drawn.shapes);
+        EXPECT_EQ(faults.size(), drawn.broken ? 1 : 0) << drawn.what;
     }
-    EXPECT_EQ(cut, 1);
-    EXPECT_EQ(whole, 1);
-    EXPECT_NEAR(ink.center().x(), lines.center().x(), 0.5);
+}
+
+TEST(Audit, FindsAnAxisWhoseNumbersChangeSides) {
+    const auto number = [](const char* text, QPointF tick, bool across, QPointF centre) {
+        return typeset::ScaleNumber{text, tick, across, QRectF(centre - QPointF(5, 5), QSizeF(10, 10))};
+    };
+    // Upwards numbers left of the axis at x = 0, and across numbers under the axis at y = 0.
+    const std::vector<typeset::ScaleNumber> oneSide{
+        number("1", {0, -20}, false, {-12, -20}), number("2", {0, -40}, false, {-12, -40}),
+        number("1", {20, 0}, true, {20, 12}), number("2", {40, 0}, true, {40, 12})};
+    EXPECT_THAT(typeset::sidesChanged(oneSide), testing::IsEmpty());
+
+    std::vector<typeset::ScaleNumber> changing = oneSide;
+    changing[1].ink.moveCenter({12, -40});
+    EXPECT_THAT(typeset::sidesChanged(changing),
+                testing::ElementsAre("the numbers \"1\" and \"2\" stand on opposite sides of their axis"));
+    // Along the grid's edge, far off, but still on the same side.
+    std::vector<typeset::ScaleNumber> atEdge = oneSide;
+    atEdge[2].ink.moveCenter({20, 90});
+    atEdge[3].ink.moveCenter({40, 90});
+    EXPECT_THAT(typeset::sidesChanged(atEdge), testing::IsEmpty());
+}
+
+struct Crowded {
+    const char* what;
+    std::function<Graph()> figure;
+    std::vector<std::string> numbers;  // that must all be shown
+};
+
+std::vector<std::string> numbersFrom(int from, int to) {
+    std::vector<std::string> numbers;
+    for (int number = from; number <= to; ++number) {
+        if (number != 0)
+            numbers.push_back(number < 0 ? "\u2212" + std::to_string(-number) : std::to_string(number));
+    }
+    return numbers;
+}
+
+// Graphs whose lines pass where their numbers would stand. No line is cut or broken, each axis's numbers
+// stand on one side of it, and each number is shown on both axes.
+TEST(Figures, MoveNumbersOffTheLinesAndNeverCutALine) {
+    startOffScreen();
+    const auto plane = [] { return Graph::plane("A grid", {-3, 3}, {-3, 3}, {150, 150}); };
+    const std::vector<Crowded> graphs{
+        {"a line along y = 1, through the place of its number on both sides",
+         [&] {
+             return plane().lineThrough({0, 1}, {1, 1});
+         },
+         numbersFrom(-3, 3)},
+        {"a short line over the place of 2 left of the axis only",
+         [&] {
+             Graph graph = plane();
+             graph.line({-0.9, 1.7}, {-0.1, 2.3}, style::curve);
+             return graph;
+         },
+         numbersFrom(-3, 3)},
+        {"two lines that cross on the x-axis at 1, as a question asks to read",
+         [&] {
+             return plane().lineThrough({1, 0}, {2, 2}).lineThrough({1, 0}, {0, 2});
+         },
+         numbersFrom(-3, 3)},
+        {"a shaded rectangle with its edges along four numbered lines",
+         [] {
+             return shadedRegion("A rectangle", {{-1, -2}, {3, -2}, {3, 1}, {-1, 1}}, -6, 6, 300);
+         },
+         numbersFrom(-6, 6)},
+        {"a grid of small squares, with numbers as wide as a square",
+         [] {
+             return Graph::plane("A grid", {-7, 7}, {-7, 7}, {350, 350});
+         },
+         numbersFrom(-7, 7)},
+    };
+    for (const Crowded& crowded : graphs) {
+        Sheet sheet(1);
+        sheet.figure(crowded.figure());
+        EXPECT_THAT(typeset::auditQuestion(sheet), testing::IsEmpty()) << crowded.what;
+
+        const typeset::Drawing drawing = typeset::layOutFigure({&sheet, Qt::black}, crowded.figure());
+        std::vector<std::string> shown;
+        for (const typeset::Glyphs& run : drawing.glyphs) shown.push_back(run.text.toStdString());
+        for (const std::string& number : crowded.numbers)
+            EXPECT_EQ(std::ranges::count(shown, number), 2) << crowded.what << ": " << number;
+    }
+}
+
+// The x and y numbers of −1 stand apart at the origin, rather than as one cluster of two minus signs.
+TEST(Figures, KeepTheNumbersOfTwoAxesApartAtTheOrigin) {
+    startOffScreen();
+    const Sheet sheet(1);
+    const typeset::Drawing drawing =
+        typeset::layOutFigure({&sheet, Qt::black}, Graph::plane("A grid", {-7, 7}, {-7, 7}, {350, 350}));
+    std::vector<QRectF> minusOnes;
+    for (const typeset::Glyphs& run : drawing.glyphs) {
+        if (run.text == "\u22121") minusOnes.push_back(run.inkBounds());
+    }
+    ASSERT_EQ(minusOnes.size(), 2U);
+    const QRectF between = minusOnes[0].united(minusOnes[1]);
+    const qreal apartAcross = between.width() - minusOnes[0].width() - minusOnes[1].width();
+    const qreal apartUp = between.height() - minusOnes[0].height() - minusOnes[1].height();
+    EXPECT_GE(std::max(apartAcross, apartUp), 6);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ Figure fourUpToSeven() {
 
 Figure testedRegion() {
     return shadedRegion("A shaded triangle with corners (−1, 1), (5, 1) and (1, 5), and a cross at (2, 2)",
-                        {{-1, 1}, {5, 1}, {1, 5}}, -3, 7, 270)
+                        {{-1, 1}, {5, 1}, {1, 5}}, -3, 7, 260)
         .cross({2, 2}, Ink::Line);
 }
 
@@ -46,9 +46,9 @@ Figure gradientAndIntercept() {
     Graph graph = Graph::plane("A line through (0, 4) that goes down 2 for every 1 across", {-2, 4}, {-1, 6},
                                {192, 224});
     graph.lineThrough({0, 4}, {2, 0}).polyline({{0, 4}, {1, 4}, {1, 2}}, guide).dot({0, 4}, 4);
-    // Inside the step, clear of the line and of the numbers that it pushes to the right of the axis.
-    graph.label({0.6, 4}, 1, towards::bottom).backed = true;
-    graph.label({1, 3}, "down 2", towards::right).backed = true;
+    // Inside the step, clear of the line.
+    graph.label({0.6, 4}, 1, towards::bottom);
+    graph.label({1, 3}, "down 2", towards::right);
     return graph;
 }
 

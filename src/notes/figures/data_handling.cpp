@@ -41,7 +41,7 @@ Figure revisionScatter() {
         graph.dot(point, 3.5);
     graph.line({0.5, 22.5}, {9.5, 67.5}, style::curve);
     readOff(graph, {6, 50});
-    graph.label({8, 18}, "outlier", towards::top).backed = true;
+    graph.label({8, 18}, "outlier", towards::top);
     return graph;
 }
 

@@ -25,11 +25,11 @@ Figure gradientTriangle() {
         .dot(p, 4)
         .dot(q, 4)
         .dot(midpoint(p, q), 4);
-    graph.label(p, "$P$", towards::left).backed = true;
-    graph.label(q, "$Q$", towards::left).backed = true;
-    graph.label(midpoint(p, q), "$(2, 3)$", towards::topLeft).backed = true;
-    graph.label({2, p.y}, "2 across", towards::bottom, Ink::Red).backed = true;
-    graph.label({q.x, 3}, "10 up", towards::right, Ink::Red).backed = true;
+    graph.label(p, "$P$", towards::left);
+    graph.label(q, "$Q$", towards::left);
+    graph.label(midpoint(p, q), "$(2, 3)$", towards::topLeft);
+    graph.label({2, p.y}, "2 across", towards::bottom, Ink::Red);
+    graph.label({q.x, 3}, "10 up", towards::right, Ink::Red);
     return graph;
 }
 
@@ -38,9 +38,9 @@ Figure cycleRide() {
         Graph::chart("A ride of 30 km out in 3 hours, stopped for 1 hour, and 2 hours back",
                      {0, 6, 1, 1, "Time (hours)"}, {0, 40, 10, 10, "Distance from home (km)"}, {276, 188});
     graph.polyline({{0, 0}, {3, 30}, {4, 30}, {6, 0}}, style::curve);
-    graph.label({1.5, 15}, "out", towards::topLeft).backed = true;
-    graph.label({3.5, 30}, "stopped", towards::top).backed = true;
-    graph.label({5, 15}, "back", towards::topRight).backed = true;
+    graph.label({1.5, 15}, "out", towards::topLeft);
+    graph.label({3.5, 30}, "stopped", towards::top);
+    graph.label({5, 15}, "back", towards::topRight);
     return graph;
 }
 

@@ -2,7 +2,9 @@
 
 #include <QFontMetricsF>
 #include <QLineF>
+#include <QPainterPathStroker>
 #include <algorithm>
+#include <map>
 
 #include "ui/theme.h"
 #include "ui/typeset/layout.h"
@@ -103,15 +105,147 @@ bool isStruck(const QRectF& area, const std::vector<QPolygonF>& lines) {
     });
 }
 
-QStringList strikesOn(const Drawing& label, bool linesPassBehind, const Strokes& strokes) {
+QStringList strikesOn(const Drawing& label, const Strokes& strokes) {
     QStringList faults;
     for (const Glyphs& run : label.glyphs) {
         const QRectF ink = run.inkBounds();
         if (ink.isEmpty()) continue;
         if (isStruck(ink, strokes.marks))
             faults << QString("a point or tick lies on \"%1\"").arg(run.text);
-        else if (!linesPassBehind && isStruck(ink, strokes.lines))
+        else if (isStruck(ink, strokes.lines))
             faults << QString("a line runs through \"%1\"").arg(run.text);
+    }
+    return faults;
+}
+
+namespace {
+
+qreal squaredDistanceTo(QPointF point, QPointF from, QPointF to) {
+    const QPointF along = to - from;
+    const qreal squared = QPointF::dotProduct(along, along);
+    const qreal at =
+        squared == 0 ? 0 : std::clamp(QPointF::dotProduct(point - from, along) / squared, 0.0, 1.0);
+    const QPointF off = point - (from + along * at);
+    return QPointF::dotProduct(off, off);
+}
+
+// What a shape inks: a round-ended stroke is all within half its width of its path, which is quick to test
+// along a long curve; anything else is its outline.
+struct Inked {
+    explicit Inked(QPainterPath area) : bounds(area.boundingRect()), area(std::move(area)) {}
+    Inked(const QPainterPath& path, const QPen& pen)
+        : bounds(path.boundingRect().adjusted(-pen.widthF(), -pen.widthF(), pen.widthF(), pen.widthF())),
+          lines(path.toSubpathPolygons()),
+          reach(pen.widthF() / 2) {}
+
+    bool contains(QPointF point) const {
+        if (!bounds.contains(point)) return false;
+        if (lines.empty()) return area.contains(point);
+        const auto near = [&](const QPolygonF& line, int index) {
+            return squaredDistanceTo(point, line[std::max(index - 1, 0)], line[index]) <= reach * reach;
+        };
+        // Points along a line meet a curve's pieces in turn.
+        for (const int index : {lastPiece, lastPiece + 1}) {
+            if (lastLine < lines.size() && index < lines[lastLine].size() && near(lines[lastLine], index)) {
+                lastPiece = index;
+                return true;
+            }
+        }
+        for (qsizetype line = 0; line < lines.size(); ++line) {
+            for (int index = 0; index < lines[line].size(); ++index) {
+                if (!near(lines[line], index)) continue;
+                lastLine = line;
+                lastPiece = index;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    QRectF bounds;
+    QPainterPath area;
+    QList<QPolygonF> lines;
+    qreal reach = 0;
+    mutable qsizetype lastLine = 0;
+    mutable int lastPiece = 0;
+};
+
+}  // namespace
+
+QStringList breaksIn(const std::vector<QPolygonF>& lines, const std::vector<Shape>& shapes) {
+    std::vector<Inked> inks;
+    for (const Shape& shape : shapes) {
+        // Apart, as a fill and the stroke round its edge would cancel where they overlap.
+        if (shape.brush.style() != Qt::NoBrush) inks.emplace_back(shape.path);
+        const QPen& pen = shape.pen;
+        if (pen.style() == Qt::SolidLine && pen.capStyle() == Qt::RoundCap &&
+            pen.joinStyle() == Qt::RoundJoin)
+            inks.emplace_back(shape.path, pen);
+        else if (pen.style() != Qt::NoPen)
+            inks.emplace_back(QPainterPathStroker(pen).createStroke(shape.path));
+    }
+    // Along a line, the shape that inked the last point most often inks the next.
+    std::size_t last = 0;
+    const auto isInked = [&](QPointF point) {
+        if (last < inks.size() && inks[last].contains(point)) return true;
+        const auto found =
+            std::ranges::find_if(inks, [point](const Inked& ink) { return ink.contains(point); });
+        last = static_cast<std::size_t>(found - inks.begin());
+        return found != inks.end();
+    };
+    // Close enough together that no gap wide enough to see slips between them, and clear of the very ends,
+    // where a line may meet the point of an arrowhead.
+    constexpr qreal step = 1.5;
+    QStringList faults;
+    for (const QPolygonF& line : lines) {
+        qreal length = 0;
+        for (int index = 1; index < line.size(); ++index)
+            length += QLineF(line[index - 1], line[index]).length();
+        qreal travelled = 0;
+        for (int index = 1; index < line.size(); ++index) {
+            const QLineF segment(line[index - 1], line[index]);
+            const qreal from = travelled;
+            travelled += segment.length();
+            if (segment.length() == 0) continue;
+            for (qreal at = std::ceil(from / step) * step; at < travelled; at += step) {
+                if (at < step || at > length - step) continue;
+                const QPointF point = segment.pointAt((at - from) / segment.length());
+                if (isInked(point)) continue;
+                faults << QString("a line from (%1, %2) to (%3, %4) is broken at (%5, %6)")
+                              .arg(line.first().x(), 0, 'f', 0)
+                              .arg(line.first().y(), 0, 'f', 0)
+                              .arg(line.last().x(), 0, 'f', 0)
+                              .arg(line.last().y(), 0, 'f', 0)
+                              .arg(point.x(), 0, 'f', 0)
+                              .arg(point.y(), 0, 'f', 0);
+                index = static_cast<int>(line.size());
+                break;
+            }
+        }
+    }
+    return faults;
+}
+
+QStringList sidesChanged(const std::vector<ScaleNumber>& numbers) {
+    // An axis is known by the line that its ticks stand on.
+    std::map<std::pair<bool, qint64>, std::vector<const ScaleNumber*>> axes;
+    for (const ScaleNumber& number : numbers) {
+        const qreal line = number.across ? number.tick.y() : number.tick.x();
+        axes[{number.across, qRound64(line * 4)}].push_back(&number);
+    }
+    QStringList faults;
+    for (const auto& [axis, onIt] : axes) {
+        const auto sideOf = [across = axis.first](const ScaleNumber* number) {
+            const qreal off = across ? number->ink.center().y() - number->tick.y()
+                                     : number->ink.center().x() - number->tick.x();
+            return off > 0;
+        };
+        const auto other = std::ranges::find_if(
+            onIt, [&](const ScaleNumber* number) { return sideOf(number) != sideOf(onIt.front()); });
+        if (other != onIt.end()) {
+            faults << QString("the numbers \"%1\" and \"%2\" stand on opposite sides of their axis")
+                          .arg(onIt.front()->text, (*other)->text);
+        }
     }
     return faults;
 }

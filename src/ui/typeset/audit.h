@@ -22,8 +22,21 @@ struct Strokes {
 };
 
 bool isStruck(const QRectF& area, const std::vector<QPolygonF>& lines);
-// What runs through a label. A number on a scale that is knocked out of the lines behind it reads whole over
-// a line, but it would still hide a point; any other label stands clear of both.
-QStringList strikesOn(const Drawing& label, bool linesPassBehind, const Strokes& strokes);
+// What runs through a label: no line or point may, as it would hide a piece of the label or the point.
+QStringList strikesOn(const Drawing& label, const Strokes& strokes);
+
+// Where a line is not painted whole: some point along it lies in the ink of no shape. A gap in a line reads
+// as something else, such as a strict inequality's boundary or a dashed line, so no line is ever cut.
+QStringList breaksIn(const std::vector<QPolygonF>& lines, const std::vector<Shape>& shapes);
+
+// A number on an axis, by its tick.
+struct ScaleNumber {
+    QString text;
+    QPointF tick;
+    bool across;  // on an axis that runs across, rather than upwards
+    QRectF ink;
+};
+// Each axis's numbers stand on one side of it, so that a student reads them all the same way.
+QStringList sidesChanged(const std::vector<ScaleNumber>& numbers);
 
 }  // namespace tickmark::typeset

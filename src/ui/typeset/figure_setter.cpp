@@ -1,5 +1,6 @@
-#include <QPainterPathStroker>
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <optional>
 
 #include "ui/theme.h"
@@ -15,10 +16,6 @@ constexpr qreal labelSize = 14;
 // clear of the ink itself.
 constexpr qreal roomyClearance = 3;
 constexpr qreal tightClearance = 2;
-// Between a knocked-out label's ink and the ends of the lines cut round it.
-constexpr qreal knockOutMargin = 2;
-// A plotted line stops further off, so that a minus sign in line with it does not read as a piece of it.
-constexpr qreal lineCutMargin = 5;
 
 QColor colourOf(Ink ink, const Context& context) {
     switch (ink) {
@@ -109,47 +106,32 @@ QRectF grown(const QRectF& area, qreal by) {
     return area.adjusted(-by, -by, by, by);
 }
 
-// What a figure's labels keep clear of, and where they are knocked out of what passes behind them.
-struct Surroundings {
-    Strokes strokes;
-    std::vector<QRectF> taken;      // the ink of the labels already placed
-    std::vector<QRectF> gridHoles;  // round every backed label
-    std::vector<QRectF>
-        lineHoles;  // round each number that found no clear place, where its lines are cut too
+// A label's ink already placed, and the axis that it numbers, if any.
+struct Taken {
+    QRectF ink;
+    int axis = -1;
 };
 
-// Its own place if that is clear, else the nearest clear one along its leeway, and then the same on the far
-// side of its point if it may stand there. Clear of the lines and marks, and of the labels already placed.
-// The box's size and middle place the label; the ink, within it, is what keeps clear.
-std::optional<QPointF> clearOrigin(const Label& label, QPointF anchor, const QRectF& box, QPointF middle,
-                                   const QRectF& ink, const Surroundings& around, qreal clearance) {
-    const auto isClear = [&](const QRectF& room) {
-        const auto meets = [&room](const QRectF& other) { return grown(other, 2).intersects(room); };
-        return !isStruck(grown(room, clearance), around.strokes.lines) &&
-               !isStruck(grown(room, 1), around.strokes.marks) && std::ranges::none_of(around.taken, meets);
-    };
-    std::vector<Point> sides{label.direction};
-    if (label.eitherSide) sides.push_back(label.direction * -1);
-    for (const Point side : sides) {
-        Label placed = label;
-        placed.direction = side;
-        const QPointF origin = anchor + offsetOf(placed, box.size()) - middle;
-        const Point along = label.leeway.length() > 0 ? label.leeway.unit() : Point{};
-        for (int pixels = 0; pixels <= label.leeway.length(); ++pixels) {
-            for (const int way : {-1, 1}) {
-                const QPointF slid = origin + onPage(along * (way * pixels));
-                if (isClear(ink.translated(slid))) return slid;
-            }
-        }
-    }
-    return std::nullopt;
-}
+// What a figure's labels keep clear of. Nothing is ever cut out of a line: a label steps aside instead, as a
+// gap in a line reads as something else, such as a strict inequality's boundary.
+struct Surroundings {
+    Strokes strokes;
+    std::vector<Taken> taken;
+    std::vector<ScaleNumber> numbers;  // for the audit
+};
 
-// Gives back the room that the label takes.
-QRectF drawLabel(const Label& label, QPointF anchor, const Context& context, Surroundings& around,
-                 Drawing& result) {
+// A label set in type, before it is placed. The box's size and middle place it; the ink, within it, is what
+// keeps clear.
+struct Typeset {
+    Drawing text;
+    QRectF box;
+    QRectF ink;
+    QPointF middle;
+};
+
+Typeset typeset(const Label& label, const Context& context) {
     const bool isMaths = label.text.source.find('$') != std::string::npos;
-    const qreal size = label.backed && label.ink == Ink::Muted ? 13 : isMaths ? labelSize + 1 : labelSize;
+    const qreal size = label.onScale && label.ink == Ink::Muted ? 13 : isMaths ? labelSize + 1 : labelSize;
     Drawing text = setText(label.text, context.inColour(colourOf(label.ink, context)).atSize(size), unlimited,
                            Align::Centre);
     if (label.upright) text.turnUpright();
@@ -160,45 +142,137 @@ QRectF drawLabel(const Label& label, QPointF anchor, const Context& context, Sur
     if (ink.isEmpty()) ink = box;
     // A number stands level with its tick by its digits, which sit high in the box.
     const QPointF middle = label.onScale ? ink.center() : box.center();
-    std::optional<QPointF> clear = clearOrigin(label, anchor, box, middle, ink, around, roomyClearance);
-    if (!clear) clear = clearOrigin(label, anchor, box, middle, ink, around, tightClearance);
-    const QPointF origin = clear.value_or(anchor + offsetOf(label, box.size()) - middle);
-    around.taken.push_back(ink.translated(origin));
-    const bool linesPassBehind = label.backed && label.onScale;
-    if (label.backed) around.gridHoles.push_back(grown(ink.translated(origin), knockOutMargin));
-    if (linesPassBehind && !clear) around.lineHoles.push_back(grown(ink.translated(origin), lineCutMargin));
+    return {std::move(text), box, ink, middle};
+}
 
-    const QRectF room = text.bounds().translated(origin);
-    text.move(origin);
-    if (context.page->audited) result.faults += strikesOn(text, linesPassBehind, around.strokes);
-    result.place(std::move(text), {});
+// Its own place if that is clear, else the nearest clear one along its leeway. Clear of the lines and marks,
+// and of the labels already placed; a number keeps further from the numbers of another axis, so that two
+// numbers by the origin do not read as one.
+std::optional<QPointF> clearOrigin(const Label& label, QPointF anchor, const Typeset& set,
+                                   const std::vector<Taken>& taken, const Strokes& strokes, qreal clearance,
+                                   int axis) {
+    constexpr qreal apart = 2;
+    constexpr qreal otherAxisApart = 6;
+    const auto isClear = [&](const QRectF& room) {
+        const auto meets = [&](const Taken& other) {
+            const bool otherAxis = axis >= 0 && other.axis >= 0 && other.axis != axis;
+            return grown(other.ink, otherAxis ? otherAxisApart : apart).intersects(room);
+        };
+        return !isStruck(grown(room, clearance), strokes.lines) && !isStruck(grown(room, 1), strokes.marks) &&
+               std::ranges::none_of(taken, meets);
+    };
+    const QPointF origin = anchor + offsetOf(label, set.box.size()) - set.middle;
+    const Point along = label.leeway.length() > 0 ? label.leeway.unit() : Point{};
+    for (int pixels = 0; pixels <= label.leeway.length(); ++pixels) {
+        for (const int way : {-1, 1}) {
+            const QPointF slid = origin + onPage(along * (way * pixels));
+            if (isClear(set.ink.translated(slid))) return slid;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QPointF> clearestOrigin(const Label& label, QPointF anchor, const Typeset& set,
+                                      const std::vector<Taken>& taken, const Strokes& strokes, int axis) {
+    std::optional<QPointF> clear = clearOrigin(label, anchor, set, taken, strokes, roomyClearance, axis);
+    if (!clear) clear = clearOrigin(label, anchor, set, taken, strokes, tightClearance, axis);
+    return clear;
+}
+
+// Puts the label in the drawing at an origin, and gives back the room that it takes.
+QRectF place(Typeset set, QPointF origin, int axis, const Context& context, Surroundings& around,
+             Drawing& result) {
+    around.taken.push_back({set.ink.translated(origin), axis});
+    const QRectF room = set.text.bounds().translated(origin);
+    set.text.move(origin);
+    if (context.page->audited) result.faults += strikesOn(set.text, around.strokes);
+    result.place(std::move(set.text), {});
     return room;
 }
 
-// Cuts the lines where the holes are, so that a label there reads whole; fills stay as they are. Each line is
-// cut only by the holes near it, as cutting by all of them at once is slow on a large grid.
-void knockOut(std::vector<Shape>& shapes, const std::vector<QRectF>& holes) {
-    if (holes.empty()) return;
-    std::vector<Shape> cut;
-    for (Shape& shape : shapes) {
-        const qreal reach = shape.pen.widthF();
-        const QRectF inked = shape.path.boundingRect().adjusted(-reach, -reach, reach, reach);
-        QPainterPath near;
-        near.setFillRule(Qt::WindingFill);
-        for (const QRectF& hole : holes) {
-            if (hole.intersects(inked)) near.addRoundedRect(hole, 3, 3);
+QRectF drawLabel(const Label& label, QPointF anchor, const Context& context, Surroundings& around,
+                 Drawing& result) {
+    Typeset set = typeset(label, context);
+    const std::optional<QPointF> clear = clearestOrigin(label, anchor, set, around.taken, around.strokes, -1);
+    const QPointF origin = clear.value_or(anchor + offsetOf(label, set.box.size()) - set.middle);
+    return place(std::move(set), origin, -1, context, around, result);
+}
+
+// Where all the numbers of one axis may stand: beside their ticks, on the far side of them, or along the
+// grid's edge. One axis's numbers all stand the same way, so that a student reads them alike.
+struct Stand {
+    bool farSide = false;
+    bool atEdge = false;
+};
+
+// Places the numbers of one axis where every one of them is clear of the lines, each by its own tick: beside
+// their ticks if it can, else all on the far side, else all along the grid's edge, where no plotted line
+// reaches. A number that has no clear place in any of these is left out, in the stand that leaves out fewest,
+// as a line is never cut round it. They keep out of the places of the labels still to come that cannot step
+// aside. Gives back the room that they take.
+QRectF drawNumbers(const std::vector<const Label*>& numbers, const std::function<QPointF(Point)>& locate,
+                   const std::vector<Taken>& reserved, int axis, const Context& context, Surroundings& around,
+                   Drawing& result) {
+    std::vector<Typeset> sets;
+    for (const Label* number : numbers) sets.push_back(typeset(*number, context));
+    const auto standing = [&](const Label& number, Stand stand) {
+        Label placed = number;
+        if (stand.farSide) placed.direction = number.direction * -1;
+        return placed;
+    };
+    const auto anchorOf = [&](const Label& number, Stand stand) {
+        return locate(stand.atEdge ? *number.atEdge : number.at);
+    };
+
+    std::vector<Stand> stands{{}};
+    if (numbers.front()->eitherSide) stands.push_back({.farSide = true});
+    if (numbers.front()->atEdge) stands.push_back({.atEdge = true});
+    // A number slid this far off its tick is harder to read by it than one in its own place elsewhere.
+    constexpr qreal slightSlide = 3;
+    std::vector<std::optional<QPointF>> best;
+    std::pair<int, int> fewest{std::numeric_limits<int>::max(), 0};  // left out, then slid well aside
+    for (const Stand stand : stands) {
+        std::vector<Taken> taken = around.taken;
+        taken.insert(taken.end(), reserved.begin(), reserved.end());
+        std::vector<std::optional<QPointF>> origins;
+        std::pair<int, int> missed{0, 0};
+        for (std::size_t index = 0; index < numbers.size(); ++index) {
+            const Label placed = standing(*numbers[index], stand);
+            const QPointF anchor = anchorOf(placed, stand);
+            const std::optional<QPointF> origin =
+                clearestOrigin(placed, anchor, sets[index], taken, around.strokes, axis);
+            origins.push_back(origin);
+            if (!origin) {
+                ++missed.first;
+                continue;
+            }
+            const QPointF slid =
+                *origin - (anchor + offsetOf(placed, sets[index].box.size()) - sets[index].middle);
+            if (QLineF({}, slid).length() > slightSlide) ++missed.second;
+            taken.push_back({sets[index].ink.translated(*origin), axis});
         }
-        const QPainterPath outline = shape.pen.style() == Qt::NoPen || near.isEmpty()
-                                         ? QPainterPath()
-                                         : QPainterPathStroker(shape.pen).createStroke(shape.path);
-        if (outline.isEmpty() || !outline.intersects(near)) {
-            cut.push_back(std::move(shape));
+        if (missed < fewest) {
+            fewest = missed;
+            best = std::move(origins);
+        }
+        if (missed == std::pair(0, 0)) break;
+    }
+
+    QRectF room;
+    for (std::size_t index = 0; index < numbers.size(); ++index) {
+        const Label& number = *numbers[index];
+        if (!best[index]) {
+            if (context.page->audited)
+                result.faults << QString("\"%1\" has no clear place by its axis")
+                                     .arg(QString::fromStdString(number.text.source));
             continue;
         }
-        if (shape.brush.style() != Qt::NoBrush) cut.push_back({shape.path, Qt::NoPen, shape.brush});
-        cut.push_back({outline.subtracted(near), Qt::NoPen, shape.pen.brush()});
+        around.numbers.push_back({QString::fromStdString(number.text.source), locate(number.at),
+                                  std::abs(number.direction.y) >= std::abs(number.direction.x),
+                                  sets[index].ink.translated(*best[index])});
+        room |= place(std::move(sets[index]), *best[index], axis, context, around, result);
     }
-    shapes = std::move(cut);
+    return room;
 }
 
 // Drawn at a size of its own round one point.
@@ -221,6 +295,7 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
     Drawing result;
     QRectF extent;
     Surroundings around;
+    std::vector<QPolygonF> whole;
     for (const Path& path : figure.paths) {
         QPolygonF points;
         for (const Spot& spot : path.spots) points << locate(spot);
@@ -231,24 +306,69 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
         drawPath(path, points, context, isGrid ? grid : result);
 
         if (path.closed) points << points.first();
+        if (ink != Ink::None && !path.style.dashed) whole.push_back(points);
         // A shaded region may lie behind a label, but not a dot.
         if (isMark(path) && (ink != Ink::None || path.style.fill != Ink::None))
             around.strokes.marks.push_back(points);
         else if (ink != Ink::None && !isGrid)
             around.strokes.lines.push_back(points);
     }
+    // An axis's numbers are known by the line that their ticks stand on, and are placed together where the
+    // first of them is.
+    const auto axisOf = [](const Label& label) {
+        const bool across = std::abs(label.direction.y) >= std::abs(label.direction.x);
+        return std::pair(across, across ? label.at.y : label.at.x);
+    };
+    std::vector<std::pair<bool, double>> axes;
+    std::vector<std::vector<const Label*>> numbers;
+    for (const Label& label : figure.labels) {
+        if (!label.onScale || label.text.empty()) continue;
+        const auto found = std::ranges::find(axes, axisOf(label));
+        if (found == axes.end()) {
+            axes.push_back(axisOf(label));
+            numbers.push_back({&label});
+        } else {
+            numbers[found - axes.begin()].push_back(&label);
+        }
+    }
+    const auto locatePoint = [&locate](Point at) { return locate(Spot(at)); };
+    // Where each label that may not slide would stand, for the numbers placed before it to keep out of.
+    std::vector<std::vector<Taken>> fixedAfter(figure.labels.size() + 1);
+    for (auto index = numbers.empty() ? -1 : static_cast<std::ptrdiff_t>(figure.labels.size()) - 1;
+         index >= 0; --index) {
+        const Label& label = figure.labels[static_cast<std::size_t>(index)];
+        std::vector<Taken>& after = fixedAfter[static_cast<std::size_t>(index)];
+        after = fixedAfter[static_cast<std::size_t>(index) + 1];
+        if (label.onScale || label.text.empty() || label.leeway.length() > 0) continue;
+        const Typeset set = typeset(label, context);
+        const QPointF origin = locate(label.at) + offsetOf(label, set.box.size()) - set.middle;
+        after.push_back({set.ink.translated(origin)});
+    }
     Drawing labels;
     for (const Label& label : figure.labels) {
-        if (!label.text.empty()) extent |= drawLabel(label, locate(label.at), context, around, labels);
+        if (label.text.empty()) continue;
+        if (!label.onScale) {
+            extent |= drawLabel(label, locate(label.at), context, around, labels);
+            continue;
+        }
+        const auto axis = std::ranges::find(axes, axisOf(label)) - axes.begin();
+        // Only axes that cross inside the grid have numbers of both by the origin; those of a chart meet at
+        // its corner as on any textbook's page.
+        const int crossing = label.eitherSide ? static_cast<int>(axis) : -1;
+        if (numbers[axis].front() == &label)
+            extent |= drawNumbers(numbers[axis], locatePoint, fixedAfter[&label - figure.labels.data()],
+                                  crossing, context, around, labels);
     }
     if (!figure.caption.empty()) {
         const Label caption{.text = figure.caption, .direction = towards::bottom, .ink = Ink::Muted};
         extent |= drawLabel(caption, {extent.center().x(), extent.bottom()}, context, around, labels);
     }
-    knockOut(grid.shapes, around.gridHoles);
-    knockOut(result.shapes, around.lineHoles);
     result.shapes.insert(result.shapes.begin(), std::make_move_iterator(grid.shapes.begin()),
                          std::make_move_iterator(grid.shapes.end()));
+    if (context.page->audited) {
+        result.faults += breaksIn(whole, result.shapes);
+        result.faults += sidesChanged(around.numbers);
+    }
     result.place(std::move(labels), {});
 
     // Whole pixels keep a grid as sharp on the page as it is here.

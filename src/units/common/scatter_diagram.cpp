@@ -84,8 +84,8 @@ std::vector<Option> plotWithTrend(Graph& graph, Draw& draw, bool rising) {
     const auto [low, high] = std::minmax(start.y, end.y);
     graph.line({start.x, low}, {end.x, high}, {.line = Ink::Blue, .width = 2});
     graph.line({start.x, high}, {end.x, low}, {.line = Ink::Red, .width = 2});
-    graph.label({end.x, high}, "**Blue**", towards::right, Ink::Blue).backed = true;
-    graph.label({end.x, low}, "**Red**", towards::right, Ink::Red).backed = true;
+    graph.label({end.x, high}, "**Blue**", towards::right, Ink::Blue);
+    graph.label({end.x, low}, "**Red**", towards::right, Ink::Red);
     graph.describe(fmt::format("Two straight lines: Blue rises from {} to {}, and Red falls from {} to {}",
                                pointInWords({start.x, low}), pointInWords({end.x, high}),
                                pointInWords({start.x, high}), pointInWords({end.x, low})));

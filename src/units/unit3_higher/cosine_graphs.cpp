@@ -91,7 +91,7 @@ void cosineGraphs(Sheet& sheet, Draw& draw) {
     Graph original = graphOf({1, 1, 0, 0}, "$y = cos x$", {.width = 2.2});
     original.dot({180, -1}, 4.5, style::solid(Ink::Accent));
     const Markup point = "$m~(180, -1)$";
-    original.label({180, -1}, point, towards::bottom, Ink::Accent).backed = true;
+    original.label({180, -1}, point, towards::bottom, Ink::Accent);
     original.describe(fmt::format("The curve has a dot at the point {}", spokenText(point)));
     sheet.figure(original);
 }

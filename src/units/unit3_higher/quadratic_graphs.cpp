@@ -21,7 +21,7 @@ Graph graphOf(const Parabola& curve, Style style = style::curve) {
     const auto [turn, sign] = curve;
     return Graph::plane(fmt::format("A parabola with its {} point at {}", sign > 0 ? "lowest" : "highest",
                                     coordinatesInWords(turn)),
-                        {-4, 4, 2, 1}, {-5, 5, 2, 1}, {150, 200})
+                        {-4, 4, 2, 1}, {-5, 5, 2, 1}, {140, 200})
         .plot(
             [=](double x) {
                 return curve.sign * std::pow(x - curve.turningPoint.x, 2) + curve.turningPoint.y;
