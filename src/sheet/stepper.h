@@ -19,6 +19,8 @@ struct Stepper {
     int lastState;
     // Every state's picture must be the same size.
     std::function<Figure(int state)> picture;
+    // The button's name for a screen reader: what a press adds to, and where.
+    std::string description = {};
 };
 
 }  // namespace tickmark

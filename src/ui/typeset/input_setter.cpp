@@ -153,8 +153,9 @@ Drawing setStepper(const Part& part, const Stepper& stepper, const Context& cont
     const qreal pictureWidth = result.width;
     const qreal side = context.spacing.boxHeight - 4;
     Drawing button{side, context.axis() + side / 2, side / 2 - context.axis()};
-    button.controls.push_back(
-        {Control::Kind::StepButton, button.bounds(), context.subject + ": add one", stepper.name.c_str()});
+    const QString name = stepper.description.empty() ? context.subject + ": add one"
+                                                     : QString::fromStdString(stepper.description);
+    button.controls.push_back({Control::Kind::StepButton, button.bounds(), name, stepper.name.c_str()});
     result.place(std::move(button), {pictureWidth + 6, 0});
     result.append(setTick(part, context));
     result.reserve = result.width - pictureWidth;

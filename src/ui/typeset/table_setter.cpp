@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "ui/theme.h"
@@ -65,8 +66,7 @@ private:
         const bool isHeading = (row == 0 && headsColumns()) || (column == 0 && headsRows());
         QStringList headings{column > 0 ? spoken(table_.rows[row][0]) : QString("Row %1").arg(row + 1)};
         if (headings.front().contains('[')) headings.front() = QString("Row %1").arg(row + 1);
-        if (row > 0 && column < table_.rows[0].size() && isRuled())
-            headings << spoken(table_.rows[0][column]);
+        if (row > 0 && column < table_.rows[0].size() && isRuled()) headings << columnName(column);
 
         const Context context = context_.inCell(headings.join(", "));
         Drawing cell = setText(text, isHeading ? context.inBold().atSize(15) : context, unlimited,
@@ -74,9 +74,29 @@ private:
         // A given number is read with its row and column, as its boxes are.
         const bool isHeaded = isRuled() && !isHeading && row > 0 && column > 0;
         const QString words = spoken(text);
-        if (cell.controls.empty() && !words.isEmpty())
-            cell.describe(Control::Kind::Reading, isHeaded ? headings.join(", ") + ": " + words : words);
+        const QString heading = isHeaded ? headings.join(", ") + ": " : QString();
+        if (cell.controls.empty() && !words.isEmpty()) cell.describe(Control::Kind::Reading, heading + words);
+        // A picture in a cell, as a pictogram's key is, is read in its place among the cell's words.
+        if (cell.controls.size() == 1 && cell.controls.front().kind == Control::Kind::Picture) {
+            Control& picture = cell.controls.front();
+            picture.description = heading + withPictureSaid(text, picture.description);
+        }
         return cell;
+    }
+
+    // A heading that holds a picture, as a pictogram's key, is known by its first line.
+    QString columnName(std::size_t column) const {
+        const std::string& heading = table_.rows[0][column].source;
+        return spoken(heading.find("[@") == std::string::npos ? heading
+                                                              : heading.substr(0, heading.find('\n')));
+    }
+
+    static QString withPictureSaid(const Markup& text, const QString& picture) {
+        static const QRegularExpression embedded(R"(\[@\d+\])");
+        constexpr auto mark = "\u2063";  // survives the spoken form, and is said by nothing
+        QString words =
+            spoken(Markup(QString::fromStdString(text.source).replace(embedded, mark).toStdString()));
+        return words.contains(mark) ? words.replace(mark, picture).simplified() : picture;
     }
 
     // How far each column's contents reach to the left and the right of its centre.

@@ -28,9 +28,14 @@ void talliesAndPictograms(Sheet& sheet, Draw& draw) {
     const auto tallyOf = [](int count) { return tally(count, mostStrokes); };
     const auto pictogramOf = [](int count) { return pictogram(count, mostSymbols); };
 
-    const Stepper hamTally{"tally2.tallynext", ham, mostStrokes, tallyOf};
-    const Stepper pepperTally{"tally3.tallynext", pepper, mostStrokes, tallyOf};
-    const Stepper hamPictogram{"pictonext", symbolsFor(ham), mostSymbols, pictogramOf};
+    const std::array pizzas{"Cheese", "Ham", "Pepper"};
+    const auto addsTo = [&](int row, const char* what) {
+        return fmt::format("{}: add one to the {}", pizzas[row], what);
+    };
+    const Stepper hamTally{"tally2.tallynext", ham, mostStrokes, tallyOf, addsTo(1, "tally")};
+    const Stepper pepperTally{"tally3.tallynext", pepper, mostStrokes, tallyOf, addsTo(2, "tally")};
+    const Stepper hamPictogram{"pictonext", symbolsFor(ham), mostSymbols, pictogramOf,
+                               addsTo(1, "pictogram")};
     const Box pepperFrequency = box("freqinput3", pepper).wide(3);
     for (const Stepper& stepper : {hamTally, pepperTally, hamPictogram})
         sheet.placedPart(firstSkill, stepper);
@@ -43,9 +48,9 @@ void talliesAndPictograms(Sheet& sheet, Draw& draw) {
           fmt::format("Pictogram\nKey: {} = {} pizza", sheet.embed(pictogram(1, 1)),
                       Number(halvesPerSymbol, 2)),
           "Frequency"},
-         {1, "Cheese", sheet.embed(tallyOf(cheese)), sheet.embed(pictogramOf(symbolsFor(cheese))), cheese},
-         {2, "Ham", hamTally, hamPictogram, ham},
-         {3, "Pepper", pepperTally, sheet.embed(pictogramOf(symbolsFor(pepper))), pepperFrequency}});
+         {1, pizzas[0], sheet.embed(tallyOf(cheese)), sheet.embed(pictogramOf(symbolsFor(cheese))), cheese},
+         {2, pizzas[1], hamTally, hamPictogram, ham},
+         {3, pizzas[2], pepperTally, sheet.embed(pictogramOf(symbolsFor(pepper))), pepperFrequency}});
 
     sheet.part(secondSkill, "Which pizza is the mode? Give its **row number**.")
         .answer("Row {}", box("freqinput4", 3).wide(3));
