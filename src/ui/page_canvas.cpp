@@ -31,6 +31,7 @@ void PageCanvas::refresh() {
             readingsSince = 0;
             continue;
         }
+        if (control.kind == typeset::Control::Kind::Tick) continue;
         QVariantMap reading = describe(control);
         reading["order"] = inputOrder * inputsBefore - inputOrder / 2 + readingsSince++;
         readings_ << reading;
@@ -50,7 +51,8 @@ void PageCanvas::arrange(QQuickItem* parent) {
 }
 
 QVariantMap PageCanvas::describe(const typeset::Control& control) {
-    constexpr std::array kinds{"box", "option", "point", "stepButton", "animation", "picture", "reading"};
+    constexpr std::array kinds{"box",       "option",  "point",   "stepButton",
+                               "animation", "picture", "reading", "tick"};
     return {{"kind", kinds.at(static_cast<std::size_t>(control.kind))},
             {"name", control.name},
             {"bounds", control.bounds},
@@ -107,10 +109,19 @@ QVariantMap SheetCanvas::entries() const {
                             {"verdict", verdict ? typeset::verdictWords(part, *verdict, box) : QString()}};
         }
         for (const Option& option : part.offered()) {
-            entries[option.name.c_str()] =
-                QVariantMap{{"chosen", answers.isChosen(option.name)},
-                            {"revealed", reveals && part.isRightOption(option.name)},
-                            {"verdict", verdict ? typeset::verdictWords(*verdict) : QString()}};
+            const bool chosen = answers.isChosen(option.name);
+            entries[option.name.c_str()] = QVariantMap{
+                {"chosen", chosen},
+                {"revealed", reveals && part.isRightOption(option.name)},
+                {"verdict", verdict ? typeset::verdictWords(part, *verdict, option, chosen) : QString()}};
+        }
+        // What the button has built so far, so that each press is heard.
+        for (const Stepper& stepper : part.steppers()) {
+            const int state = stepper.stateAfter(answers.pressesOf(stepper.name));
+            const QString built = QString::fromStdString(stepper.picture(state).description) + ".";
+            const QString yours = " Yours is " + built.left(1).toLower() + built.mid(1);
+            entries[stepper.name.c_str()] =
+                QVariantMap{{"verdict", verdict ? typeset::verdictWords(*verdict, stepper) + yours : built}};
         }
     }
     return entries;

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <set>
@@ -121,6 +122,68 @@ void expectFilmsTold(const Tree& tree, const Sheet& sheet) {
     }
 }
 
+// The items that the Tab key reaches, from the first on round to it again.
+std::vector<QQuickItem*> tabOrder(QQuickWindow& window) {
+    std::vector<QQuickItem*> order;
+    QQuickItem* const first = window.contentItem()->nextItemInFocusChain();
+    for (QQuickItem* item = first; item && order.size() < 1000; item = item->nextItemInFocusChain()) {
+        if (!order.empty() && item == first) break;
+        order.push_back(item);
+    }
+    return order;
+}
+
+// Said of each option once its part is marked, worked out from what was chosen and what was right.
+QString ownVerdict(bool chosen, bool isRight, const Verdict& verdict) {
+    const bool told = verdict.right || verdict.reveals;
+    if (chosen && told) return isRight ? "Chosen, and right." : "Chosen, and wrong.";
+    if (chosen) return "Chosen.";
+    return told && isRight ? "Not chosen, but it is the right answer." : "Not chosen.";
+}
+
+// Every option and every button that builds a picture is in the Tab order, marked or not. Once marked, each
+// is read-only and says what became of it, and only of it.
+void expectChoicesInTabOrder(QQuickWindow& window, const Attempt& attempt) {
+    std::map<QString, QQuickItem*> reached;
+    for (QQuickItem* item : tabOrder(window)) {
+        if (item->isVisible() && item->isEnabled()) reached.emplace(item->objectName(), item);
+    }
+    const auto reach = [&](const std::string& name) -> QAccessibleInterface* {
+        const auto found = reached.find(QString::fromStdString(name));
+        if (found == reached.end()) return nullptr;
+        return QAccessible::queryAccessibleInterface(found->second);
+    };
+    for (const Part& part : attempt.sheet().parts()) {
+        const Verdict* verdict = attempt.marking() ? &attempt.marking()->verdicts.at(part.index()) : nullptr;
+        for (const Option& option : part.offered()) {
+            QAccessibleInterface* card = reach(option.name);
+            ASSERT_TRUE(card) << option.name << " is not in the Tab order";
+            const bool chosen = attempt.answers().isChosen(option.name);
+            EXPECT_EQ(card->state().checked, chosen) << option.name;
+            if (!verdict) continue;
+            EXPECT_TRUE(card->state().readOnly) << option.name;
+            const QString words = ownVerdict(chosen, part.isRightOption(option.name), *verdict);
+            EXPECT_TRUE(card->text(QAccessible::Description).startsWith(words + " ") ||
+                        card->text(QAccessible::Description) == words)
+                << option.name << " says " << card->text(QAccessible::Description).toStdString() << ", not "
+                << words.toStdString();
+        }
+        for (const Stepper& stepper : part.steppers()) {
+            QAccessibleInterface* button = reach(stepper.name);
+            ASSERT_TRUE(button) << stepper.name << " is not in the Tab order";
+            const QString built =
+                stepper.picture(stepper.stateAfter(attempt.answers().pressesOf(stepper.name)))
+                    .description.c_str();
+            EXPECT_TRUE(button->text(QAccessible::Description).contains(built, Qt::CaseInsensitive))
+                << stepper.name << " does not say " << built.toStdString();
+            if (verdict) {
+                EXPECT_TRUE(
+                    button->text(QAccessible::Description).startsWith(verdict->right ? "Right." : "Wrong."));
+            }
+        }
+    }
+}
+
 class Questions : public testing::TestWithParam<std::string> {
 protected:
     static void SetUpTestSuite() { preview = std::make_unique<Preview>(); }
@@ -143,16 +206,19 @@ TEST_P(Questions, ReadWholeToAScreenReaderUnmarkedAndMarked) {
                 const std::string name = questionName(*question);
                 SCOPED_TRACE(fmt::format("{} at seed {}, {}", name, seed, *answered ? answered : "unmarked"));
                 const Tree tree = treeOf({.subject = name, .seed = seed, .answered = answered});
+                // The same attempt as the window shows.
                 Draw draw(seed);
                 Attempt attempt(setQuestionAlone(*question, draw));
-                // Only the model answer presses the buttons that build a picture.
                 if (answered == std::string("right")) attempt.perform(modelActions(attempt.sheet()));
+                if (answered == std::string("wrong")) attempt.perform(wrongActions(attempt.sheet()));
+                if (*answered) attempt.check();
 
                 expectEveryControlNamed(tree);
                 expectBoxesAfterTheirQuestions(tree);
                 expectFiguresDescribed(tree, attempt.sheet(), attempt.answers());
                 expectFilmsTold(tree, attempt.sheet());
                 if (*answered) expectBoxesMarked(tree, attempt.sheet());
+                expectChoicesInTabOrder(preview->window(), attempt);
             }
         }
     }

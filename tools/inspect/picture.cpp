@@ -14,9 +14,7 @@
 #include "units/questions.h"
 
 namespace tickmark::inspect {
-namespace {
 
-// A different wrong entry in every box, so that nothing follows through, and a wrong option in every choice.
 Actions wrongActions(const Sheet& sheet) {
     Actions actions;
     for (const Part& part : sheet.parts()) {
@@ -30,6 +28,8 @@ Actions wrongActions(const Sheet& sheet) {
     }
     return actions;
 }
+
+namespace {
 
 std::shared_ptr<Attempt> attemptFor(const Question& question, const PictureRequest& request) {
     Draw draw = request.draws.empty() ? Draw(request.seed) : Draw::scripted(request.draws);

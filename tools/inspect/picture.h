@@ -6,7 +6,9 @@
 
 namespace tickmark {
 class Preview;
-}
+class Sheet;
+struct Actions;
+}  // namespace tickmark
 
 namespace tickmark::inspect {
 
@@ -22,6 +24,9 @@ struct PictureRequest {
     bool whole = false;  // all of a notes panel, rather than the window
     double scale = 1;
 };
+
+// A different wrong entry in every box, so that nothing follows through, and a wrong option in every choice.
+Actions wrongActions(const Sheet& sheet);
 
 // Throw if there is no such subject, or the file cannot be written.
 void show(Preview& preview, const PictureRequest& request);

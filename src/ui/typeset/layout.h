@@ -24,8 +24,10 @@ Drawing layOutNotes(const Page& page, qreal width);
 // One picture of an animation.
 Drawing layOutFigure(const Page& page, const Figure& figure);
 
-// What a screen reader says of a marked part, or of one of its boxes.
+// What a screen reader says of a marked part, or of one of its boxes, options or buttons.
 QString verdictWords(const Verdict& verdict);
 QString verdictWords(const Part& part, const Verdict& verdict, const Box& box);
+QString verdictWords(const Part& part, const Verdict& verdict, const Option& option, bool chosen);
+QString verdictWords(const Verdict& verdict, const Stepper& stepper);
 
 }  // namespace tickmark::typeset

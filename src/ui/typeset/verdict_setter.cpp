@@ -57,7 +57,8 @@ Drawing setTick(const Part& part, const Context& context) {
         draw({{-3.6, -3.6}, {3.6, 3.6}});
         draw({{-3.6, 3.6}, {3.6, -3.6}});
     }
-    result.describe(Control::Kind::Reading, verdictWords(*verdict));
+    const bool saidByControls = !part.boxes().empty() || !part.steppers().empty();
+    result.describe(saidByControls ? Control::Kind::Tick : Control::Kind::Reading, verdictWords(*verdict));
     return result;
 }
 
@@ -71,6 +72,24 @@ QString verdictWords(const Part& part, const Verdict& verdict, const Box& box) {
     QString words = verdictWords(verdict);
     if (part.correctsInPlace() && verdict.reveals)
         words += " The answer here is " + QString::fromStdString(box.key);
+    return words;
+}
+
+// Each option says what became of it. Whether an option left alone was the right one is told only where the
+// part gives its answer away.
+QString verdictWords(const Part& part, const Verdict& verdict, const Option& option, bool chosen) {
+    const bool told = verdict.right || verdict.reveals;
+    const bool right = part.isRightOption(option.name);
+    if (chosen) return !told ? "Chosen." : right ? "Chosen, and right." : "Chosen, and wrong.";
+    return told && right ? "Not chosen, but it is the right answer." : "Not chosen.";
+}
+
+QString verdictWords(const Verdict& verdict, const Stepper& stepper) {
+    QString words = verdictWords(verdict);
+    if (verdict.reveals) {
+        const QString key = QString::fromStdString(stepper.picture(stepper.key).description);
+        words += " The answer here is " + key.left(1).toLower() + key.mid(1) + ".";
+    }
     return words;
 }
 
@@ -92,7 +111,7 @@ Drawing setVerdict(const Part& part, const Context& context) {
 
 Drawing setCorrection(const Part& part, const Box& box, const Context& context) {
     Drawing key = setOnGreen("$" + box.shown + "$", context);
-    key.describe(Control::Kind::Reading, "The answer here is " + QString::fromStdString(box.key));
+    // The box itself says it, with its verdict.
     // Boxes of one width keep one room, so that they line up down a table.
     const Drawing room{std::max(key.width, setOnGreen(std::string(box.width, '0'), context).width),
                        key.ascent, key.descent};

@@ -10,7 +10,7 @@ SheetOption {
         anchors.fill: parent
         radius: card.radius
         color: card.revealed ? Theme.tint(Theme.right, 0.08)
-                             : Theme.tint(Theme.brand, card.chosen ? 0.1 : card.hovered ? 0.04 : 0)
+                             : Theme.tint(Theme.brand, card.chosen ? 0.1 : card.hovered && !card.sheet.marked ? 0.04 : 0)
         border { color: card.chosen ? Theme.brand : Theme.outline; width: card.chosen ? 2 : 1 }
     }
     // A square for a toggle, and a disc for one choice of several.

@@ -8,7 +8,7 @@ SheetOption {
 
     Tile {
         anchors { fill: parent; margins: 2 }
-        visible: point.chosen || point.hovered
+        visible: point.chosen || point.hovered && !point.sheet.marked
         radius: width / 2
         color: Qt.alpha(Theme.brand, 0.2)
         border { color: Theme.brand; width: point.chosen ? 2 : 0 }

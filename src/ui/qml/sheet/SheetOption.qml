@@ -13,11 +13,13 @@ Pressable {
 
     objectName: input.name
     focus: true
-    text: input.description + (revealed ? " (the right answer)" : "")
+    text: input.description
     accent: sheet.color
-    onClicked: sheet.press(input.name)
+    // Once marked it can still be reached, to hear what became of it, but no longer chosen.
+    onClicked: if (!sheet.marked) sheet.press(input.name)
     Accessible.role: input.toggles ? Accessible.CheckBox : Accessible.RadioButton
     Accessible.checked: chosen
+    Accessible.readOnly: sheet.marked
     Accessible.description: [entry.verdict ?? "", input.question].filter(words => words !== "").join(" ")
 
     Tile {

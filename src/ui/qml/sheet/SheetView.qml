@@ -37,14 +37,12 @@ FocusScope {
             z: modelData.kind === "option" ? -1 : 1
             width: Math.round(modelData.bounds.width)
             height: Math.round(modelData.bounds.height)
-            // A marked box can still be reached, to hear its verdict, but no longer typed in.
-            enabled: !view.marked || modelData.kind === "animation" || modelData.kind === "box"
             focus: index === view.firstAnswer
             sourceComponent: ({ box, option, point, stepButton, animation })[modelData.kind]
 
             Component { id: box; AnswerBox { sheet: canvas; input: slot.modelData; entry: slot.entry } }
             Component { id: option; OptionCard { sheet: canvas; input: slot.modelData; entry: slot.entry } }
-            Component { id: stepButton; StepButton { sheet: canvas; input: slot.modelData } }
+            Component { id: stepButton; StepButton { sheet: canvas; input: slot.modelData; entry: slot.entry } }
             Component { id: animation; AnimationPlayer { sheet: canvas; input: slot.modelData } }
             Component { id: point; OptionPoint { sheet: canvas; input: slot.modelData; entry: slot.entry } }
         }

@@ -4,14 +4,18 @@ import Tickmark
 Button {
     required property SheetCanvas sheet
     required property var input
+    required property var entry
 
     objectName: input.name
     focus: true
     text: input.description
     icon: "plus"
     iconOnly: true
-    kind: enabled ? Button.Primary : Button.Secondary
-    accent: enabled ? sheet.color : Theme.outline
+    // Once marked it can still be reached, to hear its verdict, but no longer pressed.
+    kind: sheet.marked ? Button.Secondary : Button.Primary
+    accent: sheet.marked ? Theme.outline : sheet.color
     radius: 7
-    onClicked: sheet.press(input.name)
+    onClicked: if (!sheet.marked) sheet.press(input.name)
+    Accessible.description: entry.verdict ?? ""
+    Accessible.readOnly: sheet.marked
 }
