@@ -67,10 +67,12 @@ void SuggestionDialog::submit() {
     if (suggestion_.isEmpty()) return close();
     send("logsuggestion.php", {{"suggestion", suggestion_}},
          {.confirmation = "Thank you: your suggestion is sent",
-          .failure = {
-              connectionProblem,
-              "Your suggestion was not sent, but it is kept. Check your internet connection, then press "
-              "Suggestion and send it again."}});
+          .failure =
+              {connectionProblem,
+               "Your suggestion was not sent, but it is kept. Check your internet connection, then press "
+               "Suggestion and send it again."},
+          // Sent, it is not offered to be sent again.
+          .sent = [this] { suggestion_.clear(); }});
 }
 
 void LogoutDialog::confirm() {

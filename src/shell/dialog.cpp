@@ -18,6 +18,7 @@ void Dialog::send(const QString& endpoint, Form fields, Sending says) {
     screen_.request(endpoint, std::move(fields), [this, says](const Reply& reply) {
         setSending(false);
         if (reply.succeeded()) {
+            if (says.sent) says.sent();
             panel.vanish();
             return screen_.stage.confirm(says.confirmation);
         }

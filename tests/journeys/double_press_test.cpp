@@ -73,6 +73,20 @@ const Landing landings[] = {
          EXPECT_EQ(driver.focused(), "checknsave");
          EXPECT_TRUE(driver.web.sent.empty()) << "not saved again";
      }},
+    {"View Summary, then Back on the results",
+     [](Driver& driver) {
+         driver.registerStudent();
+         driver.click({"higher", "taketest", "designtest", "button1", "updatebutton", "checknsave"});
+         driver.tabTo("begin");
+     },
+     [](Driver& driver) { EXPECT_EQ(driver.screen(), screens::results); }},
+    {"Next on a page of skills, then Next on the page after",
+     [](Driver& driver) {
+         driver.registerStudent();
+         driver.click({"higher", "choices.summary", "skillslists"});
+         driver.tabTo("summary1higher");
+     },
+     [](Driver& driver) { EXPECT_EQ(driver.focused(), "summary3higher") << "on the second page"; }},
     {"Send suggestion, then Suggestion",
      [](Driver& driver) {
          driver.registerStudent();

@@ -286,6 +286,8 @@ TEST_F(Account, ASuggestionIsKeptUntilItGetsThrough) {
     EXPECT_FALSE(shows("errormessage"));
     EXPECT_FALSE(shows("fadedbackground"));
     EXPECT_EQ(web.sent.at(1).fields["suggestion"], "More surds, please");
+    click("suggestion");
+    EXPECT_EQ(text("suggestion"), "") << "once sent, it is gone";
 }
 
 TEST_F(Account, AFailedProfileRequestGivesTheMenuBack) {

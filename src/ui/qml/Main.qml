@@ -74,7 +74,10 @@ Window {
         }
         LoadingBar {
             objectName: "loadingbar"
+            // In the bottom row, clear of the marks and of the buttons at its left.
+            x: 364
             y: 592
+            width: 560
             sceneObject: window.stage.loadingBar
             text: "Saving your marks"
             hint: window.stage.waitHint

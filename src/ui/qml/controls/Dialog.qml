@@ -40,8 +40,7 @@ FocusScope {
     }
     Waiting {
         objectName: "waiting"
-        x: dialog.padding
-        anchors { bottom: parent.bottom; bottomMargin: dialog.padding + 4 }
+        anchors.centerIn: body
         visible: dialog.waiting
         text: dialog.waitingFor
         hint: dialog.hint

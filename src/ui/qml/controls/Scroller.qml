@@ -70,5 +70,6 @@ Item {
     FocusRing {
         visible: scroller.activeFocus
         radius: Theme.controlRadius
+        gap: 6  // clear of the text, which runs to the edge
     }
 }
