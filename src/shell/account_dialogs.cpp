@@ -5,6 +5,7 @@
 namespace tickmark {
 
 void ProfileDialog::fetch() {
+    if (panel.moving()) return;  // as open() does
     screen_.stage.raiseVeil(quick);
     screen_.stage.awaitReply("Fetching your profile");
     screen_.request("editprofile1c.php", {}, [this](const Reply& reply) {

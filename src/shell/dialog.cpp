@@ -3,6 +3,8 @@
 namespace tickmark {
 
 void Dialog::open() {
+    // On its way out, it does not come back at a second press of the button that closed it.
+    if (panel.moving()) return;
     screen_.stage.raiseVeil();
     panel.appear();
 }

@@ -126,6 +126,32 @@ const Landing landings[] = {
          EXPECT_EQ(driver.screen(), screens::mainMenu);
          EXPECT_TRUE(driver.shows("logoutmessage"));
      }},
+    {"No, stay, then Log out",
+     [](Driver& driver) {
+         driver.registerStudent();
+         driver.tabToAndPress("logout");
+         driver.tabTo("nobutton");
+     },
+     [](Driver& driver) {
+         EXPECT_FALSE(driver.shows("logoutmessage"));
+         EXPECT_EQ(driver.focused(), "logout");
+     }},
+    {"Close the profile, then Profile",
+     [](Driver& driver) {
+         driver.registerStudent();
+         driver.tabToAndPress("editprofile");
+         driver.tabTo("closebutton");
+     },
+     [](Driver& driver) {
+         EXPECT_FALSE(driver.shows("information"));
+         EXPECT_EQ(sentTo(driver, "editprofile1c.php"), 0) << "not fetched again";
+     }},
+    {"Start again, then the first choice of the new menu",
+     [](Driver& driver) {
+         driver.registerStudent();
+         driver.tabTo("reset");
+     },
+     [](Driver& driver) { EXPECT_FALSE(driver.shows("choices")) << "no tier chosen"; }},
     {"Designed test, then its first topic",
      [](Driver& driver) {
          driver.registerStudent();
