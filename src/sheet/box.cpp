@@ -71,6 +71,12 @@ Box Box::describedAs(std::string words) const {
     return result;
 }
 
+Box Box::called(std::string what) const {
+    Box result = *this;
+    result.role = std::move(what);
+    return result;
+}
+
 std::string Box::admit(std::string_view text) const {
     if (!allowed || *allowed == characters::any) return std::string(text);
     // A pasted minus sign must not be dropped, which would leave another number.

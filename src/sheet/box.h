@@ -33,6 +33,9 @@ struct Box {
     Box allowing(std::string_view pattern) const;
     // What a screen reader calls it, where neither a prompt nor a table's headings say.
     Box describedAs(std::string words) const;
+    // What it holds, said after its part's question, where the boxes beside it would otherwise sound alike:
+    // "stem, before the bar", "the larger number".
+    Box called(std::string what) const;
 
     // What is left of a text when it is typed here.
     std::string admit(std::string_view text) const;
@@ -47,6 +50,7 @@ struct Box {
     int width = 0;
     std::optional<std::string_view> allowed = {};
     std::string description = {};
+    std::string role = {};
 };
 
 Box box(std::string name, const Number& key);

@@ -105,6 +105,17 @@ void expectBoxesAfterTheirQuestions(const Tree& tree) {
     }
 }
 
+// Each box has a name of its own, which says what goes in it rather than where it stands in a count.
+void expectBoxesNamedApart(const Tree& tree) {
+    static const QRegularExpression counted(R"(\bbox \d+ of \d+)", QRegularExpression::CaseInsensitiveOption);
+    std::set<QString> names;
+    for (const AccessibleObject& object : tree) {
+        if (object.role != QAccessible::EditableText) continue;
+        EXPECT_TRUE(names.insert(object.name).second) << "two boxes read " << describe(object);
+        EXPECT_FALSE(counted.match(object.name).hasMatch()) << describe(object);
+    }
+}
+
 // A film says what it draws, step by step, both where it stands and on the button that plays it.
 void expectFilmsTold(const Tree& tree, const Sheet& sheet) {
     for (const Animation& film : sheet.animations()) {
@@ -201,7 +212,7 @@ std::unique_ptr<Preview> Questions::preview;
 
 TEST_P(Questions, ReadWholeToAScreenReaderUnmarkedAndMarked) {
     for (const Question* question : questionsMatching(GetParam())) {
-        for (const std::uint64_t seed : {1, 2, 3}) {
+        for (const std::uint64_t seed : {1, 2, 3, 4}) {
             for (const char* answered : {"", seed % 2 == 0 ? "right" : "wrong"}) {
                 const std::string name = questionName(*question);
                 SCOPED_TRACE(fmt::format("{} at seed {}, {}", name, seed, *answered ? answered : "unmarked"));
@@ -216,6 +227,7 @@ TEST_P(Questions, ReadWholeToAScreenReaderUnmarkedAndMarked) {
                 expectEveryControlNamed(tree);
                 expectBoxesAfterTheirQuestions(tree);
                 expectFiguresDescribed(tree, attempt.sheet(), attempt.answers());
+                expectBoxesNamedApart(tree);
                 expectFilmsTold(tree, attempt.sheet());
                 if (*answered) expectBoxesMarked(tree, attempt.sheet());
                 expectChoicesInTabOrder(preview->window(), attempt);

@@ -28,12 +28,15 @@ TEST(BoxNames, SayTheirPartPlaceAndUnit) {
     sheet.part(firstSkill, "Solve the equations.").answer("$x =$ {}, $y =$ {}", box("x", 1), box("y", 2));
     sheet.part(firstSkill, "Where is the midpoint?").answer("$({}, {})$", box("across", 1), box("up", 2));
     sheet.part(firstSkill, "Write a key.")
-        .answer("{} | {} means {}", box("stem", 3), box("leaf", 4), box("value", 34));
+        .answer("{} | {} means {}", box("stem", 3).called("stem"), box("leaf", 4).called("leaf"),
+                box("value", 34).called("value"));
     sheet.part(firstSkill, "Share 10 kg.")
         .answer("Sand {} kg Cement {} kg", box("sand", 4), box("cement", 6));
     sheet.part(firstSkill, "Simplify $sqrt(12)$.").answer("${} sqrt({})$", box("times", 2), box("root", 3));
     sheet.part(firstSkill, "Write 5000 in standard form.")
-        .answer("${} × 10^{}$", box("mantissa", 5), box("power", 3));
+        .answer("${} × 10^{}$", box("mantissa", 5).called("the number before times 10"), box("power", 3));
+    sheet.part(firstSkill, "Write the ratio $1 : m$.")
+        .answer("${} : {}$", box("one", 1).called("the first number"), box("m", 2).called("the number m"));
 
     EXPECT_THAT(
         boxNames(sheet),
@@ -42,13 +45,13 @@ TEST(BoxNames, SayTheirPartPlaceAndUnit) {
             "(b) Write 7/2 as a mixed number. Numerator", "(b) Write 7/2 as a mixed number. Denominator",
             "(c) Solve the equations. x equals", "(c) Solve the equations. y equals",
             "(d) Where is the midpoint? First of the pair", "(d) Where is the midpoint? Second of the pair",
-            "(e) Write a key. Box 1 of 3", "(e) Write a key. Box 2 of 3, followed by means",
-            "(e) Write a key. Box 3 of 3", "(f) Share 10 kg. Sand, followed by kg",
-            "(f) Share 10 kg. Cement, followed by kg",
+            "(e) Write a key. Stem", "(e) Write a key. Leaf", "(e) Write a key. Value",
+            "(f) Share 10 kg. Sand, followed by kg", "(f) Share 10 kg. Cement, followed by kg",
             "(g) Simplify the square root of 12. Number before the root",
             "(g) Simplify the square root of 12. Number under the root",
-            "(h) Write 5000 in standard form. Box 1 of 2, followed by times 10",
-            "(h) Write 5000 in standard form. Power"));
+            "(h) Write 5000 in standard form. The number before times 10",
+            "(h) Write 5000 in standard form. Power", "(i) Write the ratio 1 to m. The first number",
+            "(i) Write the ratio 1 to m. The number m"));
 }
 
 TEST(BoxNames, InATableSayTheirRowColumnAndTheLetterThatAsksForThem) {
@@ -59,9 +62,13 @@ TEST(BoxNames, InATableSayTheirRowColumnAndTheLetterThatAsksForThem) {
                 Table::Look::TwoWay);
     sheet.placedPart(firstSkill, {box("boys", 5), box("total", 7)});
     sheet.part(firstSkill, "How many boys prefer history?").number("more", 5);
+    // A box that stands for its row's first cell is named by the next cell.
+    sheet.task("Complete this table too.");
+    sheet.table({{"$x$", "$y$"}, {"2", "6"}, {box("x", 3), "9"}});
+    sheet.placedPart(firstSkill, {box("x", 3)});
 
     EXPECT_THAT(boxNames(sheet), testing::ElementsAre("(a) Boys, History", "(a) Girls, Total",
-                                                      "(b) How many boys prefer history?"));
+                                                      "(b) How many boys prefer history?", "(c) y is 9, x"));
     QStringList readings;
     for (const Control& control : layOutQuestion({&sheet, Qt::black}, {904, 560}).controls) {
         if (control.kind == Control::Kind::Reading) readings << control.description;

@@ -37,10 +37,18 @@ TEST(Audit, FindsTheFaultsOfABadPage) {
     Sheet sheet(1);
     sheet.figure(figure);
     sheet.placedPart(firstSkill, {box("forgotten", 1)});
+    // A screen reader could only count these, or could not tell them apart.
+    sheet.part(firstSkill, "Name two numbers.").answer("{} {}", box("counted", 1), box("uncounted", 2));
+    sheet.part(firstSkill, "Solve it.").answer("$x = {}$ or $x = {}$", box("one", 1), box("other", 2));
+    sheet.part(firstSkill, "Write a ratio.")
+        .answer("{} : {}", box("first", 1).called("the first number"), box("second", 2).called("the second"));
 
     const std::string faults = typeset::auditQuestion(sheet).join('\n').toStdString();
+    EXPECT_THAT(faults, testing::Not(testing::HasSubstr("first is named")));
     for (const char* fault :
-         {"runs through \"struck\"", "\"one\" overlaps \"two\"", "too short", "forgotten is shown 0 times"}) {
+         {"runs through \"struck\"", "\"one\" overlaps \"two\"", "too short", "forgotten is shown 0 times",
+          "counted is named only by its count", "uncounted is named only by its count",
+          "two boxes read \"(b) Solve it. x equals\""}) {
         EXPECT_THAT(faults, testing::HasSubstr(fault));
     }
 }

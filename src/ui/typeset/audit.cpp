@@ -48,8 +48,15 @@ QStringList faultsIn(const Drawing& page) {
             faults << QString("no font can show \"%1\"").arg(run.text);
         }
     }
+    QStringList boxNames;
     for (const Control& control : page.controls) {
         if (control.name.isEmpty()) continue;
+        // A screen reader tells boxes apart only by their names.
+        if (control.kind == Control::Kind::Box) {
+            if (boxNames.contains(control.description))
+                faults << QString("two boxes read \"%1\"").arg(control.description);
+            boxNames << control.description;
+        }
         marks.push_back({control.name, control.bounds, control.kind == Control::Kind::Option});
         if (control.description.isEmpty()) faults << control.name + " has no name for a screen reader";
     }

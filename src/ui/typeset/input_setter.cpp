@@ -58,26 +58,30 @@ QString withLetterOf(const Part& part, const Context& context, const QString& wo
     return (letter + " " + words).trimmed();
 }
 
-// As a student reads the box on the page: its part's letter, its question or its cell's headings, its place
-// in the maths, and the words on either side of it.
-QString boxDescription(const Part& part, const Box& box, const Context& context) {
+// As a student reads the box on the page: its part's letter, its question or its cell's headings, what it
+// holds or its place in the maths, and the words on either side of it. A box that nothing names but its count
+// among its part's boxes is a fault of the question, which must say what it holds.
+QString boxDescription(const Part& part, const Box& box, const Context& context, QStringList& faults) {
     const bool isNamedAlone = !box.description.empty() || !context.cell.isEmpty();
     const auto withLetter = [&](const QString& words) { return withLetterOf(part, context, words); };
     std::vector<Phrase> phrases;
-    phrases.push_back({!box.description.empty()  ? QString::fromStdString(box.description)
+    phrases.push_back({!box.description.empty()  ? spoken(box.description)
                        : !context.cell.isEmpty() ? context.cell
                        : part.prompt().empty()   ? context.subject
                                                  : spoken(part.prompt())});
     // A box's own description says all that it needs to.
     if (!box.description.empty()) return withLetter(joined(phrases));
-    if (!context.place.isEmpty()) phrases.push_back({context.place, true});
+    const QString place = box.role.empty() ? context.place : spoken(box.role);
+    if (!place.isEmpty()) phrases.push_back({place, true});
     if (saysSomething(context.before)) phrases.push_back({context.before});
-    if (context.place.isEmpty() && !saysSomething(context.before) && !isNamedAlone &&
-        part.boxes().size() > 1) {
+    if (place.isEmpty() && !saysSomething(context.before) && !isNamedAlone && part.boxes().size() > 1) {
         const auto number = &box - part.boxes().data() + 1;
         phrases.push_back({QString("box %1 of %2").arg(number).arg(part.boxes().size()), true});
+        faults << QString("%1 is named only by its count").arg(box.name.c_str());
     }
-    if (saysSomething(context.after)) phrases.push_back({"followed by " + context.after, true});
+    // What it holds says more than the sign that joins it to the next box, as a ratio's "to" does.
+    if (saysSomething(context.after) && (box.role.empty() || !context.afterReachesBox))
+        phrases.push_back({"followed by " + context.after, true});
     return withLetter(joined(phrases));
 }
 
@@ -125,8 +129,8 @@ Drawing setBox(const Part& part, const Box& box, const Context& context) {
     const QRectF bounds({margin, -context.axis() - size.height() / 2}, size);
 
     Drawing result{size.width() + 2 * margin, -bounds.top(), bounds.bottom()};
-    result.controls.push_back(
-        {Control::Kind::Box, bounds, boxDescription(part, box, context), box.name.c_str(), fontSize});
+    result.controls.push_back({Control::Kind::Box, bounds, boxDescription(part, box, context, result.faults),
+                               box.name.c_str(), fontSize});
     if (!part.hasOwnTick() && &box == &part.boxes().back()) result.append(setVerdict(part, context));
     if (part.correctsInPlace()) result.append(setCorrection(part, box, context));
     result.reserve = result.width - size.width() - 2 * margin;

@@ -68,10 +68,11 @@ struct Context {
     QString subject = {};
     QString cell = {};
     QString place = {};
-    QString before = {};  // as far as the box before, if any
-    QString after = {};   // as far as the next box
-    bool isPair = false;  // for the row of a pair in brackets
-    qreal left = 0;       // of the column, from the page's left edge
+    QString before = {};           // as far as the box before, if any
+    QString after = {};            // as far as the next box
+    bool afterReachesBox = false;  // rather than the end of the line
+    bool isPair = false;           // for the row of a pair in brackets
+    qreal left = 0;                // of the column, from the page's left edge
     TabPlan* tabPlan = nullptr;
 };
 

@@ -61,11 +61,23 @@ private:
         });
     }
 
+    static bool holdsBox(const Markup& cell) { return cell.source.find('[') != std::string::npos; }
+
+    // What a cell's row is called: its first cell, or, where that is the cell or a box, the next cell under
+    // its heading ("y is 42"), as two tables side by side have rows of the same number.
+    QString rowHeading(std::size_t row, std::size_t column) const {
+        const std::vector<Markup>& cells = table_.rows[row];
+        if (column > 0 && !holdsBox(cells[0])) return spoken(cells[0]);
+        const bool nextSays = headsColumns() && row > 0 && cells.size() > 1 && column != 1 &&
+                              !holdsBox(cells[1]) && !cells[1].empty() && table_.rows[0].size() > 1;
+        if (nextSays) return columnName(1) + " is " + spoken(cells[1]);
+        return QString("Row %1").arg(row + 1);
+    }
+
     Drawing setCell(std::size_t row, std::size_t column) const {
         const Markup& text = table_.rows[row][column];
         const bool isHeading = (row == 0 && headsColumns()) || (column == 0 && headsRows());
-        QStringList headings{column > 0 ? spoken(table_.rows[row][0]) : QString("Row %1").arg(row + 1)};
-        if (headings.front().contains('[')) headings.front() = QString("Row %1").arg(row + 1);
+        QStringList headings{rowHeading(row, column)};
         if (row > 0 && column < table_.rows[0].size() && isRuled()) headings << columnName(column);
 
         const Context context = context_.inCell(headings.join(", "));

@@ -127,6 +127,7 @@ Context Context::beside(const std::vector<Node>& row, std::size_t at) const {
     Context result = *this;
     result.before = start == row.begin() ? words(start, here) : sharedOut(words(start, here)).second;
     result.after = end == row.end() ? words(here + 1, end) : sharedOut(words(here + 1, end)).first;
+    result.afterReachesBox = end != row.end();
     // What follows a box can say what it is: a mixed number's whole part, a root's multiplier, a power's
     // base.
     const Node::Kind next = here + 1 != row.end() ? (here + 1)->kind : Node::Kind::Space;

@@ -35,8 +35,9 @@ void concreteMix(Sheet& sheet, Draw& draw, BoxSeries boxes) {
     sheet.part(firstSkill, "What fraction of the mixture is sand?")
         .fraction(boxes.name(1), boxes.name(2), {1, simplest.total()});
     sheet.part(secondSkill, "To help a team of builders, write the ratio in the form $1 : m : n$.")
-        .answer("${} : {} : {}$", boxes(4, 1).wide(2), boxes(5, simplest.cement).wide(2),
-                boxes(6, simplest.water).wide(2));
+        .answer("${} : {} : {}$", boxes(4, 1).wide(2).called("the first number"),
+                boxes(5, simplest.cement).wide(2).called("the number m"),
+                boxes(6, simplest.water).wide(2).called("the number n"));
     answerInKilograms(
         sheet.part(thirdSkill,
                    "A project needs {}kg of this concrete. How many kilograms of each ingredient "

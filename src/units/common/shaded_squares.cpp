@@ -82,13 +82,14 @@ void shadedSquares(Sheet& sheet, Draw& draw) {
               "green? Don't round your answer.",
               greenShare)
         .number("prinput3", Number(16 * greenShare, 100));
-    const auto term = [&](const char* name, Colour colour) {
-        return box(name, countOf(colour)).wide(3).allowing(allowedInCounts(sheet));
+    const auto term = [&](const char* name, Colour colour, const char* colourName) {
+        return box(name, countOf(colour)).wide(3).allowing(allowedInCounts(sheet)).called(colourName);
     };
     sheet
         .part(fourthSkill,
               "Write the ratio of **white : red : yellow** squares in the grid, using whole numbers.")
-        .answer("{} : {} : {}", term("prinput4", white), term("prinput5", red), term("prinput6", yellow))
+        .answer("{} : {} : {}", term("prinput4", white, "white"), term("prinput5", red, "red"),
+                term("prinput6", yellow, "yellow"))
         .rightWhen(isEqualRatio({"prinput4", "prinput5", "prinput6"},
                                 {countOf(white), countOf(red), countOf(yellow)}))
         .below();

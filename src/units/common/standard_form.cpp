@@ -4,7 +4,7 @@
 namespace tickmark {
 
 void answerInStandardForm(Part& part, const Box& number, const Box& index) {
-    part.answer("${} * 10^{}$", number.wide(4), index);
+    part.answer("${} * 10^{}$", number.wide(4).called("the number before times 10"), index);
 }
 
 void askForStandardForm(Sheet& sheet, Draw& draw, int skill, BoxSeries boxes) {

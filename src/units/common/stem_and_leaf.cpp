@@ -37,8 +37,9 @@ void stemAndLeaf(Sheet& sheet, Draw& draw) {
     // last time in the diagram.
     const int keyed = times[8];
     sheet.part(firstSkill, "Write a key.")
-        .answer("{} | {} means {}", box("sl13", keyed / 10).wide(2), box("sl14", keyed % 10).wide(2),
-                box("sl15", keyed).wide(3))
+        .answer("{} | {} means {}", box("sl13", keyed / 10).wide(2).called("stem, before the bar"),
+                box("sl14", keyed % 10).wide(2).called("leaf, after the bar"),
+                box("sl15", keyed).wide(3).called("the number that they mean"))
         .rightWhen([](const Answers& own) {
             const Number stem = own["sl13"];
             const Number leaf = own["sl14"];

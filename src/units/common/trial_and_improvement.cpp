@@ -28,8 +28,9 @@ void trialAndImprovement(Sheet& sheet, Draw& draw) {
 
     const auto askForBounds = [&](std::string_view kind, int firstBox, const Number& step) {
         const Number below = (x / step).floor() * step;
-        const Box lower = box(numbered("trialinput", firstBox), below).wide(4);
-        const Box upper = box(numbered("trialinput", firstBox + 1), below + step).wide(4);
+        // Either order is right, so the boxes are named by the words that join them.
+        const Box lower = box(numbered("trialinput", firstBox), below).wide(4).called("between");
+        const Box upper = box(numbered("trialinput", firstBox + 1), below + step).wide(4).called("and");
         sheet.part(firstSkill, "Between which two consecutive {} does $x$ lie?", kind)
             .answer("{} and {}", lower, upper)
             .rightWhen(areInAnyOrder({lower.name, upper.name}, {lower.value, upper.value}));

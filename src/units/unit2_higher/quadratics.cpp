@@ -25,7 +25,7 @@ void factorise(Sheet& sheet, const std::string& quadratic, int firstBox, int a, 
     const Box first = numberBox(firstBox, a);
     const Box second = numberBox(firstBox + 1, b);
     sheet.part(firstSkill, "Factorise\u2002${} = 0$", quadratic)
-        .answer("$(x + {})(x + {}) = 0$", first, second)
+        .answer("$(x + {})(x + {}) = 0$", first.called("first bracket"), second.called("second bracket"))
         .rightWhen(areInAnyOrder({first.name, second.name}, {a, b}));
 }
 
@@ -37,8 +37,10 @@ Number rootOfBracket(const Number& coefficient, const Number& constant) {
 // The equation is (2x + 2a)(x + b) = 0. Any brackets with its roots make the same equation.
 void withTwoXSquared(Sheet& sheet, int a, int b) {
     sheet.part(firstSkill, "Factorise\u2002$2x^2 + {}x + {} = 0$", 2 * (a + b), 2 * a * b)
-        .answer("$({}x + {})({}x + {}) = 0$", numberBox(9, 2), numberBox(10, 2 * a), numberBox(11, 1),
-                numberBox(12, b))
+        .answer("$({}x + {})({}x + {}) = 0$", numberBox(9, 2).called("first bracket, the number before x"),
+                numberBox(10, 2 * a).called("first bracket, the number after x plus"),
+                numberBox(11, 1).called("second bracket, the number before x"),
+                numberBox(12, b).called("second bracket, the number after x plus"))
         .rightWhen([a, b](const Answers& own) {
             const Number one = rootOfBracket(own["quadinput9"], own["quadinput10"]);
             const Number other = rootOfBracket(own["quadinput11"], own["quadinput12"]);

@@ -91,8 +91,10 @@ void simultaneousEquations(Sheet& sheet, Draw& draw) {
 
     const CurveAndLine pair = draw.oneOf(curvesAndLines);
     sheet.part(secondSkill, "${}~~~~$\n${}~~~~$", pair.curve, pair.line)
-        .answer("$({}, {})$\u2002and\u2002$({}, {})$", valueBox(7, pair.one.x), valueBox(8, pair.one.y),
-                valueBox(9, pair.other.x), valueBox(10, pair.other.y))
+        .answer("$({}, {})$\u2002and\u2002$({}, {})$", valueBox(7, pair.one.x).called("first solution, x"),
+                valueBox(8, pair.one.y).called("first solution, y"),
+                valueBox(9, pair.other.x).called("second solution, x"),
+                valueBox(10, pair.other.y).called("second solution, y"))
         .alsoRightWhen(
             [pair](const Answers& own) { return holds(own, 7, pair.other) && holds(own, 9, pair.one); });
 }

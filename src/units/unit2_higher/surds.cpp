@@ -25,7 +25,8 @@ void askToRationalise(Sheet& sheet, Draw& draw) {
     sheet.part(secondSkill, "$frac(1, sqrt({})) =$", alone)
         .answer("$frac(sqrt({}), {})$", boxes(5, alone).wide(2), boxes(6, alone).wide(2));
     sheet.part(secondSkill, "$frac(1, (sqrt({}) + {})) =$", prime, added)
-        .answer("$frac(sqrt({}) + {}, {})$", boxes(7, prime).wide(2), boxes(8, -added).wide(2),
+        .answer("$frac(sqrt({}) + {}, {})$", boxes(7, prime).wide(2),
+                boxes(8, -added).wide(2).called("the number added to the root, in the numerator"),
                 boxes(9, prime - added * added).wide(2));
 }
 

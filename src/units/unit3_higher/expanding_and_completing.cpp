@@ -37,13 +37,17 @@ void areaAndPerimeter(Sheet& sheet, Draw& draw) {
     sheet.text("Write the area and the perimeter of this rectangle without brackets. A box can be negative.");
     sheet.columns({3, 1});
     sheet.part(firstSkill, "Area")
-        .answer("${}x^2 + {}x + {}$", input(1, a * c), input(2, a * d + b * c), input(3, b * d));
+        .answer("${}x^2 + {}x + {}$", input(1, a * c).called("the number before x squared"),
+                input(2, a * d + b * c).called("the number before x"),
+                input(3, b * d).called("the number on its own"));
     sheet.part(firstSkill, "Area when $x = 2$")
         .answer(input(4, length * width))
         .followingThrough([](const Earlier& earlier) {
             return earlier.own("alginput4") == Quantity::measure().of(atTwo(earlier, {1, 2, 3}));
         });
-    sheet.part(firstSkill, "Perimeter").answer("${}x + {}$", input(5, 2 * (a + c)), input(6, 2 * (b + d)));
+    sheet.part(firstSkill, "Perimeter")
+        .answer("${}x + {}$", input(5, 2 * (a + c)).called("the number before x"),
+                input(6, 2 * (b + d)).called("the number on its own"));
     sheet.part(firstSkill, "Perimeter when $x = 2$")
         .answer(input(7, 2 * (length + width)))
         .followingThrough([](const Earlier& earlier) {
