@@ -48,9 +48,21 @@ std::string wordFor(std::string_view sign) {
     return std::string(sign);
 }
 
+bool isDigit(char character) {
+    return std::isdigit(static_cast<unsigned char>(character)) != 0;
+}
+
 std::string withGlyphsSaid(std::string_view text) {
     std::string said;
     while (!text.empty()) {
+        // A dash between two numbers gives a range, as in "3-5": it is no subtraction.
+        for (const std::string_view dash : {"-", "–"}) {
+            if (!said.empty() && isDigit(said.back()) && text.starts_with(dash) &&
+                text.size() > dash.size() && isDigit(text[dash.size()])) {
+                said += " to ";
+                text.remove_prefix(dash.size());
+            }
+        }
         const auto glyph = std::ranges::find_if(
             glyphWords, [text](const auto& pair) { return text.starts_with(pair.first); });
         if (glyph == glyphWords.end()) {
@@ -69,6 +81,21 @@ std::string say(const Node& node);
 std::string say(const std::vector<Node>& nodes) {
     std::string said;
     for (const Node& node : nodes) {
+        // Formulae set on lines of their own, as a pair of equations is, are said apart.
+        const auto isMaths = [&](std::ptrdiff_t step) {
+            const auto at = &node - nodes.data() + step;
+            return at >= 0 && at < std::ssize(nodes) && nodes[static_cast<std::size_t>(at)].kind == Kind::Row;
+        };
+        if (node.kind == Kind::LineBreak && isMaths(-1) && isMaths(1)) {
+            said += "; ";
+            continue;
+        }
+        // A colon straight after a formula ends its sentence; only one between spaces is a ratio's.
+        if (node.kind == Kind::Word && node.text == ":" && &node != nodes.data() &&
+            (&node - 1)->kind != Kind::Space) {
+            said += ":";
+            continue;
+        }
         // "2 and 3 over 4"
         const bool mixedNumber = node.kind == Kind::Fraction && !said.empty() && std::isdigit(said.back());
         // "7 times the square root of 3", not "7 the square root of 3"
@@ -76,7 +103,14 @@ std::string say(const std::vector<Node>& nodes) {
         // A question mark straight after a word ends a question; only one that stands alone is said.
         const bool endsQuestion = node.kind == Kind::Word && node.text == "?" && !said.empty() &&
                                   std::isalnum(static_cast<unsigned char>(said.back()));
-        said += endsQuestion ? "?" : (mixedNumber ? " and " : multiplies ? " times" : "") + say(node);
+        // "a cos x", not "acos x"
+        const bool afterLetter = node.kind == Kind::Function && !said.empty() && std::isalnum(said.back());
+        said += endsQuestion ? "?"
+                             : (mixedNumber   ? " and "
+                                : multiplies  ? " times"
+                                : afterLetter ? " "
+                                              : "") +
+                                   say(node);
     }
     return said;
 }
@@ -109,8 +143,11 @@ std::string say(const Node& node) {
         case Kind::Dotted: return say(inner) + " recurring ";
         case Kind::Arrowed: return " vector " + say(inner) + " ";
         case Kind::Word:
-            // A sign that stands alone in prose, as in "Area = 30 cm²".
-            if (wordFor(node.text) != node.text && node.text != ":") return " " + wordFor(node.text) + " ";
+            // A sign that stands alone in prose, as in "Area = 30 cm²" or a ratio's "2 : 3"; a colon that
+            // ends a word is a colon.
+            if (wordFor(node.text) != node.text) return " " + wordFor(node.text) + " ";
+            // The bar of a stem-and-leaf key, "2 | 9 means 29".
+            if (node.text == "|") return " bar ";
             // The mark of an angle or a side that is to be found.
             if (node.text == "?") return " question mark ";
             return withGlyphsSaid(node.text);
@@ -124,7 +161,8 @@ std::string say(const Node& node) {
 std::string tidied(std::string_view said) {
     std::string tidy;
     for (const char character : said) {
-        const bool closes = character == ',' || character == '.' || character == ')';
+        const bool closes =
+            character == ',' || character == '.' || character == ';' || character == ':' || character == ')';
         if (character == ' ' && (tidy.empty() || tidy.back() == ' ' || tidy.back() == '(')) continue;
         if (closes && !tidy.empty() && tidy.back() == ' ') tidy.pop_back();
         tidy += character;

@@ -31,6 +31,14 @@ TEST(SpokenText, SaysSignsAsWords) {
         {"?", "question mark"},
         {"πr²h and 20°C", "pi r squared h and 20 degrees C"},
         {"the vector $arrow(EA)$", "the vector EA"},
+        {"$y = a cos(bx + p)$", "y equals a cos (bx plus p)"},
+        {"It is 3-5 m or 0.5–1.5 litres, long-term.", "It is 3 to 5 m or 0.5 to 1.5 litres, long-term."},
+        {"**white : red : yellow**, in the ratio 1 : 3, Key:",
+         "white to red to yellow, in the ratio 1 to 3, Key:"},
+        {"2 | 9 means 29", "2 bar 9 means 29"},
+        {"Calculate side $A'C'$: show it.", "Calculate side A prime C prime: show it."},
+        {"$x + y = 5$\n$x - y = 1$", "x plus y equals 5; x minus y equals 1"},
+        {"Solve\n$x = 2$. Then\nstop.", "Solve x equals 2. Then stop."},
     };
     for (const auto& [markup, said] : cases) EXPECT_EQ(spokenText(markup), said) << markup.source;
 }

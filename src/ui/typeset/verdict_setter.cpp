@@ -27,6 +27,11 @@ Drawing setOnGreen(const Markup& answer, Context context) {
     return result;
 }
 
+// The right answer in a box, as a screen reader says it: "minus 6.0", not "-6.0".
+QString answerHere(const Box& box) {
+    return "The answer here is " + spoken("$" + box.shown + "$");
+}
+
 // Shows one drawing in the room of another.
 Drawing inRoomOf(const Drawing& room, Drawing shown) {
     shown.width = shown.reserve = room.width;
@@ -69,9 +74,11 @@ QString verdictWords(const Verdict& verdict) {
 }
 
 QString verdictWords(const Part& part, const Verdict& verdict, const Box& box) {
+    // The answer that the part shows is said once, by the box that it stands beside: said on every box of a
+    // factor tree, it would be the whole tree each time.
+    if (!part.correctsInPlace() && &box != &part.boxes().back()) return verdict.right ? "Right." : "Wrong.";
     QString words = verdictWords(verdict);
-    if (part.correctsInPlace() && verdict.reveals)
-        words += " The answer here is " + QString::fromStdString(box.key);
+    if (part.correctsInPlace() && verdict.reveals) words += " " + answerHere(box);
     return words;
 }
 

@@ -47,7 +47,7 @@ void askForEquation(Sheet& sheet, int place, const Cosine& curve) {
     const auto input = [=](int number, const Number& key) {
         return box(numbered("tginput", 4 * place + number), key)
             .wide(number == 3 ? 4 : 3)
-            .describedAs(fmt::format("Graph {}: {} in y = a cos(bx + p) + q", letter, "abpq"[number - 1]));
+            .describedAs(fmt::format("Graph {}: {} in $y = a cos(bx + p) + q$", letter, "abpq"[number - 1]));
     };
     const std::array boxes{input(1, curve.a), input(2, curve.b), input(3, curve.p), input(4, curve.q)};
     sheet.part(firstSkill, "")
