@@ -41,6 +41,9 @@ ScreenView {
 
                         width: 136
                         spacing: 2
+                        // Read as one, its name first, though the ring stands above it.
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: `${modelData.title}: ${modelData.percent}%, ${modelData.marks} of ${modelData.total} marks`
 
                         Ring {
                             anchors.horizontalCenter: parent.horizontalCenter
@@ -49,11 +52,13 @@ ScreenView {
                             thickness: 10
                             color: Theme.brand
                             share: strand.modelData.percent / 100
+                            Accessible.ignored: true
 
                             Heading {
                                 objectName: `${strand.modelData.title.toLowerCase()}percent`
                                 anchors.centerIn: parent
                                 text: `${strand.modelData.percent}%`
+                                Accessible.ignored: true
                             }
                         }
                         Label {
@@ -61,10 +66,12 @@ ScreenView {
                             topPadding: Theme.space
                             text: strand.modelData.title
                             font.weight: Font.DemiBold
+                            Accessible.ignored: true
                         }
                         Caption {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: `${strand.modelData.marks} of ${strand.modelData.total} marks`
+                            Accessible.ignored: true
                         }
                     }
                 }

@@ -139,6 +139,7 @@ ScreenView {
         }
     }
 
+    Step { y: 438; number: "3"; text: "Choose your topics"; opacity: view.controller.specificTopics.opacity; visible: opacity > 0 }
     Cards {
         objectName: "specifictopics"
         y: 470
@@ -173,8 +174,8 @@ ScreenView {
             onClicked: view.controller.makeRevisionList()
         }
     }
-    Step { y: 438; number: "3"; text: "Choose your topics"; opacity: view.controller.specificTopics.opacity; visible: opacity > 0 }
 
+    Step { y: 438; number: "3"; text: "Choose your test"; opacity: view.controller.tester.opacity; visible: opacity > 0 }
     Cards {
         objectName: "tester"
         y: 470
@@ -205,5 +206,4 @@ ScreenView {
             onClicked: view.controller.designTest()
         }
     }
-    Step { y: 438; number: "3"; text: "Choose your test"; opacity: view.controller.tester.opacity; visible: opacity > 0 }
 }

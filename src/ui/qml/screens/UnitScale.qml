@@ -29,6 +29,7 @@ Item {
         text: `${row.modelData.percent}%`
         color: row.accent
         font.pixelSize: 28
+        Accessible.role: Accessible.StaticText  // a figure, set large
     }
     Tile {
         id: track
