@@ -51,8 +51,8 @@ void PageCanvas::arrange(QQuickItem* parent) {
 }
 
 QVariantMap PageCanvas::describe(const typeset::Control& control) {
-    constexpr std::array kinds{"box",       "option",  "point",   "stepButton",
-                               "animation", "picture", "reading", "tick"};
+    constexpr std::array kinds{"box",     "option",  "point", "stepButton", "animation",
+                               "picture", "reading", "tick",  "heading"};
     return {{"kind", kinds.at(static_cast<std::size_t>(control.kind))},
             {"name", control.name},
             {"bounds", control.bounds},

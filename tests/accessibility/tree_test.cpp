@@ -241,6 +241,16 @@ INSTANTIATE_TEST_SUITE_P(Units, Questions, testing::Values("H1", "H2", "H3", "F1
 
 using Screens = Questions;
 
+// Nothing in sight is given to a screen reader with nothing to say.
+void expectNothingSilent(const Tree& tree) {
+    for (const AccessibleObject& object : tree) {
+        const bool isText = object.role == QAccessible::StaticText || object.role == QAccessible::Heading;
+        if (isText && !object.state.invisible) {
+            EXPECT_FALSE(object.name.trimmed().isEmpty()) << describe(object);
+        }
+    }
+}
+
 // While a panel is open, only the panel can be found: what lies beneath it is out of reach.
 void expectOnlyTheDialog(const Tree& tree) {
     const auto dialog = std::ranges::find(tree, QAccessible::Dialog, &AccessibleObject::role);
@@ -274,8 +284,18 @@ TEST_F(Screens, NotesPanelsHideThePageAndKeepTheirStepNumbers) {
         const Notes notes = readNotes(std::string(question->notesPanel));
         for (const Band& band : notes.page.bands()) {
             for (const Column& column : band.columns) hasSteps |= std::ranges::any_of(column.blocks, isStep);
+            // A section's heading, "Method", "Example: …" or "Watch out", is one that a reader can move by.
+            if (band.heading.empty()) continue;
+            const QString heading = QString::fromStdString(spokenText(band.heading)).simplified();
+            EXPECT_TRUE(std::ranges::any_of(tree,
+                                            [&](const AccessibleObject& object) {
+                                                return object.role == QAccessible::Heading &&
+                                                       object.name == heading;
+                                            }))
+                << heading.toStdString() << " is not a heading";
         }
         EXPECT_EQ(std::ranges::any_of(tree, isFirstStep), hasSteps);
+        expectNothingSilent(tree);
     }
 }
 
@@ -283,7 +303,9 @@ TEST_F(Screens, NameEveryControl) {
     for (int number = 1; number <= screens::last; ++number) {
         if (questionOnScreen(number)) continue;
         SCOPED_TRACE(fmt::format("screen {}", number));
-        expectEveryControlNamed(treeOf({.subject = fmt::format("screen:{}", number)}));
+        const Tree tree = treeOf({.subject = fmt::format("screen:{}", number)});
+        expectEveryControlNamed(tree);
+        expectNothingSilent(tree);
     }
 }
 

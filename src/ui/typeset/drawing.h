@@ -34,7 +34,7 @@ struct Shape {
 // A place that takes input, or that a screen reader should know about.
 struct Control {
     // A tick is a part's verdict that its own boxes or buttons say, and so is not read again where it stands.
-    enum class Kind { Box, Option, Point, StepButton, Animation, Picture, Reading, Tick };
+    enum class Kind { Box, Option, Point, StepButton, Animation, Picture, Reading, Tick, Heading };
 
     Kind kind;
     QRectF bounds;

@@ -219,7 +219,8 @@ private:
             across.place(std::move(down), {x, baseline});
             x += columnWidth + gutter;
         }
-        Drawing result = setParagraph({band.heading}, context_.inBold().inColour(colourOf(band)), width);
+        Drawing result = setParagraph({band.heading, Paragraph::Look::Heading},
+                                      context_.inBold().inColour(colourOf(band)), width);
         result.stack(std::move(across), context_.spacing.gap);
         return result;
     }
@@ -322,7 +323,8 @@ private:
         const QString words = (number + " " + spoken(paragraph.text)).trimmed();
         Drawing result =
             setText(paragraph.text, context.about(words), width, isCentred ? Align::Centre : Align::Left);
-        result.describe(Control::Kind::Reading, words);
+        const bool isHeading = paragraph.look == Paragraph::Look::Heading;
+        result.describe(isHeading ? Control::Kind::Heading : Control::Kind::Reading, words);
         return result;
     }
 

@@ -10,4 +10,6 @@ Text {
     wrapMode: Text.Wrap
     Accessible.role: Accessible.StaticText
     Accessible.name: text
+    // One that shows nothing, as a hint does until it is needed, says nothing.
+    Accessible.ignored: text === ""
 }

@@ -14,7 +14,8 @@ Repeater {
         y: modelData.bounds.y
         width: modelData.bounds.width
         height: modelData.bounds.height
-        Accessible.role: modelData.kind === "picture" ? Accessible.Graphic : Accessible.StaticText
+        Accessible.role: ({ picture: Accessible.Graphic, heading: Accessible.Heading })[modelData.kind]
+                         ?? Accessible.StaticText
         Accessible.name: modelData.description
     }
 }
