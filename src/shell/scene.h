@@ -14,6 +14,7 @@ class SceneObject : public QObject {
     Q_PROPERTY(double opacity READ opacity NOTIFY moved)
     Q_PROPERTY(double x READ x NOTIFY moved)
     Q_PROPERTY(bool moving READ moving NOTIFY moved)
+    Q_PROPERTY(bool shown READ shown NOTIFY moved)
     Q_PROPERTY(bool enabled READ enabled NOTIFY changed)
     Q_PROPERTY(QString text READ text NOTIFY changed)
 

@@ -17,7 +17,8 @@ Item {
     component Shared: Button {
         required property QtObject sceneObject
         y: 588
-        opacity: sceneObject.opacity
+        // In sight but closed for now, it looks it.
+        opacity: sceneObject.opacity * (sceneObject.enabled || !sceneObject.shown ? 1 : 0.45)
         visible: opacity > 0 || sceneObject.enabled
         enabled: sceneObject.enabled
         onClicked: sceneObject.press()
