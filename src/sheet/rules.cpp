@@ -108,7 +108,7 @@ Rule isEqualRatio(std::vector<std::string> boxes, std::vector<Number> terms) {
     return [=](const Answers& answers) {
         const std::vector<Number> given = numbersIn(answers, boxes);
         return std::ranges::equal(given, terms, [&](const Number& typed, const Number& term) {
-            return fractionValue(typed, sum(given)) == term / sum(terms);
+            return typed >= 0 && fractionValue(typed, sum(given)) == term / sum(terms);
         });
     };
 }

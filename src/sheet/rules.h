@@ -75,7 +75,7 @@ using FollowedRule = std::function<bool(const Earlier&)>;
 // The whole text is one of the forms, with or without a plus sign in front.
 Rule isWrittenAs(std::string box, std::vector<std::string> forms);
 Rule isEqualFraction(std::string topBox, std::string bottomBox, Number value);
-// Whole numbers in the same proportion as the terms, and not all zero.
+// Whole numbers in the same proportion as the terms, none of them below zero and not all zero.
 Rule isEqualRatio(std::vector<std::string> boxes, std::vector<Number> terms);
 // Both ends count.
 Rule isWithin(std::string box, Number value, Number tolerance);

@@ -158,6 +158,8 @@ TEST(Unit1Higher, ShadedSquares) {
                      boxes("prinput", {"43.8", "5", "2", "6", "7", "3"}) + "pring2",
                      {0, 0, 0, 0, 0}},
                     {"a ratio of zeros", boxes("prinput", {"0", "0", "0"}, 4), {0, 0, 0, 0, 0}},
+                    {"a ratio of negative numbers", boxes("prinput", {"-6", "-3", "-7"}, 4), {0, 0, 0, 0, 0}},
+                    {"the counts themselves", boxes("prinput", {"6", "3", "7"}, 4), {0, 0, 0, 1, 0}},
                 });
 }
 
