@@ -19,7 +19,7 @@ public:
     // A count of the members of a group, such as one cell of a two-way table: a whole number from none of
     // the group to all of it.
     static Quantity countWithin(const Number& group);
-    // A count that the page bounds at both ends, such as a total: no fewer than a part of it that the page
+    // A count that the page bounds at both ends, such as a total: no fewer than the parts of it that the page
     // shows, and no more than the grand total or, on a bar chart, all its bars at the top of the scale.
     static Quantity countBetween(const Number& fewest, const Number& most);
     static Quantity probability();

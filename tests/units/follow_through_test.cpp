@@ -224,12 +224,17 @@ INSTANTIATE_TEST_SUITE_P(
                      "freqinput3=16 freqinput5=3 freqinput6=23", "freqinput5", false, "3/13"},
         FollowedCase{"pepper left empty", "F1.2", pizzas, "freqinput5=3 freqinput6=7", "freqinput5", false,
                      "3/13"},
-        // The total of the bar chart, no smaller than its bus bar and no larger than four bars of 10.
+        // The total of the bar chart, no smaller than its bus bar and one for each other bar, and no larger
+        // than four bars of 10.
         FollowedCase{"a slip in the total", "F1.3", chart, "freqinput7=16 freqinput8=7 freqinput9=8",
                      "freqinput8", true},
         FollowedCase{"every bar at the top", "F1.3", chart, "freqinput7=40 freqinput8=38 freqinput9=40",
                      "freqinput8", true},
         FollowedCase{"a total above the chart", "F1.3", chart, "freqinput7=41 freqinput8=39 freqinput9=41",
+                     "freqinput8", false, "15/17"},
+        FollowedCase{"the bus bar and one for each other", "F1.3", chart,
+                     "freqinput7=5 freqinput8=3 freqinput9=5", "freqinput8", true},
+        FollowedCase{"the bus bar alone", "F1.3", chart, "freqinput7=2 freqinput8=0 freqinput9=2",
                      "freqinput8", false, "15/17"},
         FollowedCase{"a total below the bus bar", "F1.3", chart, "freqinput7=1 freqinput8=1 freqinput9=1",
                      "freqinput8", false, "15/17"},

@@ -21,8 +21,11 @@ void readingABarChart(Sheet& sheet, Draw& draw) {
     sheet.part(firstSkill, "How many students are in the group altogether?")
         .number("freqinput7", total)
         .below();
-    // No fewer than ride the bus, and no more than every bar at the top of the scale.
-    const Quantity everyone = Quantity::countBetween(bus, tallest * static_cast<int>(counts.size()));
+    // No fewer than ride the bus and one for each other bar, since every bar stands above nothing, and no
+    // more than every bar at the top of the scale. A total of the bus alone would leave nobody who does not
+    // ride it.
+    const int bars = static_cast<int>(counts.size());
+    const Quantity everyone = Quantity::countBetween(bus + bars - 1, tallest * bars);
     sheet.part(secondSkill, "What fraction of the students do **not** travel by bus?")
         .fraction("freqinput8", "freqinput9", {total - bus, total})
         .followingThroughFraction([bus, everyone](const Earlier& earlier) {
