@@ -31,8 +31,11 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 17> signWord
 }};
 
 // Signs within a word or a number, which a reader might skip or misread.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 7> glyphWords{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 10> glyphWords{{
     {"−", "minus "},
+    {"×", " times "},
+    {"÷", " divided by "},
+    {"±", " plus or minus "},
     {"°", " degrees "},
     {"²", " squared "},
     {"³", " cubed "},

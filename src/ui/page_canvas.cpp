@@ -118,7 +118,8 @@ QVariantMap SheetCanvas::entries() const {
         // What the button has built so far, so that each press is heard.
         for (const Stepper& stepper : part.steppers()) {
             const int state = stepper.stateAfter(answers.pressesOf(stepper.name));
-            const QString built = QString::fromStdString(stepper.picture(state).description) + ".";
+            const QString built =
+                QString::fromStdString(spokenText(stepper.picture(state).description)) + ".";
             const QString yours = " Yours is " + built.left(1).toLower() + built.mid(1);
             entries[stepper.name.c_str()] =
                 QVariantMap{{"verdict", verdict ? typeset::verdictWords(*verdict, stepper) + yours : built}};

@@ -45,14 +45,18 @@ void expectEveryControlNamed(const Tree& tree) {
 // What each figure on the sheet says of itself, as the sheet stands.
 std::vector<QString> figureDescriptions(const Sheet& sheet, const Answers& answers) {
     std::vector<QString> descriptions;
-    for (const Figure& figure : sheet.embeddedFigures()) descriptions.push_back(figure.description.c_str());
+    // As a screen reader is given it, in the one spoken form.
+    const auto said = [](const std::string& description) {
+        return QString::fromStdString(spokenText(description)).simplified();
+    };
+    for (const Figure& figure : sheet.embeddedFigures()) descriptions.push_back(said(figure.description));
     for (const Part& part : sheet.parts()) {
         for (const Option& option : part.offered()) {
-            if (option.picture) descriptions.push_back(option.picture->description.c_str());
+            if (option.picture) descriptions.push_back(said(option.picture->description));
         }
         for (const Stepper& stepper : part.steppers()) {
             const Figure now = stepper.picture(stepper.stateAfter(answers.pressesOf(stepper.name)));
-            descriptions.push_back(now.description.c_str());
+            descriptions.push_back(said(now.description));
         }
     }
     return descriptions;

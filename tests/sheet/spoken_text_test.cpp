@@ -36,6 +36,10 @@ TEST(SpokenText, SaysSignsAsWords) {
         {"**white : red : yellow**, in the ratio 1 : 3, Key:",
          "white to red to yellow, in the ratio 1 to 3, Key:"},
         {"2 | 9 means 29", "2 bar 9 means 29"},
+        {"7 cakes (× 7), 1 cake (÷ 4), remembering ±, $x - 3 = ± sqrt(13)$",
+         "7 cakes (times 7), 1 cake (divided by 4), remembering plus or minus, x minus 3 equals plus or "
+         "minus the "
+         "square root of 13"},
         {"Calculate side $A'C'$: show it.", "Calculate side A prime C prime: show it."},
         {"$x + y = 5$\n$x - y = 1$", "x plus y equals 5; x minus y equals 1"},
         {"Solve\n$x = 2$. Then\nstop.", "Solve x equals 2. Then stop."},

@@ -379,7 +379,7 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
     result.ascent = ascent;
     result.descent = frame.height() - ascent;
     result.reserve = 0;
-    result.describe(Control::Kind::Picture, QString::fromStdString(figure.description));
+    result.describe(Control::Kind::Picture, spoken(figure.description));
     return result;
 }
 

@@ -115,7 +115,7 @@ Drawing framed(const Option& option, Drawing contents, QSizeF size, const Contex
     result.place(std::move(contents), at);
 
     QString description = spoken(option.caption);
-    if (option.picture) description = (description + " " + option.picture->description.c_str()).trimmed();
+    if (option.picture) description = (description + " " + spoken(option.picture->description)).trimmed();
     result.controls.push_back({Control::Kind::Option, result.bounds(), description, option.name.c_str()});
     return result;
 }
@@ -157,8 +157,8 @@ Drawing setStepper(const Part& part, const Stepper& stepper, const Context& cont
     const qreal pictureWidth = result.width;
     const qreal side = context.spacing.boxHeight - 4;
     Drawing button{side, context.axis() + side / 2, side / 2 - context.axis()};
-    const QString name = stepper.description.empty() ? context.subject + ": add one"
-                                                     : QString::fromStdString(stepper.description);
+    const QString name =
+        stepper.description.empty() ? context.subject + ": add one" : spoken(stepper.description);
     button.controls.push_back({Control::Kind::StepButton, button.bounds(), name, stepper.name.c_str()});
     result.place(std::move(button), {pictureWidth + 6, 0});
     result.append(setTick(part, context));

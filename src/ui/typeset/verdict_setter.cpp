@@ -94,7 +94,7 @@ QString verdictWords(const Part& part, const Verdict& verdict, const Option& opt
 QString verdictWords(const Verdict& verdict, const Stepper& stepper) {
     QString words = verdictWords(verdict);
     if (verdict.reveals) {
-        const QString key = QString::fromStdString(stepper.picture(stepper.key).description);
+        const QString key = spoken(stepper.picture(stepper.key).description);
         words += " The answer here is " + key.left(1).toLower() + key.mid(1) + ".";
     }
     return words;
