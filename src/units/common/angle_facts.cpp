@@ -32,13 +32,6 @@ Figure letteredAngles(char acute) {
     return lines.figure.fit(280, 190).notDrawnAccurately();
 }
 
-Rule beginsWith(std::string box, char letter) {
-    return [box = std::move(box), letter](const Answers& own) {
-        const std::string_view typed = own.text(box);
-        return typed.starts_with(letter) || typed.starts_with(static_cast<char>(letter - 'a' + 'A'));
-    };
-}
-
 void angleFacts(Sheet& sheet, Draw& draw, const Edition& edition) {
     const int sides = draw.integer(5, 10);
     const int regularSides = draw.integer(11, 15);
@@ -64,8 +57,7 @@ void angleFacts(Sheet& sheet, Draw& draw, const Edition& edition) {
     sheet.nextColumn();
     sheet.text("The diagram shows a straight line crossing two parallel lines.");
     sheet.part(secondSkill, "Which letter is alternate to angle ${}$?", alternate.given)
-        .answer(textBox(boxes.name(3), {alternate.asked}).allowing(edition.letterCharacters).wide(5))
-        .rightWhen(beginsWith(boxes.name(3), alternate.asked));
+        .answer(textBox(boxes.name(3), {alternate.asked}).allowing(edition.letterCharacters).wide(5));
     sheet
         .part(secondSkill, "If angle ${}$ is {} degrees, what is angle ${}$?", supplementary.given,
               givenAngle, supplementary.asked)
