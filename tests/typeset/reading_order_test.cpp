@@ -44,11 +44,10 @@ TEST_F(ReadingOrder, AHeadingStandsAboveAllTheLinesThatItHeads) {
     const QRectF heading = find("Work these out.");
     EXPECT_LT(find("a").bottom(), heading.top());
     for (const char* name : {"b", "c", "d", "e"}) EXPECT_GT(find(name).top(), heading.bottom()) << name;
-    // Shared out in reading order: b and c down the first column, then d and e down the second.
+    // In reading order, down one column, where they fit, rather than in two that would also read across.
     EXPECT_LT(find("b").top(), find("c").top());
-    EXPECT_EQ(find("d").top(), find("b").top());
-    EXPECT_EQ(find("e").top(), find("c").top());
-    EXPECT_GT(find("d").left(), find("b").right());
+    EXPECT_LT(find("c").top(), find("d").top());
+    EXPECT_LT(find("d").top(), find("e").top());
 }
 
 TEST_F(ReadingOrder, TheBoxesOfAPageShareOneColumn) {

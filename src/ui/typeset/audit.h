@@ -13,6 +13,9 @@ namespace tickmark::typeset {
 // state.
 QStringList auditQuestion(const Sheet& sheet);
 QStringList auditNotes(const Sheet& notes, qreal width);
+// How a laid-out question reads: part by part, each question before its answers, down and then across,
+// opening on its first part; and whether the answers beside their questions share a column where they can.
+QStringList auditReading(const Drawing& page);
 
 // What a figure's labels keep clear of: the lines drawn to its scale, and the marks drawn at a size of their
 // own round a point, such as dots, crosses and ticks.

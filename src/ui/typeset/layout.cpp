@@ -3,7 +3,9 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
+#include <set>
 
 #include "ui/theme.h"
 #include "ui/typeset/setters.h"
@@ -90,11 +92,67 @@ std::vector<Band> withHeadingsAbove(const std::vector<Band>& bands) {
     return result;
 }
 
+int partAnswering(const Sheet& sheet, const QString& name) {
+    const std::string input = name.toStdString();
+    const Part* part = sheet.findBox(input).part;
+    if (!part) part = sheet.findOption(input).part;
+    if (!part) part = sheet.findStepper(input).part;
+    return part ? part->index() : -1;
+}
+
+// A screen reader and the Tab key take a part's question before its answers. Answers that stand before it, in
+// a figure or a table beside it, are taken after the question and whatever follows it of the same part.
+void readAfterTheirQuestions(std::vector<Control>& controls, const Sheet& sheet) {
+    std::set<int> asked;
+    for (Control& control : controls) {
+        if (control.part < 0 && !control.name.isEmpty()) control.part = partAnswering(sheet, control.name);
+        if (control.asks && control.part >= 0) asked.insert(control.part);
+    }
+    std::map<int, std::vector<Control>> early;
+    std::vector<Control> inOrder;
+    std::set<int> read;
+    for (Control& control : controls) {
+        if (control.asks) read.insert(control.part);
+        if (control.part >= 0 && asked.contains(control.part) && !read.contains(control.part)) {
+            early[control.part].push_back(std::move(control));
+        } else {
+            inOrder.push_back(std::move(control));
+        }
+    }
+    for (auto& [part, answers] : early) {
+        const auto isOf = [part](const Control& control) { return control.part == part; };
+        auto at = std::ranges::find_if(
+            inOrder, [part](const Control& control) { return control.asks && control.part == part; });
+        at = std::find_if_not(at, inOrder.end(), isOf);
+        inOrder.insert(at, std::make_move_iterator(answers.begin()), std::make_move_iterator(answers.end()));
+    }
+    controls = std::move(inOrder);
+}
+
+// Lettered lines in columns side by side, with nothing else among them, read across as much as down, as (a)
+// beside (c) above (b) beside (d). Set in one column, they read only down.
+bool isGrid(const Band& band) {
+    return band.card == Band::Card::None && band.columns.size() > 1 && holdsOnlyTasks(band) &&
+           std::ranges::any_of(band.columns, [](const Column& column) { return column.blocks.size() > 1; });
+}
+
+std::vector<Band> withGridsInOneColumn(std::vector<Band> bands) {
+    for (Band& band : bands) {
+        if (!isGrid(band)) continue;
+        Column joined;
+        for (Column& column : band.columns)
+            std::ranges::move(column.blocks, std::back_inserter(joined.blocks));
+        band.columns = {std::move(joined)};
+    }
+    return bands;
+}
+
 class PageSetter {
 public:
-    PageSetter(const Page& page, Spacing spacing)
+    PageSetter(const Page& page, Spacing spacing, bool gridsInOneColumn = false)
         : context_{&page, spacing, spacing.fontSize, Theme::ink},
-          bands_(withHeadingsAbove(page.sheet->bands())) {
+          bands_(gridsInOneColumn ? withGridsInOneColumn(withHeadingsAbove(page.sheet->bands()))
+                                  : withHeadingsAbove(page.sheet->bands())) {
         std::vector<const Block*> blocks;
         long tasks = 0;
         for (const Band& band : bands_) {
@@ -131,6 +189,7 @@ public:
         tabs.share();
         Drawing result = setBands(width);
         context_.tabPlan = nullptr;
+        readAfterTheirQuestions(result.controls, *context_.page->sheet);
         return result;
     }
 
@@ -204,7 +263,9 @@ private:
         for (const Column& column : band.columns) shares += column.share;
         const qreal room = width - gutter * static_cast<qreal>(band.columns.size() - 1);
 
-        Drawing across;
+        // A column that asks nothing, such as a figure, is read before the questions beside it, which ask
+        // about it.
+        std::vector<std::pair<Drawing, QPointF>> placed;
         qreal x = 0;
         for (const Column& column : band.columns) {
             const qreal columnWidth = std::floor(room * column.share / shares);
@@ -216,9 +277,16 @@ private:
                 down.faults << QString("a column is %1 too narrow").arg(down.width - columnWidth);
             }
             const qreal baseline = down.ascent;
-            across.place(std::move(down), {x, baseline});
+            placed.emplace_back(std::move(down), QPointF(x, baseline));
             x += columnWidth + gutter;
         }
+        std::ranges::stable_partition(placed, [](const auto& column) {
+            return std::ranges::none_of(column.first.controls, [](const Control& control) {
+                return !control.name.isEmpty() || control.part >= 0;
+            });
+        });
+        Drawing across;
+        for (auto& [down, at] : placed) across.place(std::move(down), at);
         Drawing result = setParagraph({band.heading, Paragraph::Look::Heading},
                                       context_.inBold().inColour(colourOf(band)), width);
         result.stack(std::move(across), context_.spacing.gap);
@@ -392,13 +460,22 @@ private:
 Drawing layOutQuestion(const Page& page, QSizeF size) {
     constexpr qreal sideMargin = 28;
     Drawing result;
-    for (const Spacing& spacing : spacings) {
+    const auto setAt = [&](const Spacing& spacing, bool gridsInOneColumn) {
         const qreal topMargin = std::clamp(spacing.gap + 8, 14.0, 28.0);
-        PageSetter setter(page, spacing);
+        PageSetter setter(page, spacing, gridsInOneColumn);
         result = setter.set(size.width() - 2 * sideMargin);
         result.move({sideMargin, topMargin});
         const bool fitsDown = result.descent <= size.height() - std::min(topMargin, 18.0);
-        if (fitsDown && !setter.hasNarrowColumn()) return result;
+        return fitsDown && !setter.hasNarrowColumn();
+    };
+    // Lettered lines go in one column wherever that fits at the full size of text.
+    if (std::ranges::any_of(withHeadingsAbove(page.sheet->bands()), isGrid)) {
+        for (const Spacing& spacing : spacings) {
+            if (spacing.fontSize == spacings.front().fontSize && setAt(spacing, true)) return result;
+        }
+    }
+    for (const Spacing& spacing : spacings) {
+        if (setAt(spacing, false)) return result;
     }
     if (const qreal excess = result.descent - (size.height() - 10); excess > 0) {
         result.faults << QString("the page is %1 too short").arg(excess);

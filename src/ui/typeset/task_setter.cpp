@@ -69,16 +69,18 @@ struct Line {
     }
     // Where its boxes could stand, given the length of its prompt and the room beside it.
     qreal earliestTab() const { return prompt.width + promptGap + lead(); }
-    qreal latestTab() const { return isNarrow() ? room - answer.width + lead() : unlimited; }
+    qreal latestTab() const { return room - answer.width + lead(); }
     // The same, where the right answer may go under the boxes to make way.
-    qreal lastTab() const { return isNarrow() ? room - ownWidth + lead() : unlimited; }
+    qreal lastTab() const { return room - ownWidth + lead(); }
 };
 
 Drawing assemble(Line line, const LetteredTask& task, qreal tab, const Context& context) {
     const Markup& wording = task.task->prompt;
     const auto wrapPromptAt = [&](qreal width) {
         if (line.prompt.width > width) line.prompt = setText(wording, context, width);
-        line.prompt.describe(Control::Kind::Reading, (task.letter + " " + spoken(wording)).trimmed());
+        const QString words = (task.letter + " " + spoken(wording)).trimmed();
+        line.prompt.describe(Control::Kind::Reading, words);
+        if (!words.isEmpty()) line.prompt.controls.front().asks = true;
     };
     const auto followPromptWith = [&](Drawing verdict) {
         wrapPromptAt(line.room - verdict.width - 4);
@@ -93,7 +95,8 @@ Drawing assemble(Line line, const LetteredTask& task, qreal tab, const Context& 
         followPromptWith(std::move(line.answer));
     } else if (line.standsBeside()) {
         const qreal lead = line.lead();
-        if (!line.isNarrow()) tab = std::clamp(tab, line.earliestTab(), line.room - line.answer.width + lead);
+        if (!line.isNarrow())
+            tab = std::clamp(tab, line.earliestTab(), std::max(line.earliestTab(), line.lastTab()));
         if (tab > line.latestTab())
             line.answer = setAnswer(*line.part, context, line.room - tab + lead, line.ownWidth);
         // An expression starts straight after its letter, however far its box stands.
@@ -176,19 +179,29 @@ std::vector<Drawing> setTasks(const std::vector<LetteredTask>& tasks, const Cont
         const qreal left = context.left + letterMargin(tasks[index], context);
         std::optional<TabPlan::Span> span;
         if (line.standsBeside()) {
-            // A prompt too long for its line may wrap to as little as half of it.
-            const qreal latest = line.latestTab();
-            const qreal preferred = std::min(line.earliestTab(), latest);
-            const qreal earliest = line.earliestTab() <= latest ? preferred : std::min(latest, line.room / 2);
-            span = {left + earliest, left + preferred, left + latest, left + line.lastTab()};
+            // A prompt too long for its line may wrap to as little as half of it, to make way for a narrow
+            // answer.
+            const qreal roomy = line.latestTab();
+            if (line.isNarrow()) {
+                const qreal preferred = std::min(line.earliestTab(), roomy);
+                const qreal earliest =
+                    line.earliestTab() <= roomy ? preferred : std::min(roomy, line.room / 2);
+                span = {left + earliest, left + preferred, left + roomy, left + line.lastTab()};
+            } else {
+                const qreal earliest = line.earliestTab();
+                span = {left + earliest, left + earliest, left + roomy,
+                        left + std::max(earliest, line.lastTab())};
+            }
         }
         TabPlan alone;
         const qreal tab = (context.tabPlan ? *context.tabPlan : alone).tabFor(span) - left;
         Drawing& row = result.emplace_back();
         if (!tasks[index].letter.isEmpty())
             row = setGlyphs(tasks[index].letter, Face::Bold, context.size, context.page->accent);
-        row.place(assemble(std::move(lines[index]), tasks[index], tab, context),
-                  {letterMargin(tasks[index], context), 0});
+        const Part* part = lines[index].part;
+        Drawing assembled = assemble(std::move(lines[index]), tasks[index], tab, context);
+        for (Control& control : assembled.controls) control.part = part ? part->index() : -1;
+        row.place(std::move(assembled), {letterMargin(tasks[index], context), 0});
     }
     return result;
 }

@@ -12,14 +12,15 @@ void ballsInBags(Sheet& sheet, Draw& draw) {
     const int secondBag = 10 * sizeFactor * greenTenths;
     const Number relativeFrequency(greenTenths, 10);
 
-    sheet.part(firstSkill, "Here are five words that describe probability.")
-        .choose(options("word", {"Impossible", "Unlikely", "Even", "Likely", "Certain"}), 1 + blueQuarters)
-        .below();
     sheet.text(
         "A bag holds only red and blue balls, and {} of them are red. The probability of picking a red ball "
-        "is ${}$.\n"
-        "Choose the word above that best describes the probability of picking a **blue** ball.",
+        "is ${}$.",
         quarter * redQuarters, Fraction{redQuarters, 4});
+    sheet
+        .part(firstSkill,
+              "Which of these five words best describes the probability of picking a **blue** ball?")
+        .choose(options("word", {"Impossible", "Unlikely", "Even", "Likely", "Certain"}), 1 + blueQuarters)
+        .below();
     sheet.part(secondSkill, "How many blue balls are in the bag?")
         .number("freqinput10", quarter * blueQuarters);
 

@@ -25,23 +25,17 @@ void averages(Sheet& sheet, Draw& draw) {
                                 ordered[0], ordered[6]}));
     sheet.columns();
     sheet.part(firstSkill, "Work out the mean.")
-        .answer(box("mmmrinput1", Number(std::accumulate(ordered.begin(), ordered.end(), 0), 8)).wide(7))
-        .below();
-    sheet.part(firstSkill, "Write down the mode.").answer(box("mmmrinput2", mode).wide(7)).below();
+        .answer(box("mmmrinput1", Number(std::accumulate(ordered.begin(), ordered.end(), 0), 8)).wide(7));
+    sheet.part(firstSkill, "Write down the mode.").answer(box("mmmrinput2", mode).wide(7));
     sheet.nextColumn();
     sheet.part(firstSkill, "Find the median.")
-        .answer(box("mmmrinput3", Number(ordered[3] + ordered[4], 2)).wide(7))
-        .below();
-    sheet.part(firstSkill, "Work out the range.")
-        .answer(box("mmmrinput4", ordered[7] - lowest).wide(7))
-        .below();
+        .answer(box("mmmrinput3", Number(ordered[3] + ordered[4], 2)).wide(7));
+    sheet.part(firstSkill, "Work out the range.").answer(box("mmmrinput4", ordered[7] - lowest).wide(7));
 
     sheet.fullWidth();
     sheet.text("Three other numbers have a mean of {}. Two of them are {} and {}.",
                (three[0] + three[1] + three[2]) / 3, three[0], three[1]);
-    sheet.part(secondSkill, "What is the third number?")
-        .answer(box("mmmrinputfinal", three[2]).wide(7))
-        .below();
+    sheet.part(secondSkill, "What is the third number?").answer(box("mmmrinputfinal", three[2]).wide(7));
 }
 
 }  // namespace tickmark

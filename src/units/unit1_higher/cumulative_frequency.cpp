@@ -39,11 +39,12 @@ void cumulativeFrequencyTable(Sheet& sheet, Draw& draw, Handover& handover) {
         rows[index + 1].insert(rows[index + 1].end(),
                                {bound, soFar, sheet.placedPart(firstSkill, {bound, soFar}).tick()});
     }
-    sheet.text("The following grouped frequency table shows the heights of {} buildings:", heights.total());
-    sheet.table(rows);
+    // The question before the table that holds its answers.
     sheet.task(
         "A cumulative frequency graph is to be drawn. Complete the last two columns, which give the points "
         "to plot.");
+    sheet.text("The following grouped frequency table shows the heights of {} buildings:", heights.total());
+    sheet.table(rows);
 }
 
 void cumulativeFrequencyGraph(Sheet& sheet, Draw&, Handover& handover) {

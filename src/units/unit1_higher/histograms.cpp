@@ -26,12 +26,13 @@ void frequencyDensities(Sheet& sheet, Draw& draw) {
                 .places(1);
         rows[index + 1].push_back(markedCell(sheet, firstSkill, density));
     }
+    // The question before the table that holds its answers.
+    sheet.task("Work out each frequency density to 1 decimal place.");
     sheet.text(
         "The following grouped frequency table shows the percentages scored by {} students in an English "
         "test. A histogram is to be drawn from this data:",
         scores.total());
     sheet.table(rows);
-    sheet.task("Work out each frequency density to 1 decimal place.");
 }
 
 void readingAHistogram(Sheet& sheet, Draw& draw) {
