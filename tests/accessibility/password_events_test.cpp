@@ -2,16 +2,12 @@
 // sends them to the platform, and not only the tree that a reader may ask for.
 #include <gmock/gmock.h>
 
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/qpa/qplatformaccessibility.h>
-#include <QtGui/qpa/qplatformintegration.h>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <functional>
 
-#include "support/driver.h"
-#include "ui/screen_reader.h"
+#include "accessibility/listening.h"
 
 namespace tickmark {
 namespace {
@@ -62,25 +58,10 @@ void listen(QAccessibleEvent* event) {
     heard.push_back(std::move(record));
 }
 
-// The events go to `listen` as they would go to the platform: through the rules that mask a password.
-class PasswordEvents : public Driver {
+class PasswordEvents : public Listening {
 protected:
-    PasswordEvents() {
-        switchOn(true);
-        QAccessible::installUpdateHandler(listen);
-        installScreenReaderRules();
-    }
-    ~PasswordEvents() override {
-        QAccessible::installUpdateHandler(nullptr);
-        installScreenReaderRules();
-        switchOn(false);
-        heard.clear();
-    }
-
-    // As a screen reader does when it starts: Qt makes no events until then.
-    static void switchOn(bool on) {
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(on);
-    }
+    PasswordEvents() : Listening(listen) {}
+    ~PasswordEvents() override { heard.clear(); }
 
     // The box that has the keyboard.
     QPointer<QQuickItem> typingBox() const { return application->window().activeFocusItem(); }

@@ -1,0 +1,93 @@
+// What a screen reader hears as a page changes: only what changed, and not the whole page again.
+#include <gmock/gmock.h>
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "accessibility/listening.h"
+#include "inspect/contents.h"
+#include "sheet/attempt.h"
+#include "units/questions.h"
+
+namespace tickmark {
+namespace {
+
+// Each event that says what an object now reads, as "Description of tally2.tallynext: A tally of 2.". An
+// object with no name of its own is called by its role.
+QStringList heard;
+
+void listen(QAccessibleEvent* event) {
+    const auto kind = event->type();
+    if (kind == QAccessible::ObjectDestroyed) return;
+    QAccessibleInterface* object = event->accessibleInterface();
+    if (!object) return;
+    const QString who = object->object()->objectName().isEmpty() ? qAccessibleRoleString(object->role())
+                                                                 : object->object()->objectName();
+    QString what;
+    switch (kind) {
+        case QAccessible::NameChanged: what = "Name of %1: " + object->text(QAccessible::Name); break;
+        case QAccessible::DescriptionChanged:
+            what = "Description of %1: " + object->text(QAccessible::Description);
+            break;
+        default: what = QString("Event %2 of %1").arg(kind); break;
+    }
+    heard << what.arg(who);
+}
+
+class PageEvents : public Listening {
+protected:
+    PageEvents() : Listening(listen) {}
+    ~PageEvents() override { heard.clear(); }
+
+    // Draws of 1 pizza a symbol, and of 2, 3 and 6 pizzas; each button starts at one.
+    void openThePizzas() {
+        Draw draws = Draw::scripted({2, 2, 3, 6});
+        const auto pizzas =
+            std::make_shared<Attempt>(setQuestionAlone(inspect::questionCalled("F1.2"), draws));
+        application->questions = [pizzas](const Question&) { return pizzas; };
+        application->session.testChoice = TestMode::Practice;
+        application->shell.goTo(screens::mainMenu);
+        application->shell.goTo(inspect::questionCalled("F1.2").screen);
+        settle();
+    }
+};
+
+struct Press {
+    const char* button;
+    int before;         // presses before the one listened to
+    const char* built;  // what the picture then shows
+};
+
+// Every button that builds a picture, and one that has gone round to the start again.
+const Press presses[] = {
+    {"tally2.tallynext", 0, "A tally of 2"},
+    {"tally3.tallynext", 2, "A tally of 4"},
+    {"pictonext", 0, "2 symbols"},
+    {"tally2.tallynext", 14, "A tally of 1"},
+};
+
+TEST_F(PageEvents, APressTellsOnlyItsButtonAndItsPicture) {
+    registerStudent();
+    openThePizzas();
+    const Attempt& shown = attempt();
+    std::size_t steppers = 0;
+    for (const Part& part : shown.sheet().parts()) steppers += part.steppers().size();
+    ASSERT_EQ(steppers, 3);
+
+    for (const Press& press : presses) {
+        SCOPED_TRACE(fmt::format("{} after {} presses", press.button, press.before));
+        tabTo(press.button);
+        for (int count = 0; count < press.before; ++count) key(Qt::Key_Space);
+        settle();
+        heard.clear();
+        key(Qt::Key_Space);
+        settle();
+        EXPECT_THAT(heard, testing::UnorderedElementsAre(
+                               QString("Description of %1: %2.").arg(press.button, press.built),
+                               QString("Name of Graphic: %1").arg(press.built)));
+        openThePizzas();
+    }
+}
+
+}  // namespace
+}  // namespace tickmark
