@@ -53,11 +53,15 @@ Quantity Quantity::partOf(const Number& whole) {
 }
 
 Quantity Quantity::upperBoundOf(const Number& rounded, const Number& unit) {
-    return between(rounded, rounded + unit);
+    Quantity bound = between(rounded, rounded + unit);
+    bound.lowestCounts_ = false;
+    return bound;
 }
 
 Quantity Quantity::lowerBoundOf(const Number& rounded, const Number& unit) {
-    return between(rounded - unit, rounded);
+    Quantity bound = between(rounded - unit, rounded);
+    bound.highestCounts_ = false;
+    return bound;
 }
 
 Quantity Quantity::midpointOf(const Number& lowest, const Number& highest) {
@@ -82,7 +86,8 @@ Quantity Quantity::coefficient() {
 bool Quantity::canBe(const Number& value) const {
     if (!value.exists() || (isWhole_ && !value.isWhole())) return false;
     const bool aboveLowest = !lowest_ || value > *lowest_ || (lowestCounts_ && value == *lowest_);
-    return aboveLowest && (!highest_ || value <= *highest_);
+    const bool belowHighest = !highest_ || value < *highest_ || (highestCounts_ && value == *highest_);
+    return aboveLowest && belowHighest;
 }
 
 Number Earlier::own(std::string_view box) const {

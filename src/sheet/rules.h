@@ -25,8 +25,9 @@ public:
     static Quantity probability();
     // A part of a whole that is more than nothing: from none of it to all of it.
     static Quantity partOf(const Number& whole);
-    // Of a value rounded to the nearest unit: an upper bound is at or above it, and a lower bound at or below
-    // it, each by no more than the unit, so that neither a bound of the next value nor zero is followed.
+    // Of a value rounded to the nearest unit: an upper bound is above it, and a lower bound below it, each by
+    // no more than the unit, so that neither a bound of the next value nor zero is followed. The value itself
+    // is neither, since values on both sides of it round to it.
     static Quantity upperBoundOf(const Number& rounded, const Number& unit);
     static Quantity lowerBoundOf(const Number& rounded, const Number& unit);
     // The midpoint of a class lies inside it. Its ends count, since taking one is a slip in the method.
@@ -50,6 +51,7 @@ private:
     std::optional<Number> lowest_;
     std::optional<Number> highest_;
     bool lowestCounts_ = true;
+    bool highestCounts_ = true;
     bool isWhole_ = false;
 };
 

@@ -132,11 +132,18 @@ INSTANTIATE_TEST_SUITE_P(
         FollowedCase{"tails below 0", "H1.3", coin, "probtree1=-0.3 probtree3=0.91", "probtree3", false,
                      "0.51"},
         FollowedCase{"tails left empty", "H1.3", coin, "probtree2=0 probtree3=1", "probtree3", false, "0.51"},
-        // The bounds of p and q, each within the unit of rounding on its side of the rounded value.
+        // The bounds of p and q, each within the unit of rounding on its own side of the rounded value, and
+        // not at it.
         FollowedCase{"bounds too near", "H1.17", bounds, "boundinput1=5.4 boundinput2=12.4 boundinput3=17.8",
                      "boundinput3", true},
         FollowedCase{"a whole unit up", "H1.17", bounds, "boundinput1=6 boundinput2=12.5 boundinput3=18.5",
                      "boundinput3", true},
+        FollowedCase{"an upper bound at the rounded value", "H1.17", bounds,
+                     "boundinput1=5 boundinput2=12.5 boundinput3=17.5", "boundinput3", false, "18"},
+        FollowedCase{"a lower bound at the rounded value", "H1.17", bounds,
+                     "boundinput7=4.5 boundinput8=12 boundinput9=16.5", "boundinput9", false, "16"},
+        FollowedCase{"a product of the rounded values", "H1.17", bounds,
+                     "boundinput1=5 boundinput2=12 boundinput5=60", "boundinput5", false, "68.8"},
         FollowedCase{"lower bounds too near", "H1.17", bounds,
                      "boundinput7=4.6 boundinput8=11.6 boundinput9=16.2", "boundinput9", true},
         FollowedCase{"a negative upper bound", "H1.17", bounds,
