@@ -14,11 +14,11 @@ using inspect::AccessibleObject;
 
 class ScreenOrder : public Driver {
 protected:
-    // The names of what is in sight, in the order that they are read.
+    // The names of what is in sight in the window, in the order that they are read.
     QStringList heard() const {
         QStringList names;
         for (const AccessibleObject& object : inspect::accessibleTree(application->window())) {
-            if (!object.state.invisible && !object.name.isEmpty()) names << object.name;
+            if (object.depth > 0 && !object.state.invisible && !object.name.isEmpty()) names << object.name;
         }
         return names;
     }
@@ -41,6 +41,43 @@ TEST_F(ScreenOrder, TheMenuSaysEachStepBeforeItsCards) {
         const auto heading = names.indexOf(step.heading);
         ASSERT_GE(heading, 0);
         EXPECT_GT(names.indexOf(step.firstCard, heading), heading) << names.join(" | ").toStdString();
+    }
+}
+
+struct Arrival {
+    const char* screen;
+    std::vector<QString> clicks;  // from the main menu
+    const char* title;
+    const char* focus;
+};
+
+// Each screen that the stage gives a title, reached as a student reaches it.
+const Arrival arrivals[] = {
+    {"a unit's start", {"higher", "specific", "stats"}, "Data Handling - Higher Analysis", "begin"},
+    {"a question", {"higher", "specific", "stats", "begin"}, "Data Handling - Higher Analysis", "twtinput1"},
+    {"the analysis", {"foundation", "choices.summary"}, "Summary - Foundation Analysis", "skillslists"},
+    {"a skills page",
+     {"foundation", "choices.summary", "skillslists"},
+     "Data Handling - Foundation Analysis",
+     "summary1foundation"},
+    {"a designed test",
+     {"higher", "taketest", "designtest", "button2", "updatebutton"},
+     "Designed test",
+     "word1"},
+};
+
+// The title is heard first, and before it nothing; the keyboard still arrives where it did.
+TEST_F(ScreenOrder, EachScreenIsHeardByItsTitleFirst) {
+    registerStudent();
+    for (const Arrival& arrival : arrivals) {
+        SCOPED_TRACE(arrival.screen);
+        application->shell.goTo(screens::mainMenu);
+        settle();
+        for (const QString& path : arrival.clicks) click(path);
+        const QStringList names = heard();
+        ASSERT_FALSE(names.isEmpty());
+        EXPECT_EQ(names.first(), arrival.title) << names.join(" | ").toStdString();
+        EXPECT_EQ(focused(), arrival.focus);
     }
 }
 

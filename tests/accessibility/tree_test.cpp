@@ -303,6 +303,25 @@ TEST_F(Screens, NotesPanelsHideThePageAndKeepTheirStepNumbers) {
     }
 }
 
+// Each screen is first heard by its heading: the stage's title wherever it shows one, before all that is on
+// it.
+TEST_F(Screens, OpenOnTheirHeadings) {
+    for (int number = 1; number <= screens::last; ++number) {
+        SCOPED_TRACE(fmt::format("screen {}", number));
+        const Tree tree = treeOf({.subject = fmt::format("screen:{}", number)});
+        const auto first = std::ranges::find_if(tree, [](const AccessibleObject& object) {
+            return object.depth > 0 && !object.state.invisible && !object.name.isEmpty();
+        });
+        ASSERT_NE(first, tree.end());
+        EXPECT_EQ(first->role, QAccessible::Heading) << describe(*first);
+        const auto* title = preview->window().findChild<QQuickItem*>("title2");
+        ASSERT_TRUE(title);
+        if (title->isVisible()) {
+            EXPECT_EQ(first->name, title->property("text").toString());
+        }
+    }
+}
+
 TEST_F(Screens, NameEveryControl) {
     for (int number = 1; number <= screens::last; ++number) {
         if (questionOnScreen(number)) continue;

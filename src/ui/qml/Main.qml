@@ -54,6 +54,19 @@ Window {
             objectName: "beneathveil"
             Accessible.role: Accessible.Pane
 
+            // The screen's heading, read before all that is on it, and drawn over it.
+            Heading {
+                objectName: "title2"
+                x: 20
+                z: 1
+                height: Theme.page.y
+                verticalAlignment: Text.AlignVCenter
+                text: window.stage.title.text
+                opacity: window.stage.title.opacity
+                visible: opacity > 0
+                color: window.accent
+                font.pixelSize: Theme.bodyText
+            }
             Loader { id: view; anchors.fill: parent; focus: true }
             StageControls {
                 id: controls

@@ -1,7 +1,7 @@
 import QtQuick
 import Tickmark
 
-// The title and the buttons that the screens beyond the main menu share.
+// The buttons that the screens beyond the main menu share.
 Item {
     id: controls
 
@@ -38,18 +38,6 @@ Item {
     }
 
     clip: true
-
-    Label {
-        objectName: "title2"
-        x: 20
-        height: Theme.page.y
-        verticalAlignment: Text.AlignVCenter
-        text: controls.stage.title.text
-        opacity: controls.stage.title.opacity
-        visible: opacity > 0
-        color: controls.accent
-        font.weight: Font.DemiBold
-    }
 
     // In the order of the Tab key, which reads the bottom row from the left, after the page.
     Shared {
