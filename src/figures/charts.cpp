@@ -16,8 +16,9 @@ Style lineOf(Series series) {
                                    : Style{.line = Ink::Red, .width = 2, .dashed = true};
 }
 
+constexpr double half = 6.5;  // of a square marker
+
 void drawMarker(Graph& graph, Point at, Series series) {
-    constexpr double half = 6.5;
     if (series == Series::First) {
         graph.dot(at, 4, style::solid(Ink::Blue));
     } else {
@@ -131,7 +132,13 @@ void joinPoints(Graph& graph, const std::vector<Point>& points, Series series) {
 }
 
 void addLegend(Graph& graph, Point at, Series series, Markup name) {
-    graph.mark(at, {{-18, 0}, {18, 0}}, lineOf(series));
+    // The line of a key stops at the rims of a hollow marker, as the plotted line does.
+    if (series == Series::First) {
+        graph.mark(at, {{-18, 0}, {18, 0}}, lineOf(series));
+    } else {
+        for (const double side : {-1, 1})
+            graph.mark(at, {{side * 18, 0}, {side * (half + 3), 0}}, lineOf(series));
+    }
     drawMarker(graph, at, series);
     graph.describe(fmt::format("Key: {} is {}", seriesInWords(series), spokenText(name)));
     graph.label(at, std::move(name), towards::right).gap = 25;

@@ -25,8 +25,8 @@ Point outwards(Point from, Point to, Point inside) {
     return crossProduct(to - from, inside - from) > 0 ? -left : left;
 }
 
-// Copies of a mark, drawn for a side that runs to the right, spaced along the middle of a side.
-void repeatAlong(Figure& figure, Point from, Point to, int count, const std::vector<Point>& shape) {
+// Copies of a mark, drawn for a side that runs to the right, spaced along a side round a point of it.
+void repeatAlong(Figure& figure, Point at, Point from, Point to, int count, const std::vector<Point>& shape) {
     constexpr double spacing = 5.5;
     for (int copy = 0; copy < count; ++copy) {
         std::vector<Point> pixels;
@@ -34,8 +34,60 @@ void repeatAlong(Figure& figure, Point from, Point to, int count, const std::vec
             pixels.push_back(
                 rotated(corner + Point((copy - (count - 1) / 2.0) * spacing, 0), (to - from).angle()));
         }
-        figure.mark(midpoint(from, to), pixels, {.width = 1.5});
+        figure.mark(at, pixels, {.width = 1.5});
     }
+}
+
+double distanceTo(Point point, Point from, Point to) {
+    const Point along = to - from;
+    const double length = along.x * along.x + along.y * along.y;
+    const double share =
+        length == 0
+            ? 0
+            : std::clamp(((point - from).x * along.x + (point - from).y * along.y) / length, 0.0, 1.0);
+    return (point - (from + along * share)).length();
+}
+
+// The point of a stretch of a side that stands furthest from the other lines and marks drawn so far, such as
+// a height dropped onto the side, or an edge that runs close along it; its middle wherever that is clear
+// enough.
+Point clearestAlong(const Figure& figure, Point from, Point to) {
+    const double length = (to - from).length();
+    const auto onTheSide = [&](Point point) {
+        return std::abs(crossProduct(to - from, point - from)) < 1e-6 * length * length;
+    };
+    // Clear enough: a right angle's mark and half an arrowhead, and room to tell them apart.
+    const double enough = 20 / figure.pixelsPerUnitSoFar();
+    const auto clearance = [&](Point point) {
+        double least = enough;
+        for (const Path& path : figure.paths) {
+            if (path.style.line == Ink::None || path.spots.empty()) continue;
+            const std::size_t count = path.spots.size() + (path.closed ? 1 : 0);
+            if (count == 1 || std::ranges::all_of(path.spots, [&](const Spot& spot) {
+                    return spot.at == path.spots[0].at;
+                })) {
+                if (!onTheSide(path.spots[0].at))
+                    least = std::min(least, (point - path.spots[0].at).length());
+                continue;
+            }
+            for (std::size_t index = 0; index + 1 < count; ++index) {
+                const Point a = path.spots[index].at, b = path.spots[(index + 1) % path.spots.size()].at;
+                if (onTheSide(a) && onTheSide(b)) continue;
+                least = std::min(least, distanceTo(point, a, b));
+            }
+        }
+        return least;
+    };
+    Point best = midpoint(from, to);
+    double bestClearance = clearance(best);
+    for (const double offset : {0.1, 0.2, 0.3, 0.4, 0.45}) {
+        for (const double share : {0.5 - offset, 0.5 + offset}) {
+            const Point point = from + (to - from) * share;
+            if (const double clear = clearance(point); clear > bestClearance + 1e-9)
+                best = point, bestClearance = clear;
+        }
+    }
+    return best;
 }
 
 }  // namespace
@@ -92,19 +144,18 @@ void markTurn(Figure& figure, Point vertex, double from, double to, Markup text,
     label.wedge = to - from;
 }
 
-void markRightAngle(Figure& figure, Point arm, Point vertex, Point otherArm) {
-    constexpr double side = 10;
+void markRightAngle(Figure& figure, Point arm, Point vertex, Point otherArm, double side) {
     const Point along = (arm - vertex).unit() * side;
     const Point across = (otherArm - vertex).unit() * side;
     figure.mark(vertex, {along, along + across, across}, thin);
 }
 
 void markEqual(Figure& figure, Point from, Point to, int dashes) {
-    repeatAlong(figure, from, to, dashes, {{0, -5}, {0, 5}});
+    repeatAlong(figure, clearestAlong(figure, from, to), from, to, dashes, {{0, -5}, {0, 5}});
 }
 
 void markParallel(Figure& figure, Point from, Point to, int arrowheads) {
-    repeatAlong(figure, from, to, arrowheads, {{-4, -5}, {3, 0}, {-4, 5}});
+    repeatAlong(figure, clearestAlong(figure, from, to), from, to, arrowheads, {{-4, -5}, {3, 0}, {-4, 5}});
 }
 
 void labelSide(Figure& figure, Point from, Point to, Markup text, Point inside) {

@@ -15,8 +15,10 @@ void markReflexAngle(Figure& figure, Point arm, Point vertex, Point otherArm, Ma
                      Ink ink = Ink::Accent);
 // The angle turned anticlockwise from one direction to the other, in degrees.
 void markTurn(Figure& figure, Point vertex, double from, double to, Markup text = {}, Ink ink = Ink::Accent);
-void markRightAngle(Figure& figure, Point arm, Point vertex, Point otherArm);
-// Dashes across equal sides, and arrowheads along parallel ones.
+// Its sides are so many pixels long: fewer where the room between the arms is short.
+void markRightAngle(Figure& figure, Point arm, Point vertex, Point otherArm, double side = 10);
+// Dashes across equal sides, and arrowheads along parallel ones: at the middle of the stretch given, or where
+// it is clearer of the lines and marks already drawn.
 void markEqual(Figure& figure, Point from, Point to, int dashes = 1);
 void markParallel(Figure& figure, Point from, Point to, int arrowheads = 1);
 

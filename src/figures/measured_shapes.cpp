@@ -10,15 +10,16 @@ namespace {
 
 constexpr Style thin{.width = 1.3};
 constexpr double heightLabelAt = 0.36;  // of the way up a height
+constexpr double rightAngleRoom = 13;   // pixels each way for a right angle's mark, and a little to spare
 
 Figure described(const std::string& description) {
     return Figure(spokenText(description));
 }
 
-// The bottom and the top of a quadrilateral, with the arrows clear of any label at the middle.
-void markParallelSides(Figure& figure, const std::vector<Point>& corners) {
+// The bottom and the top of a quadrilateral, with the arrows clear of any label at the middle unless told.
+void markParallelSides(Figure& figure, const std::vector<Point>& corners, double clearOfMiddle = 0.55) {
     for (const auto& [from, to] : {std::pair(corners[0], corners[1]), std::pair(corners[3], corners[2])})
-        markParallel(figure, from + (to - from) * 0.6, to);
+        markParallel(figure, from + (to - from) * clearOfMiddle, to);
 }
 
 // How far along the base the top of a sloping side stands, for a side at least as long as the height.
@@ -77,6 +78,8 @@ Figure onItsBase(const std::string& name, const std::vector<Point>& corners, dou
             from = farEnd, labelWay = 1, outside = true;  // the far end's height misses the shape
             break;
         }
+        // A height from the far end just inside the base would run almost along the sloping side there.
+        if (corner != top && (base - corner.x) * pixels < rightAngleRoom) continue;
         const auto [left, right] = roomBeside(corners, corner.x, height, pixels);
         if (corner == top) labelWay = left > right ? -1 : 1;  // the roomier side, if neither has room enough
         if (std::max(left, right) >= labelWidth) {
@@ -90,8 +93,17 @@ Figure onItsBase(const std::string& name, const std::vector<Point>& corners, dou
     labelLength(figure, corners[0], corners[1], centimetres(base), top, 10);
     labelSide(figure, corners[0], top, centimetres(slope), corners[1]);
     // The right angle is marked across the height from its label, which is towards the base for a foot beyond
-    // it.
-    markHeight(figure, from, foot, foot - Point(labelWay, 0), heightText, true);
+    // it; but on the label's side where the shape, near a corner, has no room for it across.
+    const double markSide = -labelWay;
+    const auto [least, most] = spanAt(corners, rightAngleRoom / pixels);
+    const double reach = rightAngleRoom / pixels;
+    // Beyond the base, the mark towards it must stay clear of the shape.
+    const bool roomAcross =
+        outside ? foot.x - reach >= most : (markSide > 0 ? foot.x + reach <= most : foot.x - reach >= least);
+    if (roomAcross)
+        markHeight(figure, from, foot, foot + Point(markSide, 0), heightText, true);
+    else
+        markHeight(figure, from, foot, foot - Point(markSide, 0), heightText, false);
     if (corners.size() == 4) markParallelSides(figure, corners);
     // Room for a label on top, so that shapes with and without one stand level.
     figure.mark(top, {{0, 22}});
@@ -112,10 +124,11 @@ Markup inDegrees(const Markup& angle) {
     return angle.source + "°";
 }
 
-void markHeight(Figure& figure, Point top, Point foot, Point onTheBase, Markup text, bool labelAcross) {
+void markHeight(Figure& figure, Point top, Point foot, Point onTheBase, Markup text, bool labelAcross,
+                double rightAngleSide) {
     // In its own colour, so that it is taken for neither a hidden edge nor a join.
     figure.line(top, foot, {.line = Ink::Blue, .width = 1.5, .dashed = true});
-    markRightAngle(figure, top, foot, onTheBase);
+    markRightAngle(figure, top, foot, onTheBase, rightAngleSide);
     const Point side = labelAcross ? foot - onTheBase : onTheBase - foot;
     Label& label = figure.label(foot + (top - foot) * heightLabelAt, std::move(text), side, Ink::Blue);
     label.gap = 4;
@@ -199,7 +212,8 @@ Figure triangleParallelogramSemicircle(const CompoundLengths& lengths) {
 
     figure.line({}, join, style::dashed).line(baseEnd, topEnd, style::dashed);
     markRightAngle(figure, {}, corner, join);
-    markParallelSides(figure, {{}, baseEnd, topEnd, join});
+    // The dashed edges close in on each end of its top, whose middle has no label.
+    markParallelSides(figure, {{}, baseEnd, topEnd, join}, 0);
     labelSide(figure, {}, corner, inCm(lengths.shortSide), centre);
     labelLength(figure, corner, join, reach, centre);
     labelSide(figure, {}, baseEnd, inCm(lengths.middle), corner);

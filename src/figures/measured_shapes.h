@@ -13,8 +13,8 @@ Markup inDegrees(const Markup& angle);
 // A dashed line from a point to its foot on a base, which runs on to the third point, with the right angle
 // marked. The label stands on the side of that third point, nearer the foot, where a shape has most room;
 // or across the height from it.
-void markHeight(Figure& figure, Point top, Point foot, Point onTheBase, Markup text,
-                bool labelAcross = false);
+void markHeight(Figure& figure, Point top, Point foot, Point onTheBase, Markup text, bool labelAcross = false,
+                double rightAngleSide = 10);
 // A line from the centre, or right across through it.
 void markRadius(Figure& figure, Point centre, Point end, Markup text, Point side = towards::top);
 void markDiameter(Figure& figure, Point from, Point to, Markup text);

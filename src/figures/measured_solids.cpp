@@ -174,8 +174,11 @@ Figure measuredPyramid(double baseArea, double height) {
         fmt::format("A pyramid with base area {} and perpendicular height {}", area, centimetres(height))));
     const auto [base, centre, apex] = drawSquarePyramid(figure, std::sqrt(baseArea), height);
     figure.polygon({base.begin(), base.end()}, {.line = Ink::None, .fill = Ink::Accent, .fillOpacity = 0.3});
-    markHeight(figure, apex, centre, centre - Point(1, 0), {});
-    figure.line(centre, midpoint(base[0], base[3]), style::dashed);
+    figure.fit(160, 150).line(centre, midpoint(base[0], base[3]), style::dashed);
+    // The base is seen almost edge on, so the right angle at its centre is kept below its far edge.
+    const double toTheFarEdge = (base[3].y - centre.y) * figure.pixelsPerUnitSoFar();
+    markHeight(figure, apex, centre, centre - Point(1, 0), {}, false,
+               std::clamp(toTheFarEdge - 4, 6.0, 10.0));
     labelHeight(figure, apex, centre, base[2].x + 0.05 * std::sqrt(baseArea), centimetres(height));
     labelSide(figure, base[0], base[1], fmt::format("Base area {}", area), apex);
     return figure.fit(160, 150);

@@ -1,6 +1,7 @@
 #include "sheet/figure.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tickmark {
 
@@ -30,6 +31,21 @@ Figure& Figure::pixelsPerUnit(double pixels) {
     sizing = Sizing::Fixed;
     size = {pixels, pixels};
     return *this;
+}
+
+double Figure::pixelsPerUnitSoFar() const {
+    if (sizing == Sizing::Fixed) return std::min(size.x, size.y);
+    Point least{INFINITY, INFINITY}, most{-INFINITY, -INFINITY};
+    const auto take = [&](Point point) {
+        least = {std::min(least.x, point.x), std::min(least.y, point.y)};
+        most = {std::max(most.x, point.x), std::max(most.y, point.y)};
+    };
+    for (const Path& path : paths) {
+        for (const Spot& spot : path.spots) take(spot.at);
+    }
+    for (const Label& label : labels) take(label.at);
+    if (least.x > most.x) return 1;
+    return std::min(size.x / std::max(most.x - least.x, 1e-6), size.y / std::max(most.y - least.y, 1e-6));
 }
 
 Figure& Figure::include(Point point) {

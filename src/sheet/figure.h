@@ -81,6 +81,9 @@ public:
     Figure& fit(double width, double height);
     Figure& stretch(double width, double height);
     Figure& pixelsPerUnit(double pixels);
+    // Pixels for each unit as the figure stands, across or upwards, whichever is fewer; the page sets it the
+    // same way once the figure is complete.
+    double pixelsPerUnitSoFar() const;
     // Keeps room for a point without drawing it.
     Figure& include(Point point);
     Figure& notDrawnAccurately();

@@ -3,6 +3,7 @@
 #include <QPainterPathStroker>
 
 #include "app/application.h"
+#include "figures/geometry.h"
 #include "figures/graph.h"
 #include "figures/straight_lines.h"
 #include "inspect/audit.h"
@@ -26,6 +27,14 @@ TEST_P(Layout, NothingIsClippedOrOverlapping) {
 
 INSTANTIATE_TEST_SUITE_P(Units, Layout, testing::Values("H1", "H2", "H3", "F1", "F2", "F3"),
                          [](const auto& unit) { return unit.param; });
+
+// None where none is expected, else that one among them.
+void expectFault(const QStringList& faults, const char* fault, const char* about) {
+    if (*fault == 0)
+        EXPECT_THAT(faults, testing::IsEmpty()) << about;
+    else
+        EXPECT_THAT(faults, testing::Contains(fault)) << about;
+}
 
 TEST(Audit, FindsTheFaultsOfABadPage) {
     startOffScreen();
@@ -79,6 +88,72 @@ TEST(Audit, FindsALineOrPointOnALabel) {
         sheet.figure(figure);
 
         EXPECT_THAT(typeset::auditQuestion(sheet), testing::Contains(crossing.fault)) << crossing.label;
+    }
+}
+
+struct Collision {
+    const char* about;
+    std::function<void(Figure&)> draw;
+    const char* fault;  // empty where nothing collides
+};
+
+// Each on a side from (0, 0) to (4, 0) at 40 pixels a unit, which is the pixel (160, 0) at its far end.
+TEST(Audit, FindsMarksThatCollide) {
+    startOffScreen();
+    const std::vector<Collision> collisions{
+        {"a tick on its side", [](Figure&) {}, ""},
+        {"a dashed edge across the tick",
+         [](Figure& figure) {
+             figure.line({1.5, -1}, {2.5, 1}, style::dashed);
+         },
+         "a line crosses the mark at (80, 0)"},
+        {"a dashed edge along the side",
+         [](Figure& figure) {
+             figure.line({0, 0}, {4, 0}, style::dashed);
+         },
+         ""},
+        {"an arrowhead in a right angle",
+         [](Figure& figure) {
+             markParallel(figure, {3.4, 0}, {4.4, 0});
+             markRightAngle(figure, {4, 1}, {4, 0}, {3, 0});
+         },
+         "two marks lie on one another at (156, 0)"},
+        {"a right angle crossed by a sloping side",
+         [](Figure& figure) {
+             markRightAngle(figure, {1, 1}, {1, 0}, {2, 0});
+             figure.line({1.1, 0}, {1.5, 1});
+         },
+         "a line crosses the mark at (40, 0)"},
+        {"a line past a hollow square's point",
+         [](Figure& figure) {
+             figure.mark({1, 1}, {{-6, -6}, {6, -6}, {6, 6}, {-6, 6}}, {.line = Ink::Red}, true);
+             figure.line({0, 1}, {2, 1}, style::dashed);
+         },
+         "a line runs inside the hollow mark at (40, -40)"},
+        {"a line that joins hollow squares, and stops at their rims",
+         [](Figure& figure) {
+             for (const Point at : {Point(1, 1), Point(2, 2)})
+                 figure.mark(at, {{-6, -6}, {6, -6}, {6, 6}, {-6, 6}}, {.line = Ink::Red}, true);
+             figure.polyline({{0, 1}, {1, 1}, {2, 2}, {3, 2}}, style::dashed);
+         },
+         ""},
+        {"a curve through a plotted cross",
+         [](Figure& figure) {
+             figure.mark({1, 1}, {{-4, -4}, {4, 4}}, {.width = 2});
+             figure.line({0, 0.7}, {2, 1.3});
+         },
+         ""},
+    };
+    for (const Collision& collision : collisions) {
+        Figure figure("A side with a tick");
+        figure.pixelsPerUnit(40).line({0, 0}, {4, 0});
+        markEqual(figure, {1, 0}, {3, 0});
+        collision.draw(figure);
+        Sheet sheet(1);
+        sheet.figure(figure);
+
+        const QStringList faults = typeset::auditQuestion(sheet);
+        expectFault(faults, collision.fault, collision.about);
     }
 }
 

@@ -37,7 +37,7 @@ Figure revisionScatter() {
         Graph::chart("Test marks rising with hours of revision, with a line of best fit and one outlier",
                      {0, 10, 2, 1, "Hours of revision"}, {0, 80, 20, 10, "Mark"}, {270, 200});
     for (const Point point :
-         {Point(1, 28), {2, 27}, {3, 38}, {4, 37}, {5, 48}, {7, 52}, {8, 63}, {9, 63}, {8, 18}})
+         {Point(1, 28), {2, 27}, {3, 38}, {4, 37}, {5, 44}, {7, 52}, {8, 63}, {9, 63}, {8, 18}})
         graph.dot(point, 3.5);
     graph.line({0.5, 22.5}, {9.5, 67.5}, style::curve);
     readOff(graph, {6, 50});

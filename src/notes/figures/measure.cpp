@@ -17,12 +17,13 @@ Figure backBearing() {
 }
 
 Figure distanceToFind() {
-    const Point x(-5, -1), y(7, 6), corner(y.x, x.y);
+    // Far enough below the x-axis that the leg across is not taken for it.
+    const Point x(-5, -4), y(7, 6), corner(y.x, x.y);
     Figure figure = diameterOnAxes(x, y);
     figure.polyline({x, corner, y}, {.line = Ink::Blue, .dashed = true});
-    figure.label({2, -1}, "12", towards::bottom, Ink::Blue).gap = 3;
-    figure.label({7, 2.5}, "7", towards::left, Ink::Blue).gap = 3;
-    figure.describe("A right-angled triangle under XY has sides 12 across and 7 up");
+    figure.label({3, -4}, "12", towards::top, Ink::Blue).gap = 3;
+    figure.label({7, 2.5}, "10", towards::left, Ink::Blue).gap = 3;
+    figure.describe("A right-angled triangle under XY has sides 12 across and 10 up");
     return figure;
 }
 

@@ -24,6 +24,17 @@ struct Strokes {
     std::vector<QPolygonF> marks;
 };
 
+// A mark as drawn round its point: the lines through that point are its own, such as the arms of its angle
+// or the side that it stands on.
+struct PlacedMark {
+    QPolygonF points;
+    QPointF anchor;
+    qreal width = 1;
+    bool closed = false;
+    bool filledPoint = false;  // a dot or a square filled in, which plots a point
+    bool hollow = false;       // an outline with nothing inside, which a line reaches only to its rim
+};
+
 bool isStruck(const QRectF& area, const std::vector<QPolygonF>& lines);
 // What runs through a label: no line or point may, as it would hide a piece of the label or the point.
 QStringList strikesOn(const Drawing& label, const Strokes& strokes);
@@ -41,5 +52,13 @@ struct ScaleNumber {
 };
 // Each axis's numbers stand on one side of it, so that a student reads them all the same way.
 QStringList sidesChanged(const std::vector<ScaleNumber>& numbers);
+
+// Marks that lie on one another, lines that cross a mark that is not theirs, and lines inside a hollow mark.
+struct DrawnLine {
+    QPolygonF points;
+    qreal width = 1;
+    bool dashed = false;
+};
+QStringList collisionsOf(const std::vector<PlacedMark>& marks, const std::vector<DrawnLine>& lines);
 
 }  // namespace tickmark::typeset

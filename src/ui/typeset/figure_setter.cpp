@@ -40,17 +40,17 @@ QPointF onPage(Point direction) {
 
 // Pixels for each unit, across and upwards.
 Point scaleOf(const Figure& figure) {
-    if (figure.sizing == Figure::Sizing::Fixed) return figure.size;
+    if (figure.sizing != Figure::Sizing::Stretch) {
+        const double pixels = figure.pixelsPerUnitSoFar();
+        return {pixels, pixels};
+    }
     QPolygonF points;
     for (const Path& path : figure.paths) {
         for (const Spot& spot : path.spots) points << onPage(spot.at);
     }
     for (const Label& label : figure.labels) points << onPage(label.at);
-
     const QSizeF extent = points.boundingRect().size().expandedTo({1e-6, 1e-6});
-    const Point filling(figure.size.x / extent.width(), figure.size.y / extent.height());
-    const double fitting = std::min(filling.x, filling.y);
-    return figure.sizing == Figure::Sizing::Stretch ? filling : Point(fitting, fitting);
+    return {figure.size.x / extent.width(), figure.size.y / extent.height()};
 }
 
 // Ends the line at the head's base, so that a thick line does not blunt the point.
@@ -118,6 +118,8 @@ struct Surroundings {
     Strokes strokes;
     std::vector<Taken> taken;
     std::vector<ScaleNumber> numbers;  // for the audit
+    std::vector<PlacedMark> placedMarks;
+    std::vector<DrawnLine> drawnLines;
 };
 
 // A label set in type, before it is placed. The box's size and middle place it; the ink, within it, is what
@@ -280,6 +282,49 @@ bool isMark(const Path& path) {
     return std::ranges::all_of(path.spots, [&path](const Spot& spot) { return spot.at == path.spots[0].at; });
 }
 
+// An outline with nothing inside, such as a plotted square: a line that joins it stops at its rim.
+bool isHollow(const Path& path) {
+    return path.closed && path.style.line != Ink::None && path.style.fill == Ink::None;
+}
+
+// Moves the end of a line that lies on a hollow mark's point back along the line to just outside its rim.
+void endOutsideRim(QPointF& end, QPointF towards, const PlacedMark& mark) {
+    const QLineF way(end, towards);
+    qreal inside = 0, outside = way.length();
+    if (!mark.points.containsPoint(way.pointAt(1), Qt::OddEvenFill)) {
+        for (int step = 0; step < 20; ++step) {
+            const qreal middle = (inside + outside) / 2;
+            (mark.points.containsPoint(way.pointAt(middle / way.length()), Qt::OddEvenFill) ? inside
+                                                                                            : outside) =
+                middle;
+        }
+    }
+    end = way.pointAt(std::min(1.0, (outside + mark.width / 2 + 3) / way.length()));
+}
+
+// A line that joins hollow marks, such as a frequency polygon through squares, is drawn in pieces between
+// their rims, so that each mark stays empty.
+std::vector<QPolygonF> betweenRims(const QPolygonF& line, const std::vector<PlacedMark>& hollows) {
+    const auto hollowAt = [&](QPointF point) {
+        return std::ranges::find_if(
+            hollows, [point](const PlacedMark& mark) { return QLineF(point, mark.anchor).length() < 0.5; });
+    };
+    std::vector<QPolygonF> pieces{{}};
+    for (qsizetype index = 0; index < line.size(); ++index) {
+        pieces.back() << line[index];
+        if (index > 0 && index + 1 < line.size() && hollowAt(line[index]) != hollows.end())
+            pieces.push_back({line[index]});
+    }
+    for (QPolygonF& piece : pieces) {
+        if (piece.size() < 2) continue;
+        if (const auto mark = hollowAt(piece.first()); mark != hollows.end())
+            endOutsideRim(piece[0], piece[1], *mark);
+        if (const auto mark = hollowAt(piece.last()); mark != hollows.end())
+            endOutsideRim(piece.last(), piece[piece.size() - 2], *mark);
+    }
+    return pieces;
+}
+
 }  // namespace
 
 Drawing setFigure(const Figure& figure, const Context& outer) {
@@ -296,23 +341,40 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
     QRectF extent;
     Surroundings around;
     std::vector<QPolygonF> whole;
+    std::vector<PlacedMark> hollows;
     for (const Path& path : figure.paths) {
-        QPolygonF points;
-        for (const Spot& spot : path.spots) points << locate(spot);
+        if (!isMark(path) || !isHollow(path)) continue;
+        QPolygonF rim;
+        for (const Spot& spot : path.spots) rim << locate(spot);
+        hollows.push_back({rim, locate(Spot(path.spots[0].at)), path.style.width});
+    }
+    for (const Path& path : figure.paths) {
+        QPolygonF located;
+        for (const Spot& spot : path.spots) located << locate(spot);
         const qreal overhang = path.style.arrowAtStart || path.style.arrowAtEnd ? 4 : 1.5;
-        extent |= points.boundingRect().adjusted(-overhang, -overhang, overhang, overhang);
+        extent |= located.boundingRect().adjusted(-overhang, -overhang, overhang, overhang);
         const Ink ink = path.style.line;
         const bool isGrid = ink == Ink::Grid || ink == Ink::FineGrid;
-        drawPath(path, points, context, isGrid ? grid : result);
+        const bool joinsHollows = !path.closed && !isMark(path) && !hollows.empty();
+        for (QPolygonF points : joinsHollows ? betweenRims(located, hollows) : std::vector{located}) {
+            drawPath(path, points, context, isGrid ? grid : result);
 
-        if (path.closed) points << points.first();
-        if (ink != Ink::None && !path.style.dashed) whole.push_back(points);
-        // A shaded region may lie behind a label, but not a dot.
-        if (isMark(path) && (ink != Ink::None || path.style.fill != Ink::None))
-            around.strokes.marks.push_back(points);
-        else if (ink != Ink::None && !isGrid)
-            around.strokes.lines.push_back(points);
+            if (path.closed) points << points.first();
+            if (ink != Ink::None && !path.style.dashed) whole.push_back(points);
+            // A shaded region may lie behind a label, but not a dot.
+            if (isMark(path) && (ink != Ink::None || path.style.fill != Ink::None)) {
+                around.strokes.marks.push_back(points);
+                around.placedMarks.push_back(
+                    {points, locate(Spot(path.spots[0].at)), path.style.width, path.closed,
+                     path.closed && path.style.fill != Ink::None && path.style.fillOpacity == 1,
+                     isHollow(path)});
+            } else if (ink != Ink::None && !isGrid) {
+                around.strokes.lines.push_back(points);
+                around.drawnLines.push_back({points, path.style.width, path.style.dashed});
+            }
+        }
     }
+    if (context.page->audited) result.faults += collisionsOf(around.placedMarks, around.drawnLines);
     // An axis's numbers are known by the line that their ticks stand on, and are placed together where the
     // first of them is.
     const auto axisOf = [](const Label& label) {
