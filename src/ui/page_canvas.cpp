@@ -80,6 +80,7 @@ typeset::Drawing SheetCanvas::layOut() {
         input["order"] = inputOrder * static_cast<int>(inputs.size());
         const auto option = attempt_->sheet().findOption(control.name.toStdString());
         input["toggles"] = option && option.part->takesSeveral();
+        if (option) input["badge"] = typeset::badgeOn(control.bounds).translated(-control.bounds.topLeft());
         inputs << input;
     }
     // Marking moves nothing, so the items that the student has filled in are kept.

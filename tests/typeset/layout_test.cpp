@@ -157,6 +157,34 @@ TEST(Audit, FindsMarksThatCollide) {
     }
 }
 
+// A card 100 by 40 wears its badge 16 across, from 21 to 5 in from its right and 8 above and below its top.
+TEST(Audit, FindsABadgeOnWhatIsNearIt) {
+    startOffScreen();
+    using typeset::Control;
+    const auto card = [](const char* name, QRectF bounds) {
+        return Control{Control::Kind::Option, bounds, name, name};
+    };
+    struct Case {
+        const char* about;
+        QPointF numeralAt;            // the left end of its baseline, in the card
+        std::optional<QRectF> above;  // another card
+        const char* fault;
+    };
+    for (const Case& test : {
+             Case{"a numeral clear of the badge, a roomy row above", {40, 28}, QRectF(0, -52, 100, 40), ""},
+             Case{"a numerator under the badge", {78, 14}, std::nullopt, "the badge of low lies on \"6\""},
+             Case{"a card just above", {40, 28}, QRectF(0, -48, 100, 40), "the badge of low lies on high"},
+         }) {
+        typeset::Drawing page;
+        page.controls.push_back(card("low", {0, 0, 100, 40}));
+        if (test.above) page.controls.push_back(card("high", *test.above));
+        page.place(typeset::setGlyphs("6", typeset::Face::Text, 15, Qt::black), test.numeralAt);
+
+        const QStringList faults = typeset::faultsOn(page);
+        expectFault(faults, test.fault, test.about);
+    }
+}
+
 typeset::Shape strokeOf(const QPainterPath& path) {
     return {path, typeset::strokePen(Qt::black, 2)};
 }

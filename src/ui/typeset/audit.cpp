@@ -18,6 +18,10 @@ struct Mark {
     bool holdsText = false;
 };
 
+QRectF grown(const QRectF& area, qreal by) {
+    return area.adjusted(-by, -by, by, by);
+}
+
 bool crosses(const QLineF& line, const QRectF& area) {
     if (!QRectF(line.p1(), line.p2()).normalized().adjusted(-1, -1, 1, 1).intersects(area)) return false;
     const QPolygonF edges(area);
@@ -36,7 +40,9 @@ bool overlap(const Mark& a, const Mark& b) {
     return shared.width() > 2.5 && shared.height() > 1.5;
 }
 
-QStringList faultsIn(const Drawing& page) {
+}  // namespace
+
+QStringList faultsOn(const Drawing& page) {
     QStringList faults = page.faults;
     std::vector<Mark> marks;
     for (const Glyphs& run : page.glyphs) {
@@ -60,6 +66,25 @@ QStringList faultsIn(const Drawing& page) {
         marks.push_back({control.name, control.bounds, control.kind == Control::Kind::Option});
         if (control.description.isEmpty()) faults << control.name + " has no name for a screen reader";
     }
+    // A revealed option's badge, wherever a question reveals one, clear of the card's contents and of all
+    // else.
+    for (const Control& card : page.controls) {
+        if (card.kind != Control::Kind::Option) continue;
+        const QRectF badge = grown(badgeOn(card.bounds), 1);
+        const auto meets = [&badge](const QRectF& other) {
+            const QRectF shared = badge & other;
+            return shared.width() > 0.5 && shared.height() > 0.5;
+        };
+        for (const Glyphs& run : page.glyphs) {
+            if (!run.text.trimmed().isEmpty() && meets(run.inkBounds()))
+                faults << QString("the badge of %1 lies on \"%2\"").arg(card.name, run.text);
+        }
+        for (const Control& other : page.controls) {
+            if (&other != &card && !other.bounds.contains(card.bounds) && meets(other.bounds))
+                faults << QString("the badge of %1 lies on %2")
+                              .arg(card.name, other.name.isEmpty() ? other.description.left(30) : other.name);
+        }
+    }
     for (auto first = marks.begin(); first != marks.end(); ++first) {
         for (auto second = first + 1; second != marks.end(); ++second) {
             if (overlap(*first, *second)) faults << first->name + " overlaps " + second->name;
@@ -67,6 +92,8 @@ QStringList faultsIn(const Drawing& page) {
     }
     return faults;
 }
+
+namespace {
 
 // A part's question, and where its answers stand.
 struct Asked {
@@ -206,7 +233,7 @@ QStringList columnFaults(const Drawing& page, qreal pageRight) {
 QStringList auditQuestion(const Sheet& sheet) {
     const Marking allWrong = sheet.mark({});
     const Drawing page = layOutQuestion({&sheet, Theme::brand, &allWrong, nullptr, true}, Theme::page.size());
-    QStringList faults = faultsIn(page);
+    QStringList faults = faultsOn(page);
     faults << auditReading(page);
 
     const auto expectOnce = [&](const std::string& name) {
@@ -240,7 +267,7 @@ QStringList auditReading(const Drawing& page) {
 }
 
 QStringList auditNotes(const Sheet& notes, qreal width) {
-    return faultsIn(layOutNotes({&notes, Theme::brand, nullptr, nullptr, true}, width));
+    return faultsOn(layOutNotes({&notes, Theme::brand, nullptr, nullptr, true}, width));
 }
 
 bool isStruck(const QRectF& area, const std::vector<QPolygonF>& lines) {

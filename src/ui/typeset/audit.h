@@ -12,6 +12,8 @@ namespace tickmark::typeset {
 // Each gives one line for each fault. A question is looked at with every part marked wrong, its fullest
 // state.
 QStringList auditQuestion(const Sheet& sheet);
+// What overlaps on a page already laid out.
+QStringList faultsOn(const Drawing& page);
 QStringList auditNotes(const Sheet& notes, qreal width);
 // How a laid-out question reads: part by part, each question before its answers, down and then across,
 // opening on its first part; and whether the answers beside their questions share a column where they can.

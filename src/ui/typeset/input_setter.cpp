@@ -100,11 +100,17 @@ Drawing setContents(const Option& option, const Context& context, qreal width) {
     return result;
 }
 
-// In whole pixels, so that cards of one size are drawn alike wherever they stand.
+// How far the badge of a revealed option reaches into its card, and above it, with a pixel to spare.
+qreal badgeReach() {
+    return badgeOn({}).bottom() + 1;
+}
+
+// In whole pixels, so that cards of one size are drawn alike wherever they stand. The contents, centred, keep
+// clear of the badge.
 QSizeF naturalSize(const Option& option, const Drawing& contents, const Context& context) {
-    return {
-        std::ceil(contents.width + indicatorRoom + optionPadding + 2),
-        std::ceil(std::max(context.spacing.boxHeight + 2, contents.height() + (option.picture ? 16 : 10)))};
+    const qreal padding = std::max(option.picture ? 16.0 : 10.0, 2 * badgeReach());
+    return {std::ceil(contents.width + indicatorRoom + optionPadding + 2),
+            std::ceil(std::max(context.spacing.boxHeight + 2, contents.height() + padding))};
 }
 
 Drawing framed(const Option& option, Drawing contents, QSizeF size, const Context& context) {
@@ -198,7 +204,9 @@ Drawing setOptions(const Part& part, const Context& context, qreal width) {
         cells[index].controls.back().question = question;
     }
     const qreal rowWidth = columns > 0 ? columns * (largest.width() + optionGap) : width;
-    return setFlowing(std::move(cells), rowWidth, optionGap, std::min(optionGap, context.spacing.gap));
+    // A row of cards stands clear of the badges on the row below.
+    return setFlowing(std::move(cells), rowWidth, optionGap,
+                      std::max(badgeReach(), std::min(optionGap, context.spacing.gap)));
 }
 
 }  // namespace tickmark::typeset

@@ -24,6 +24,10 @@ Drawing layOutNotes(const Page& page, qreal width);
 // One picture of an animation.
 Drawing layOutFigure(const Page& page, const Figure& figure);
 
+// The badge with a tick that an option wears once it is revealed as the right one: over its card's top edge,
+// near the right. The layout keeps room for it, round the card's contents and above the card.
+QRectF badgeOn(const QRectF& card);
+
 // What a screen reader says of a marked part, or of one of its boxes, options or buttons.
 QString verdictWords(const Verdict& verdict);
 QString verdictWords(const Part& part, const Verdict& verdict, const Box& box);

@@ -67,6 +67,12 @@ Drawing setTick(const Part& part, const Context& context) {
     return result;
 }
 
+QRectF badgeOn(const QRectF& card) {
+    constexpr qreal side = 16;
+    constexpr qreal fromTheRight = 5;
+    return {card.right() - fromTheRight - side, card.top() - side / 2, side, side};
+}
+
 QString verdictWords(const Verdict& verdict) {
     QString words = verdict.right ? "Right." : "Wrong.";
     if (!verdict.shown.empty()) words += " The answer is " + spoken(verdict.shown);

@@ -30,12 +30,12 @@ Pressable {
         color: "transparent"
         border { color: Theme.right; width: 2.5 }
 
-        // Over its own card's top edge, clear of the gap that the next card lies across.
+        // Where the layout kept room for it: the ring stands a pixel outside the card.
         Tile {
-            x: parent.width - width - 6
-            y: -7
-            width: 16
-            height: 16
+            x: option.input.badge.x + 1
+            y: option.input.badge.y + 1
+            width: option.input.badge.width
+            height: option.input.badge.height
             radius: 8
             border { color: Theme.right; width: 1.5 }
 
