@@ -185,6 +185,28 @@ TEST(Audit, FindsABadgeOnWhatIsNearIt) {
     }
 }
 
+// Two squares side by side, 40 and 80 pixels high, with titles over them and perhaps captions under: the
+// titles share a line, so captions 40 pixels apart are a fault.
+TEST(Audit, FindsARowOfFiguresWhoseTitlesOrCaptionsAreNotLevel) {
+    startOffScreen();
+    for (const bool captioned : {false, true}) {
+        std::vector<Figure> row;
+        for (const double side : {1.0, 2.0}) {
+            Figure square("A square");
+            square.pixelsPerUnit(40).rectangle({0, 0}, {side, side});
+            square.label({side / 2, side}, "**Square**", towards::top);
+            if (captioned) square.caption = "Not drawn accurately";
+            row.push_back(std::move(square));
+        }
+        Sheet sheet(1);
+        sheet.figures(std::move(row));
+
+        expectFault(typeset::auditQuestion(sheet),
+                    captioned ? "the captions of a row of figures stand 40 px apart" : "",
+                    captioned ? "captioned" : "titled");
+    }
+}
+
 typeset::Shape strokeOf(const QPainterPath& path) {
     return {path, typeset::strokePen(Qt::black, 2)};
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <ranges>
 #include <set>
 
 #include "ui/theme.h"
@@ -404,13 +405,70 @@ private:
         return result;
     }
 
+    // Side by side on one line. Figures that all have titles stand with their titles on one line, as those
+    // that all have captions do with their captions; other things stand on their middles.
     Drawing setSpread(const Spread& spread, qreal width) const {
         std::vector<Drawing> items;
+        std::vector<std::optional<qreal>> titles, captions;
         qreal spare = width;
-        for (const Markup& item : spread.items) spare -= items.emplace_back(setText(item, context_)).width;
+        for (const Markup& item : spread.items) {
+            spare -= items.emplace_back(setText(item, context_)).width;
+            const Figure* figure = embeddedFigure(item);
+            titles.push_back(figure ? titleLine(items.back()) : std::nullopt);
+            captions.push_back(figure ? captionLine(items.back(), *figure) : std::nullopt);
+        }
+        const auto all = [](const std::vector<std::optional<qreal>>& lines) {
+            return std::ranges::all_of(lines, [](const auto& line) { return line.has_value(); });
+        };
+        const std::vector<std::optional<qreal>>* standOn = all(titles)     ? &titles
+                                                           : all(captions) ? &captions
+                                                                           : nullptr;
+        for (std::size_t index = 0; standOn && index < items.size(); ++index) {
+            const qreal line = *(*standOn)[index];
+            items[index].move({0, -line});
+            for (auto* lines : {&titles, &captions}) {
+                if ((*lines)[index]) *(*lines)[index] -= line;
+            }
+        }
+        QStringList faults;
+        if (context_.page->audited) {
+            for (const auto& [lines, what] :
+                 {std::pair(&titles, "titles"), std::pair(&captions, "captions")}) {
+                if (!all(*lines) || items.size() < 2) continue;
+                const auto [lowest, highest] =
+                    std::ranges::minmax(*lines, {}, [](const auto& line) { return *line; });
+                if (*highest - *lowest > 0.5)
+                    faults << QString("the %1 of a row of figures stand %2 px apart")
+                                  .arg(what)
+                                  .arg(*highest - *lowest);
+            }
+        }
         const auto count = static_cast<qreal>(items.size());
         const qreal gap = std::max(12.0, spare / (count + 0.5));
-        return centred(setFlowing(std::move(items), unlimited, std::floor(gap), 0), width);
+        Drawing result = centred(setFlowing(std::move(items), unlimited, std::floor(gap), 0), width);
+        result.faults += faults;
+        return result;
+    }
+
+    const Figure* embeddedFigure(const Markup& item) const {
+        static const QRegularExpression alone(R"(^\[@(\d+)\]$)");
+        const QRegularExpressionMatch match = alone.match(QString::fromStdString(item.source));
+        return match.hasMatch() ? &context_.page->sheet->embeddedFigures().at(match.captured(1).toULong())
+                                : nullptr;
+    }
+
+    // The baseline of a figure's title, its first bold label, or of its caption.
+    static std::optional<qreal> titleLine(const Drawing& figure) {
+        const auto title =
+            std::ranges::find_if(figure.glyphs, [](const Glyphs& run) { return run.font.bold(); });
+        return title == figure.glyphs.end() ? std::nullopt : std::optional(title->at.y());
+    }
+    static std::optional<qreal> captionLine(const Drawing& figure, const Figure& source) {
+        if (source.caption.empty()) return std::nullopt;
+        // Set a word at a time, and last of all.
+        const QString caption = QString::fromStdString(plainText(source.caption)).section(' ', 0, 0);
+        const auto run = std::ranges::find(figure.glyphs | std::views::reverse, caption, &Glyphs::text);
+        return run == figure.glyphs.rend() ? std::nullopt : std::optional(run->at.y());
     }
 
     // Entries packed at a fixed gap in a rounded box, which hugs them.
