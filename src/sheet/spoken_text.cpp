@@ -31,7 +31,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 17> signWord
 }};
 
 // Signs within a word or a number, which a reader might skip or misread.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 10> glyphWords{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 12> glyphWords{{
     {"−", "minus "},
     {"×", " times "},
     {"÷", " divided by "},
@@ -42,6 +42,10 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 10> glyphWor
     {"π", " pi "},
     {"θ", " theta "},
     {"′", " prime "},
+    // The key that starts a power, in words on typing one.
+    {"^", " caret "},
+    // The wide space that sets a list's dots apart, as in "5, 7, 9, …".
+    {"\u2002", " "},
 }};
 
 std::string wordFor(std::string_view sign) {
@@ -55,16 +59,44 @@ bool isDigit(char character) {
     return std::isdigit(static_cast<unsigned char>(character)) != 0;
 }
 
+bool isLetter(char character) {
+    return std::isalpha(static_cast<unsigned char>(character)) != 0;
+}
+
+// Within a word, dots go on from a number or from a list's last comma and its space.
+bool goesOnFrom(char character) {
+    return isDigit(character) || character == ' ';
+}
+
+// Signs that are said by what stands beside them: a dash between numbers gives a range, as in "3-5", and is
+// no subtraction; a slash between letters gives a rate, as in "km/h"; dots after a number say that it goes
+// on, as in "0.111…", where a reader might say nothing at all.
+struct Join {
+    std::string_view glyph;
+    std::string_view word;
+    bool (*before)(char);
+    bool (*after)(char);
+};
+
+constexpr std::array<Join, 4> joins{{
+    {"-", " to ", isDigit, isDigit},
+    {"–", " to ", isDigit, isDigit},
+    {"/", " per ", isLetter, isLetter},
+    {"…", " and so on", goesOnFrom, nullptr},
+}};
+
 std::string withGlyphsSaid(std::string_view text) {
     std::string said;
     while (!text.empty()) {
-        // A dash between two numbers gives a range, as in "3-5": it is no subtraction.
-        for (const std::string_view dash : {"-", "–"}) {
-            if (!said.empty() && isDigit(said.back()) && text.starts_with(dash) &&
-                text.size() > dash.size() && isDigit(text[dash.size()])) {
-                said += " to ";
-                text.remove_prefix(dash.size());
-            }
+        const auto join = std::ranges::find_if(joins, [&](const Join& join) {
+            const std::string_view rest = text.substr(std::min(join.glyph.size(), text.size()));
+            return text.starts_with(join.glyph) && !said.empty() && join.before(said.back()) &&
+                   (!join.after || (!rest.empty() && join.after(rest.front())));
+        });
+        if (join != joins.end()) {
+            said += join->word;
+            text.remove_prefix(join->glyph.size());
+            continue;
         }
         const auto glyph = std::ranges::find_if(
             glyphWords, [text](const auto& pair) { return text.starts_with(pair.first); });
@@ -81,9 +113,54 @@ std::string withGlyphsSaid(std::string_view text) {
 
 std::string say(const Node& node);
 
+// A fraction's part, a root's contents or a power that holds a sign between two terms, as "x + 1" does: said
+// as it stands, its end would be lost, and "(x + 1) over 2" heard as "x + (1 over 2)".
+bool isCompound(const Node& row) {
+    return std::ranges::any_of(row.children, [](const Node& child) {
+        return child.kind == Kind::Operator || child.kind == Kind::Comma;
+    });
+}
+
+bool isCompoundFraction(const Node& node) {
+    return node.kind == Kind::Fraction && (isCompound(node.children[0]) || isCompound(node.children[1]));
+}
+
+// A word that is a sign, perhaps ending a sentence: "≥.".
+std::pair<std::string_view, std::string_view> signAndStop(std::string_view word) {
+    const std::size_t stop = word.find_last_not_of(".,;?!") + 1;
+    return {word.substr(0, stop), word.substr(stop)};
+}
+
+// A relation named in prose rather than used, as in "its sign is ≤ or ≥.": "less than or equal to", not
+// "is is less than or equal to".
+bool isCitedSign(const std::vector<Node>& nodes, std::ptrdiff_t at) {
+    const auto [sign, stop] = signAndStop(nodes[static_cast<std::size_t>(at)].text);
+    if (!wordFor(sign).starts_with("is ")) return false;
+    const auto word = [&](std::ptrdiff_t step) {
+        for (std::ptrdiff_t near = at + step; near >= 0 && near < std::ssize(nodes); near += step) {
+            const Node& node = nodes[static_cast<std::size_t>(near)];
+            if (node.kind != Kind::Space) return node.kind == Kind::Word ? node.text : std::string();
+        }
+        return std::string();
+    };
+    const auto joins = [](const std::string& text) { return text == "or" || text == "and"; };
+    return !stop.empty() || joins(word(-1)) || joins(word(1));
+}
+
+std::string citedSign(std::string_view word) {
+    const auto [sign, stop] = signAndStop(word);
+    return wordFor(sign).substr(3) + std::string(stop);
+}
+
 std::string say(const std::vector<Node>& nodes) {
     std::string said;
+    bool inverse = false;
     for (const Node& node : nodes) {
+        // "inverse sin", not "sin to the power minus 1", which would be one over it.
+        if (std::exchange(inverse, false)) continue;
+        const Node* next = &node + 1 != nodes.data() + nodes.size() ? &node + 1 : nullptr;
+        inverse = node.kind == Kind::Function && next && next->kind == Kind::Index &&
+                  say(next->children[0]) == "minus 1";
         // Formulae set on lines of their own, as a pair of equations is, are said apart.
         const auto isMaths = [&](std::ptrdiff_t step) {
             const auto at = &node - nodes.data() + step;
@@ -91,6 +168,19 @@ std::string say(const std::vector<Node>& nodes) {
         };
         if (node.kind == Kind::LineBreak && isMaths(-1) && isMaths(1)) {
             said += "; ";
+            continue;
+        }
+        // "the fraction with numerator a plus b and denominator 2, plus 1": the pause closes the fraction.
+        if (node.kind == Kind::Operator && &node != nodes.data() && isCompoundFraction(*(&node - 1)))
+            said += ",";
+        // "= 10.295…" and "3, 12, 27, …" go on.
+        const bool goesOn = node.kind == Kind::Word || node.kind == Kind::Upright;
+        if (goesOn && node.text == "…" && (said.ends_with(", ") || (!said.empty() && isDigit(said.back())))) {
+            said += " and so on";
+            continue;
+        }
+        if (node.kind == Kind::Word && isCitedSign(nodes, &node - nodes.data())) {
+            said += " " + citedSign(node.text) + " ";
             continue;
         }
         // A colon straight after a formula ends its sentence; only one between spaces is a ratio's.
@@ -113,7 +203,7 @@ std::string say(const std::vector<Node>& nodes) {
                                 : multiplies  ? " times"
                                 : afterLetter ? " "
                                               : "") +
-                                   say(node);
+                                   (inverse ? std::string("inverse ") : std::string()) + say(node);
     }
     return said;
 }
@@ -123,7 +213,7 @@ std::string power(const Node& exponent) {
     // Spaced on both sides, as a letter may follow: "pi r squared h".
     if (said == "2") return " squared ";
     if (said == "3") return " cubed ";
-    return " to the power " + said + " ";
+    return " to the power " + said + (isCompound(exponent) ? ", end power " : " ");
 }
 
 std::string say(const Node& node) {
@@ -137,11 +227,17 @@ std::string say(const Node& node) {
         case Kind::Function: return node.text + " ";
         case Kind::Brackets: return "(" + say(inner) + ")";
         case Kind::Index: return power(inner[0]);
-        case Kind::Fraction: return " " + say(inner[0]) + " over " + say(inner[1]) + " ";
-        case Kind::Root:
-            if (inner.size() == 1) return " the square root of " + say(inner[0]) + " ";
+        case Kind::Fraction:
+            if (isCompoundFraction(node))
+                return " the fraction with numerator " + say(inner[0]) + " and denominator " + say(inner[1]) +
+                       " ";
+            return " " + say(inner[0]) + " over " + say(inner[1]) + " ";
+        case Kind::Root: {
+            const std::string end = isCompound(inner[0]) ? ", end root " : " ";
+            if (inner.size() == 1) return " the square root of " + say(inner[0]) + end;
             return (say(inner[1]) == "3" ? " the cube root of " : " root " + say(inner[1]) + " of ") +
-                   say(inner[0]) + " ";
+                   say(inner[0]) + end;
+        }
         case Kind::Vector: return " the column vector " + say(inner[0]) + ", " + say(inner[1]) + " ";
         case Kind::Dotted: return say(inner) + " recurring ";
         case Kind::Arrowed: return " vector " + say(inner) + " ";

@@ -137,6 +137,37 @@ void expectFilmsTold(const Tree& tree, const Sheet& sheet) {
     }
 }
 
+// What a reader says is in words: no sign that it might skip or say as something else, no two numbers with
+// nothing between them, and no dash between two numbers that would be heard as a minus.
+void expectSaidInWords(const Tree& tree) {
+    static const QStringList signs{"−", "×", "÷", "±", "=", "<", ">", "≤", "≥", "≠", "≈", "≡",
+                                   "∝", "²", "³", "√", "π", "θ", "°", "′", "^", "→", "⇒"};
+    static const QRegularExpression runs(R"(\d \d|\d[-–]\d|[a-z]/[a-z])");
+    for (const AccessibleObject& object : tree) {
+        for (const QString& said : {object.name, object.description}) {
+            for (const QString& sign : signs)
+                EXPECT_FALSE(said.contains(sign)) << sign.toStdString() << " in " << describe(object);
+            EXPECT_FALSE(runs.match(said).hasMatch()) << describe(object);
+        }
+    }
+}
+
+// Each part's answer is said once, beside the box where it is shown, and not again by each of its boxes.
+void expectAnswersSaidOnce(const Tree& tree, const Attempt& attempt) {
+    std::map<QString, int> parts;
+    for (const Verdict& verdict : attempt.marking()->verdicts) {
+        if (!verdict.shown.empty())
+            ++parts["The answer is " + QString::fromStdString(spokenText(verdict.shown)).simplified()];
+    }
+    for (const auto& [answer, count] : parts) {
+        const QRegularExpression sentence(QRegularExpression::escape(answer) + R"(\.?($| The ))");
+        const auto says = [&](const AccessibleObject& object) {
+            return sentence.match(object.name).hasMatch() || sentence.match(object.description).hasMatch();
+        };
+        EXPECT_EQ(std::ranges::count_if(tree, says), count) << answer.toStdString();
+    }
+}
+
 // The items that the Tab key reaches, from the first on round to it again.
 std::vector<QQuickItem*> tabOrder(QQuickWindow& window) {
     std::vector<QQuickItem*> order;
@@ -233,7 +264,9 @@ TEST_P(Questions, ReadWholeToAScreenReaderUnmarkedAndMarked) {
                 expectFiguresDescribed(tree, attempt.sheet(), attempt.answers());
                 expectBoxesNamedApart(tree);
                 expectFilmsTold(tree, attempt.sheet());
+                expectSaidInWords(tree);
                 if (*answered) expectBoxesMarked(tree, attempt.sheet());
+                if (*answered) expectAnswersSaidOnce(tree, attempt);
                 expectChoicesInTabOrder(preview->window(), attempt);
             }
         }
@@ -300,6 +333,7 @@ TEST_F(Screens, NotesPanelsHideThePageAndKeepTheirStepNumbers) {
         }
         EXPECT_EQ(std::ranges::any_of(tree, isFirstStep), hasSteps);
         expectNothingSilent(tree);
+        expectSaidInWords(tree);
     }
 }
 
@@ -329,6 +363,7 @@ TEST_F(Screens, NameEveryControl) {
         const Tree tree = treeOf({.subject = fmt::format("screen:{}", number)});
         expectEveryControlNamed(tree);
         expectNothingSilent(tree);
+        expectSaidInWords(tree);
     }
 }
 

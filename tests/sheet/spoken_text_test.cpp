@@ -5,8 +5,14 @@
 namespace tickmark {
 namespace {
 
+using Cases = std::vector<std::pair<Markup, std::string>>;
+
+void expectSaid(const Cases& cases) {
+    for (const auto& [markup, said] : cases) EXPECT_EQ(spokenText(markup), said) << markup.source;
+}
+
 TEST(SpokenText, SaysSignsAsWords) {
-    const std::vector<std::pair<Markup, std::string>> cases{
+    expectSaid({
         {"−2", "minus 2"},
         {"$-2$", "minus 2"},
         {"$frac(3, 4)$", "3 over 4"},
@@ -43,8 +49,35 @@ TEST(SpokenText, SaysSignsAsWords) {
         {"Calculate side $A'C'$: show it.", "Calculate side A prime C prime: show it."},
         {"$x + y = 5$\n$x - y = 1$", "x plus y equals 5; x minus y equals 1"},
         {"Solve\n$x = 2$. Then\nstop.", "Solve x equals 2. Then stop."},
-    };
-    for (const auto& [markup, said] : cases) EXPECT_EQ(spokenText(markup), said) << markup.source;
+    });
+}
+
+// Where the page's layout shows what belongs together, the words must say it too.
+TEST(SpokenText, SaysWhereAFractionARootAndAPowerEnd) {
+    expectSaid({
+        {"$a = frac(30d - b, 5 - 36c)$",
+         "a equals the fraction with numerator 30d minus b and denominator 5 minus 36c"},
+        {"$frac(n + 1, 4) + 2$", "the fraction with numerator n plus 1 and denominator 4, plus 2"},
+        {"$frac(2 * 13, 7 * 13)$", "the fraction with numerator 2 times 13 and denominator 7 times 13"},
+        {"$frac(2, 7) + frac(1, x)$", "2 over 7 plus 1 over x"},
+        {"$sqrt(9^2 + 5^2) = 10.3$", "the square root of 9 squared plus 5 squared, end root equals 10.3"},
+        {"$sqrt(12) + 1$", "the square root of 12 plus 1"},
+        {"$7^(5 - 3) = 7^2$", "7 to the power 5 minus 3, end power equals 7 squared"},
+        {"$D = cos^-1(0.65)$ and $sin^2 x$", "D equals inverse cos (0.65) and sin squared x"},
+    });
+}
+
+// Signs that a reader might skip, or say as something else.
+TEST(SpokenText, SaysSignsThatAReaderMightSkip) {
+    expectSaid({
+        {"so its sign is ≤ or ≥.", "so its sign is less than or equal to or greater than or equal to."},
+        {"Speed in km/h, and 3/4 or 1-2/3", "Speed in km per h, and 3/4 or 1 to 2/3"},
+        {"0.111… is 1 over 9, and 3, 12, 27, …", "0.111 and so on is 1 over 9, and 3, 12, 27, and so on"},
+        {"$x = 10.295…$, about 100 …", "x equals 10.295 and so on, about 100 …"},
+        {"the sequence 5, 7,\u2002…", "the sequence 5, 7, and so on"},
+        {"Use the ^ key: 5a^2.", "Use the caret key: 5a caret 2."},
+        {"so $x < 5$ or $x > 7$.", "so x is less than 5 or x is greater than 7."},
+    });
 }
 
 }  // namespace

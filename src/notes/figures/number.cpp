@@ -55,7 +55,7 @@ Figure sharedPrimes() {
 // The digits of a number, with a hop for each place between its own point and the point of standard form.
 Figure movingPoint(std::string_view digits, int ownPoint, int standardPoint, const char* caption) {
     Figure figure(
-        fmt::format("Counting places along the digits {}: {}", fmt::join(digits, " "), spokenText(caption)));
+        fmt::format("Counting places along the digits {}: {}", fmt::join(digits, ", "), spokenText(caption)));
     figure.pixelsPerUnit(26).caption = caption;
     for (int place = 0; place < std::ssize(digits); ++place)
         figure.label({place + 0.5, 0}, fmt::format("**${}$**", digits[place]));
