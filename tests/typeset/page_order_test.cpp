@@ -54,6 +54,23 @@ TEST(PageOrder, TheAuditFindsAPageThatReadsOutOfOrder) {
     EXPECT_THAT(auditReading(page), testing::IsEmpty());
 }
 
+TEST(PageOrder, TheAuditFindsATableReadBeforeTheInstructionThatAsksForIt) {
+    startOffScreen();
+    // Two cells of a table, each a part with no line of its own, and the instruction for them below it.
+    const Control instruction = reading("Complete the table.", {40, 200, 150, 20}, -1);
+    Drawing page;
+    page.controls = {box("second", {300, 60, 60, 30}, 1), box("first", {300, 100, 60, 30}, 0), instruction};
+    const std::string faults = auditReading(page).join('\n').toStdString();
+    for (const char* fault : {"second is read before the instruction that asks for it",
+                              "first is read before the instruction that asks for it",
+                              "the page opens on second, not on the first part's"}) {
+        EXPECT_THAT(faults, testing::HasSubstr(fault));
+    }
+
+    page.controls = {instruction, box("first", {300, 260, 60, 30}, 0), box("second", {300, 300, 60, 30}, 1)};
+    EXPECT_THAT(auditReading(page), testing::IsEmpty());
+}
+
 // The audit looks at each page marked; unmarked, it reads the same way.
 class UnmarkedPages : public testing::TestWithParam<std::string> {
     void SetUp() override { startOffScreen(); }

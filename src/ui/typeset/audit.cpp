@@ -148,13 +148,33 @@ QStringList readingFaults(const Drawing& page) {
         if (here.top() < before.bounds.top() - 2 && here.left() < before.bounds.left() + 2)
             faults << QString("%1 stands above %2, in a column to its left").arg(letter, letterOf(before));
     }
-    const auto first = std::ranges::find_if(page.controls, [](const Control& control) {
+    // The first part is the one that the question sets first, whether or not it has words of its own.
+    const auto isAnswer = [](const Control& control) {
         return !control.name.isEmpty() && control.kind != Control::Kind::Animation;
-    });
-    if (first != page.controls.end() && !inOrder.empty() && first->part != inOrder.front()->question->part &&
-        parts.contains(first->part))
-        faults << QString("the page opens on %1, not on %2's")
-                      .arg(first->name, letterOf(*inOrder.front()->question));
+    };
+    const auto first = std::ranges::find_if(page.controls, isAnswer);
+    if (first != page.controls.end()) {
+        int firstPart = first->part;
+        for (const Control& control : page.controls) {
+            if (isAnswer(control)) firstPart = std::min(firstPart, control.part);
+        }
+        if (first->part != firstPart)
+            faults << QString("the page opens on %1, not on %2")
+                          .arg(first->name, parts.contains(firstPart)
+                                                ? letterOf(*parts.at(firstPart).question) + "'s"
+                                                : QString("the first part's"));
+    }
+    // An instruction with no answer of its own, such as "Complete the table", asks for the answers of the
+    // table or figure after it. Answers that no question of their own asks for come after it.
+    std::vector<const Control*> unasked;
+    for (const Control& control : page.controls) {
+        if (control.asks && control.part < 0) {
+            for (const Control* answer : unasked)
+                faults << QString("%1 is read before the instruction that asks for it").arg(answer->name);
+            break;
+        }
+        if (isAnswer(control) && !parts.contains(control.part)) unasked.push_back(&control);
+    }
     return faults;
 }
 
