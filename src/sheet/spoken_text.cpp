@@ -143,8 +143,8 @@ bool isCitedSign(const std::vector<Node>& nodes, std::ptrdiff_t at) {
         }
         return std::string();
     };
-    const auto joins = [](const std::string& text) { return text == "or" || text == "and"; };
-    return !stop.empty() || joins(word(-1)) || joins(word(1));
+    const auto isConjunction = [](const std::string& text) { return text == "or" || text == "and"; };
+    return !stop.empty() || isConjunction(word(-1)) || isConjunction(word(1));
 }
 
 std::string citedSign(std::string_view word) {
