@@ -42,11 +42,17 @@ public:
     }
 };
 
-// A text box that hides what is typed hands out only its mask.
+// A text box that takes no typing says so, and one that hides what is typed hands out only its mask.
 class TextBox : public QAccessibleQuickItem {
 public:
     using QAccessibleQuickItem::QAccessibleQuickItem;
 
+    // The platform's bridge passes on no read-only state, and calls every text box editable.
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleQuickItem::state();
+        if (state.readOnly) state.editable = false;
+        return state;
+    }
     QString text(QAccessible::Text kind) const override {
         return kind == QAccessible::Value && isMasked() ? shown() : QAccessibleQuickItem::text(kind);
     }

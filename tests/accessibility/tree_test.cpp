@@ -79,7 +79,9 @@ void expectBoxesMarked(const Tree& tree, const Sheet& sheet) {
     for (const AccessibleObject& object : tree) {
         if (object.role != QAccessible::EditableText) continue;
         ++marked;
-        EXPECT_TRUE(object.isFocusable() && object.state.readOnly) << describe(object);
+        // Told as not editable too: the platform's bridge passes on no read-only state.
+        EXPECT_TRUE(object.isFocusable() && object.state.readOnly && !object.state.editable)
+            << describe(object);
         EXPECT_THAT(object.description.toStdString(),
                     testing::AnyOf(testing::StartsWith("Right."), testing::StartsWith("Wrong.")))
             << describe(object);
@@ -88,6 +90,14 @@ void expectBoxesMarked(const Tree& tree, const Sheet& sheet) {
     EXPECT_TRUE(std::ranges::any_of(tree, [](const AccessibleObject& object) {
         return object.state.focused && object.description.contains(" mark") && isControl(object);
     })) << "the way on does not say the score";
+}
+
+// Before marking, each box takes typing, and says so.
+void expectBoxesOpen(const Tree& tree) {
+    for (const AccessibleObject& object : tree) {
+        if (object.role != QAccessible::EditableText) continue;
+        EXPECT_TRUE(object.state.editable && !object.state.readOnly) << describe(object);
+    }
 }
 
 // A box on a lettered line comes straight after that line's words, as the page is read.
@@ -265,8 +275,12 @@ TEST_P(Questions, ReadWholeToAScreenReaderUnmarkedAndMarked) {
                 expectBoxesNamedApart(tree);
                 expectFilmsTold(tree, attempt.sheet());
                 expectSaidInWords(tree);
-                if (*answered) expectBoxesMarked(tree, attempt.sheet());
-                if (*answered) expectAnswersSaidOnce(tree, attempt);
+                if (*answered) {
+                    expectBoxesMarked(tree, attempt.sheet());
+                    expectAnswersSaidOnce(tree, attempt);
+                } else {
+                    expectBoxesOpen(tree);
+                }
                 expectChoicesInTabOrder(preview->window(), attempt);
             }
         }
