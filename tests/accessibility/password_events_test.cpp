@@ -18,7 +18,8 @@ struct Heard {
     QAccessible::Event type;
     const QObject* from;
     bool hidesTyping;   // from a box that shows its text as a mask
-    QStringList texts;  // all that the event carries, and all that its object gives of itself then
+    QStringList texts;  // all that the event carries, and the text and value that its object gives then
+    QStringList words;  // the object's name and description then, which are ours and not typed
 };
 
 std::vector<Heard> heard;
@@ -29,7 +30,7 @@ void listen(QAccessibleEvent* event) {
     const QObject* from = event->object();
     const bool masked =
         !gone && from && from->inherits("QQuickTextInput") && from->property("echoMode") == passwordMode;
-    Heard record{event->type(), from, masked, {}};
+    Heard record{event->type(), from, masked, {}, {}};
     switch (event->type()) {
         case QAccessible::TextInserted:
             record.texts << static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
@@ -50,8 +51,8 @@ void listen(QAccessibleEvent* event) {
     QAccessibleInterface* object =
         event->type() == QAccessible::ObjectDestroyed ? nullptr : event->accessibleInterface();
     if (object) {
-        for (const QAccessible::Text kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
-            record.texts << object->text(kind);
+        record.words << object->text(QAccessible::Name) << object->text(QAccessible::Description);
+        record.texts << object->text(QAccessible::Value);
         if (const QAccessibleTextInterface* text = object->textInterface())
             record.texts << text->text(0, text->characterCount());
     }
@@ -159,14 +160,14 @@ TEST_F(PasswordEvents, CarryOnlyTheMask) {
             const auto fromBox = [&](const Heard& event) { return event.from == identity; };
             EXPECT_TRUE(std::ranges::any_of(heard, fromBox)) << "nothing was heard of the box";
             for (const Heard& event : heard) {
-                for (const QString& text : event.texts) {
+                for (const QString& text : event.texts + event.words) {
                     for (qsizetype at = 0; at + 2 <= typed.size(); ++at) {
                         EXPECT_FALSE(text.contains(typed.mid(at, 2))) << text.toStdString();
                     }
-                    if (event.hidesTyping && text != "Password") {
-                        EXPECT_TRUE(text.count(u'•') == text.size())
-                            << event.type << ": " << text.toStdString();
-                    }
+                }
+                if (!event.hidesTyping) continue;
+                for (const QString& text : event.texts) {
+                    EXPECT_TRUE(text.count(u'•') == text.size()) << event.type << ": " << text.toStdString();
                 }
             }
             if (input) {

@@ -61,6 +61,47 @@ TEST_F(Passwords, AreNamedAndNeverHandedToAScreenReader) {
     }
 }
 
+// A box whose filling is told only beside it, by its placeholder or the line under it.
+struct HintedBox {
+    const char* place;
+    bool registered;
+    std::vector<const char*> clicks;
+    const char* box;
+    const char* description;
+};
+
+const HintedBox hintedBoxes[] = {
+    {"a new account's exam year", false, {"createnew", "nocirclering"}, "examyear", "Four digits"},
+    {"the profile's password, as it came",
+     true,
+     {"editprofile"},
+     "information.passwordid",
+     "Leave it alone to keep your password."},
+    // The box empties as it takes the keyboard, and the kept password goes with it.
+    {"the profile's password, once it has the keyboard",
+     true,
+     {"editprofile", "information.passwordid"},
+     "information.passwordid",
+     "Type your password, old or new, to save."},
+};
+
+TEST_F(Passwords, BoxesSayWhatIsShownBesideThem) {
+    int students = 0;
+    for (const HintedBox& hinted : hintedBoxes) {
+        SCOPED_TRACE(hinted.place);
+        if (hinted.registered) registerStudent(QString("Ada%1").arg(++students));
+        for (const char* path : hinted.clicks) click(path);
+
+        const QList<QQuickItem*> inside = find(hinted.box)->childItems();
+        const auto input = std::ranges::find_if(
+            inside, [](const QQuickItem* item) { return item->inherits("QQuickTextInput"); });
+        ASSERT_NE(input, inside.end());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(*input)->text(QAccessible::Description),
+                  hinted.description);
+        restart();
+    }
+}
+
 // Each dialog and panel of the main menu, and the error panel, once it is open.
 struct Opening {
     const char* panel;

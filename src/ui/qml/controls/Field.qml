@@ -9,6 +9,8 @@ FocusScope {
     required property string key
     required property string label
     property string placeholder
+    // Words shown beside the box that say how to fill it.
+    property string hint
     property bool masked: false
     property var allowed: /.*/
     readonly property alias text: input.displayText
@@ -70,5 +72,7 @@ FocusScope {
         // that it takes a password would silence its name.
         Accessible.role: Accessible.EditableText
         Accessible.name: field.label
+        // Neither the placeholder nor a hint is part of the box, so a reader is given them here.
+        Accessible.description: [field.placeholder, field.hint].filter(words => words !== "").join(". ")
     }
 }

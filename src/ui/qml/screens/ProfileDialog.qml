@@ -5,6 +5,8 @@ Dialog {
     id: dialog
 
     required property QtObject form
+    readonly property string passwordHint: form.passwordKept ? "Leave it alone to keep your password."
+                                                             : "Type your password, old or new, to save."
 
     component ProfileField: Field {
         width: 277
@@ -35,6 +37,7 @@ Dialog {
             key: "password"
             label: "Password"
             masked: true
+            hint: dialog.passwordHint
             onActiveFocusChanged: activeFocus ? dialog.form.clearPassword() : dialog.form.leavePassword()
         }
     }
@@ -42,8 +45,8 @@ Dialog {
         x: 289
         y: 228
         color: dialog.form.password === "" ? Theme.wrong : Theme.muted
-        text: dialog.form.passwordKept ? "Leave it alone to keep your password."
-                                       : "Type your password, old or new, to save."
+        text: dialog.passwordHint
+        Accessible.ignored: true  // the box says it
     }
     Button {
         id: save
