@@ -1,5 +1,7 @@
 #include "shell/account_screen.h"
 
+#include "shell/text.h"
+
 namespace tickmark {
 
 AccountScreen::AccountScreen(Shell& owner, const QString& view) : Screen(owner, {view}) {
@@ -35,6 +37,19 @@ void AccountScreen::say(const QString& message, bool refused) {
     refused_ = refused;
     waiting_ = false;
     emit changed();
+}
+
+AccountScreen::LoginAnswer AccountScreen::readLogin(const Reply& reply) {
+    constexpr int refusedFlag = 1;
+
+    const auto items = reply.items(3);
+    const auto flag = items ? leadingInteger(items->at(0)) : std::nullopt;
+    if (!flag) return {};
+    if (flag == refusedFlag) return {.refused = true};
+    const auto school = leadingInteger(items->at(1));
+    const auto id = readStudentId(items->at(2));
+    if (!school || !id) return {};
+    return {Student{*id, *school}};
 }
 
 }  // namespace tickmark

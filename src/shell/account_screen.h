@@ -32,6 +32,13 @@ protected:
     void admit(Student student, const QString& message);
     void say(const QString& message, bool refused = false);
 
+    // What the reply to a login says: the student that it admits, or whether it refused the password.
+    struct LoginAnswer {
+        std::optional<Student> student;
+        bool refused = false;
+    };
+    static LoginAnswer readLogin(const Reply& reply);
+
     QString school_;
     QString userId_;
     QString password_;

@@ -1,7 +1,5 @@
 #include "shell/login_screen.h"
 
-#include "shell/text.h"
-
 namespace tickmark {
 
 LoginScreen::LoginScreen(Shell& owner)
@@ -24,21 +22,14 @@ void LoginScreen::openTeacherSupport() {
 }
 
 void LoginScreen::readReply(const Reply& reply) {
-    constexpr int refusedFlag = 1;
-
-    const auto items = reply.items(3);
-    const auto flag = items ? leadingInteger(items->at(0)) : std::nullopt;
-    if (!flag) return refuse(unreachable);
-    if (flag == refusedFlag) {
+    const LoginAnswer answer = readLogin(reply);
+    if (answer.refused) {
         password_.clear();
         return refuse(notRecognised);
     }
-
-    const auto school = leadingInteger(items->at(1));
-    const auto id = readStudentId(items->at(2));
-    if (!school || !id) return refuse(unreachable);
+    if (!answer.student) return refuse(unreachable);
     remembered_.replace({school_, userId_});
-    admit({*id, *school}, "Details confirmed. Logging in.");
+    admit(*answer.student, "Details confirmed. Logging in.");
 }
 
 }  // namespace tickmark

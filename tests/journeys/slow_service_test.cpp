@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <QQuickItem>
+#include <fstream>
 #include <functional>
 #include <ostream>
 
+#include "service/import.h"
 #include "sheet/attempt.h"
 #include "support/driver.h"
 
@@ -152,11 +154,14 @@ TEST_P(SlowService, EscapeEndsAWaitAsAFailure) {
     EXPECT_EQ(screen(), after) << "the late reply is dropped";
 }
 
-INSTANTIATE_TEST_SUITE_P(Waits, SlowService, testing::ValuesIn(waits), [](const auto& info) {
+// A case's name, as a test's name may hold it.
+constexpr auto caseName = [](const auto& info) {
     std::string name = info.param.name;
     std::erase_if(name, [](char c) { return !std::isalnum(c); });
     return name;
-});
+};
+
+INSTANTIATE_TEST_SUITE_P(Waits, SlowService, testing::ValuesIn(waits), caseName);
 
 // The way out is closed while the marks are on their way; Escape is the way, and its panel says what Main
 // menu would lose.
@@ -182,6 +187,78 @@ TEST_F(Driver, BackWaitsForTheSave) {
     EXPECT_EQ(screen(), unitOf(Tier::Higher, 1).introScreen);
     EXPECT_EQ(text("begin"), "Resume") << "the marks were saved";
 }
+
+// A try that was given up on may still have gone through. Its own account must not refuse the same details
+// when the student tries again: they log in instead. Anyone else's account refuses them as before.
+struct Retry {
+    const char* name;
+    std::function<void(Driver&)> fillIn;  // on the registration screen
+    const char* refusal;                  // what stands when the details do not log in
+};
+
+void fillInNewAccount(Driver& driver, const QString& password) {
+    driver.click("nocirclering");
+    driver.fill("school", "Hill School");
+    driver.fill("userid", "Ada");
+    driver.fill("passwordid", password);
+    driver.fill("classname", "11B");
+    driver.fill("examyear", "2027");
+}
+
+const Retry retries[] = {
+    {"a new account", [](Driver& driver) { fillInNewAccount(driver, "engine"); }, nullptr},
+    {"an account that the school made",
+     [](Driver& driver) {
+         const QString folder = driver.dataDirectory.filePath("service");
+         std::ofstream(driver.dataDirectory.filePath("class.csv").toStdString())
+             << "School,User id,Password\nHill School,Ada,engine\n";
+         service::importAccounts(folder.toStdString(),
+                                 driver.dataDirectory.filePath("class.csv").toStdString());
+         driver.click("yescirclering");
+         driver.fill("schoolb", "Hill School");
+         driver.fill("useridb", "Ada");
+         driver.fill("passwordidb", "engine");
+         driver.fill("classnameb", "11B");
+     },
+     nullptr},
+    {"another student's account",
+     [](Driver& driver) {
+         driver.registerStudent();
+         driver.click({"logout", "yesbutton", "createnew"});
+         fillInNewAccount(driver, "a different password");
+     },
+     "Account error. Please change your password."},
+};
+
+void PrintTo(const Retry& retry, std::ostream* out) {
+    *out << retry.name;
+}
+
+struct GivenUp : Driver, testing::WithParamInterface<Retry> {};
+
+TEST_P(GivenUp, TheSameDetailsAgainLogInToTheAccountThatTheyMade) {
+    click("createnew");
+    ASSERT_NO_FATAL_FAILURE(GetParam().fillIn(*this));
+    web.holdReplies();
+    tap("createnew");
+    key(Qt::Key_Escape);
+    wait(1s);
+    expectUnreachable(*this);
+    web.releaseReplies();  // the service answered, too late
+    settle();
+
+    click("createnew");
+    if (const char* refusal = GetParam().refusal) {
+        EXPECT_EQ(text("errorlogin"), refusal);
+        EXPECT_EQ(screen(), screens::registration);
+        return;
+    }
+    ASSERT_EQ(screen(), screens::mainMenu);
+    click("editprofile");
+    EXPECT_EQ(text("classname"), "11B") << "the account that the first try made";
+}
+
+INSTANTIATE_TEST_SUITE_P(Retries, GivenUp, testing::ValuesIn(retries), caseName);
 
 }  // namespace
 }  // namespace tickmark
