@@ -103,6 +103,29 @@ TEST(Unit1Higher, ScatterDiagram) {
                 {{"a chance trend is drawn again", "correlation3", {1, 0, 0, 0}}});
 }
 
+TEST(Unit1Higher, ATrendCrossesEightStoneInTheMiddleOfItsWindow) {
+    // The estimate is right strictly between 175 and 195 cm where the trend rises, and between 168 and 182 cm
+    // where it falls, so the line stands at 185 or 175 cm at 8 stone however steep it is. It runs from point
+    // 0.5 to point 10.5, each point a quarter of a stone on and a step of 10 or 15 quarters of a centimetre.
+    const struct {
+        double kind;
+        double step;
+        const char* line;
+    } cases[]{
+        {1, 10, "Blue rises from 6.13 stone and 166.25 cm to 8.63 stone and 191.25 cm"},
+        {1, 15, "Blue rises from 6.13 stone and 156.88 cm to 8.63 stone and 194.38 cm"},
+        {2, 10, "Red falls from 6.13 stone and 193.75 cm to 8.63 stone and 168.75 cm"},
+        {2, 15, "Red falls from 6.13 stone and 203.13 cm to 8.63 stone and 165.63 cm"},
+    };
+    for (const auto& [kind, step, line] : cases) {
+        std::vector<double> draws{kind, step};
+        draws.resize(2 + 10, 0);
+        Draw draw = Draw::scripted(draws);
+        const Sheet sheet = setQuestionAlone(inspect::questionCalled("H1.6"), draw);
+        EXPECT_THAT(sheet.embeddedFigures().front().description, HasSubstr(line));
+    }
+}
+
 // Pearson's coefficient of the heights that the diagram's description reads out, against their order.
 double correlationOfHeights(const std::string& description) {
     static const std::regex height(R"(stone and ([0-9.]+) cm)");

@@ -13,10 +13,29 @@ enum Correlation { positive = 1, negative, none };
 constexpr int pointCount = 10;
 constexpr int outlier = 6;
 
-// The scales are fitted to the fixed windows of the estimate: the eighth point stands at 8 stone, and heights
-// are drawn in quarters of a centimetre, up from 160 cm or down from 200 cm.
-Point plotted(double point, double quarters, bool upwards) {
-    return {6 + point / 4, upwards ? 160 + quarters / 4 : 200 - quarters / 4};
+// An estimate at 8 stone is right strictly inside its window.
+struct Window {
+    int above;
+    int below;
+};
+
+Window windowOf(bool rising) {
+    return rising ? Window{175, 195} : Window{168, 182};
+}
+
+// The points stand a quarter of a stone apart, the eighth at 8 stone, and heights are drawn in quarters of a
+// centimetre. Without a trend they go down from 200 cm.
+Point plotted(double point, double quarters) {
+    return {6 + point / 4, 200 - quarters / 4};
+}
+
+// With one, they go from the trend's height at 8 stone, which stands in the middle of the estimate's window
+// however steep the trend is, so that a reading may be out by as much either way.
+Point onTheTrend(double point, double quarters, int step, bool rising) {
+    const Window window = windowOf(rising);
+    const double middle = (window.above + window.below) / 2.0;
+    const double fromTheMiddle = (quarters - 8 * step) / 4;
+    return {6 + point / 4, rising ? middle + fromTheMiddle : middle - fromTheMiddle};
 }
 
 // "6.25 stone and 161.5 cm"
@@ -55,7 +74,7 @@ void plotWithoutTrend(Graph& graph, Draw& draw) {
     } while (showsATrend(heights));
     std::vector<Point> points;
     for (int point = 1; point <= pointCount; ++point) {
-        points.push_back(plotted(point, heights[point - 1], false));
+        points.push_back(plotted(point, heights[point - 1]));
         graph.dot(points.back(), 4.5);
     }
     describePoints(graph, points);
@@ -68,8 +87,8 @@ std::vector<Option> plotWithTrend(Graph& graph, Draw& draw, bool rising) {
     std::vector<Point> places;
     for (int point = 1; point <= pointCount; ++point) {
         const int scatter = draw.integer(-10, 10);
-        const Point at = plotted(
-            point, point * step + (rising ? -scatter : scatter) + (point == outlier ? 50 : 0), rising);
+        const Point at = onTheTrend(
+            point, point * step + (rising ? -scatter : scatter) + (point == outlier ? 50 : 0), step, rising);
         points.push_back({.name = numbered("sdplot", point),
                           .caption = fmt::format("{} stone, {} cm", at.x, at.y),
                           .isPoint = true});
@@ -79,8 +98,8 @@ std::vector<Option> plotWithTrend(Graph& graph, Draw& draw, bool rising) {
     describePoints(graph, places);
 
     // One line follows the trend, and the other is its mirror image.
-    const Point start = plotted(0.5, 0.5 * step, rising);
-    const Point end = plotted(pointCount + 0.5, (pointCount + 0.5) * step, rising);
+    const Point start = onTheTrend(0.5, 0.5 * step, step, rising);
+    const Point end = onTheTrend(pointCount + 0.5, (pointCount + 0.5) * step, step, rising);
     const auto [low, high] = std::minmax(start.y, end.y);
     graph.line({start.x, low}, {end.x, high}, {.line = Ink::Blue, .width = 2});
     graph.line({start.x, high}, {end.x, low}, {.line = Ink::Red, .width = 2});
@@ -119,11 +138,10 @@ void scatterDiagram(Sheet& sheet, Draw& draw) {
         .below();
     sheet.part(thirdSkill, "One of the points doesn't fit the pattern. Choose it.").choose(points, outlier);
 
-    const int above = correlation == positive ? 175 : 168;
-    const int below = correlation == positive ? 195 : 182;
+    const Window window = windowOf(correlation == positive);
     sheet.part(fourthSkill, "If I were 8 stone, approximately how tall would I be? Use the line of best fit.")
-        .answer("{} cm", box("sdinput1", (above + below) / 2))
-        .rightWhen(isStrictlyBetween("sdinput1", above, below))
+        .answer("{} cm", box("sdinput1", (window.above + window.below) / 2))
+        .rightWhen(isStrictlyBetween("sdinput1", window.above, window.below))
         .revealing(Part::Reveal::Never)
         .below();
 }
