@@ -80,6 +80,8 @@ TEST(Unit1Higher, StemAndLeaf) {
             {"a leaf of two figures", boxes("sl", {"1", "12", "22"}, 13), {0, 0}},
             {"a stem that is not whole", boxes("sl", {"1.5", "0", "15"}, 13), {0, 0}},
             {"a negative stem", boxes("sl", {"-1", "5", "-5"}, 13), {0, 0}},
+            {"a key of nothing", boxes("sl", {"0", "0", "0"}, 13), {0, 0}},
+            {"a leaf of nothing", boxes("sl", {"3", "0", "30"}, 13), {1, 0}},
         });
     // The key that a wrong answer is shown comes from the diagram's own times, of which the last is 27.
     EXPECT_THAT(wordingOf("H1.5", draws), HasSubstr("2 | 7 means 27"));

@@ -33,8 +33,8 @@ void stemAndLeaf(Sheet& sheet, Draw& draw) {
         }
     }
     sheet.table(rows, Table::Look::StemAndLeaves);
-    // Any true key is right: a stem of tens and a leaf of one figure that make its time. The one shown is the
-    // last time in the diagram.
+    // Any true key is right: a stem of tens and a leaf of one figure that make its time. "0 | 0 means 0" is
+    // true whatever a stem stands for, so it is no key. The one shown is the last time in the diagram.
     const int keyed = times[8];
     sheet.part(firstSkill, "Write a key.")
         .answer("{} | {} means {}", box("sl13", keyed / 10).wide(2).called("stem, before the bar"),
@@ -44,7 +44,8 @@ void stemAndLeaf(Sheet& sheet, Draw& draw) {
             const Number stem = own["sl13"];
             const Number leaf = own["sl14"];
             const bool isDigit = leaf.isWhole() && leaf >= 0 && leaf <= 9;
-            return stem.isWhole() && stem >= 0 && isDigit && 10 * stem + leaf == own["sl15"];
+            return stem.isWhole() && stem >= 0 && isDigit && 10 * stem + leaf == own["sl15"] &&
+                   own["sl15"] > 0;
         })
         .below();
 
