@@ -16,6 +16,9 @@ Pressable {
     height: wide ? 92 : 152
     radius: Theme.cardRadius
     Accessible.description: detail
+    // A card that stays chosen is one choice of its row. A reader says whether a radio button is chosen, and
+    // says nothing of a chosen push button.
+    Accessible.role: highlight !== "" ? Accessible.RadioButton : Accessible.Button
     Accessible.checkable: highlight !== ""
     Accessible.checked: chosen
 
