@@ -62,32 +62,47 @@ TEST(Audit, FindsTheFaultsOfABadPage) {
     }
 }
 
+// What lies on a label's place: a line, a point, or a grid line along it or across it.
+enum class Over { Line, Dot, GridAlong, GridAcross };
+
 struct Crossing {
     const char* label;
     bool onScale;
-    bool dotted;  // a point plotted on the label, rather than a line through it
-    const char* fault;
+    Over over;
+    const char* fault;  // none where the label stands clear: behind a grid line across it, or stepped off one
 };
 
-// No line or point may run through a label. A number of an axis with nowhere clear to stand is left out, and
-// said to be.
+// No line or point may run through a label, nor may a grid line run along one: it would merge with a minus
+// sign, so that "3" read as "−3". A label steps aside from a grid line if it can, and a number of an axis
+// with nowhere clear to stand is left out, and said to be.
 TEST(Audit, FindsALineOrPointOnALabel) {
     startOffScreen();
-    for (const Crossing& crossing : {Crossing{"12", true, false, "\"12\" has no clear place by its axis"},
-                                     {"stopped", false, false, "a line runs through \"stopped\""},
-                                     {"12", true, true, "\"12\" has no clear place by its axis"},
-                                     {"P", false, true, "a point or tick lies on \"P\""}}) {
+    constexpr Style grid{.line = Ink::Grid, .width = 1};
+    for (const Crossing& crossing :
+         {Crossing{"12", true, Over::Line, "\"12\" has no clear place by its axis"},
+          {"stopped", false, Over::Line, "a line runs through \"stopped\""},
+          {"12", true, Over::Dot, "\"12\" has no clear place by its axis"},
+          {"P", false, Over::Dot, "a point or tick lies on \"P\""},
+          {"\u22123", true, Over::GridAlong, "\"\u22123\" has no clear place by its axis"},
+          {"\u22123", true, Over::GridAcross, nullptr},
+          {"(2, 3)", false, Over::GridAlong, nullptr}}) {
         Figure figure("A label with something on it");
         figure.fit(200, 200).line({0, 0}, {4, 0}, style::curve);
-        if (crossing.dotted)
-            figure.dot({2, 1}, 3);
-        else
-            figure.line({2, -1}, {2, 3}, style::curve);
+        switch (crossing.over) {
+            case Over::Line: figure.line({2, -1}, {2, 3}, style::curve); break;
+            case Over::Dot: figure.dot({2, 1}, 3); break;
+            case Over::GridAlong: figure.line({0, 1}, {4, 1}, grid); break;
+            case Over::GridAcross: figure.line({2, -1}, {2, 3}, grid); break;
+        }
         figure.label({2, 1}, crossing.label).onScale = crossing.onScale;
         Sheet sheet(1);
         sheet.figure(figure);
 
-        EXPECT_THAT(typeset::auditQuestion(sheet), testing::Contains(crossing.fault)) << crossing.label;
+        const QStringList faults = typeset::auditQuestion(sheet);
+        if (crossing.fault)
+            EXPECT_THAT(faults, testing::Contains(crossing.fault)) << crossing.label;
+        else
+            EXPECT_THAT(faults, testing::IsEmpty()) << crossing.label;
     }
 }
 

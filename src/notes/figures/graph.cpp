@@ -26,7 +26,7 @@ Figure gradientTriangle() {
         .dot(q, 4)
         .dot(midpoint(p, q), 4);
     graph.label(p, "$P$", towards::left);
-    graph.label(q, "$Q$", towards::left);
+    graph.label(q, "$Q$", towards::topLeft);
     graph.label(midpoint(p, q), "$(2, 3)$", towards::topLeft);
     graph.label({2, p.y}, "2 across", towards::bottom, Ink::Red);
     graph.label({q.x, 3}, "10 up", towards::right, Ink::Red);

@@ -307,6 +307,8 @@ QStringList strikesOn(const Drawing& label, const Strokes& strokes) {
             faults << QString("a point or tick lies on \"%1\"").arg(run.text);
         else if (isStruck(ink, strokes.lines))
             faults << QString("a line runs through \"%1\"").arg(run.text);
+        else if (isStruck(ink, strokes.rulings))
+            faults << QString("a grid line runs along \"%1\"").arg(run.text);
     }
     return faults;
 }

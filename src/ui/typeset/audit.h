@@ -19,11 +19,14 @@ QStringList auditNotes(const Sheet& notes, qreal width);
 // opening on its first part; and whether the answers beside their questions share a column where they can.
 QStringList auditReading(const Drawing& page);
 
-// What a figure's labels keep clear of: the lines drawn to its scale, and the marks drawn at a size of their
-// own round a point, such as dots, crosses and ticks.
+// What a figure's labels keep clear of: the lines drawn to its scale, the marks drawn at a size of their own
+// round a point, such as dots, crosses and ticks, and the grid lines that run level across it. A grid line
+// may pass behind a label from top to bottom, but one that runs along it strikes it through, and merges with
+// its minus signs: "3" with a grid line into it reads as "−3", and "−3" as "3".
 struct Strokes {
     std::vector<QPolygonF> lines;
     std::vector<QPolygonF> marks;
+    std::vector<QPolygonF> rulings;
 };
 
 // A mark as drawn round its point: the lines through that point are its own, such as the arms of its angle

@@ -16,6 +16,8 @@ constexpr qreal labelSize = 14;
 // clear of the ink itself.
 constexpr qreal roomyClearance = 3;
 constexpr qreal tightClearance = 2;
+// Half a grid line's width: one that runs along a label may not touch its ink.
+constexpr qreal rulingClearance = 0.5;
 
 QColor colourOf(Ink ink, const Context& context) {
     switch (ink) {
@@ -161,7 +163,7 @@ std::optional<QPointF> clearOrigin(const Label& label, QPointF anchor, const Typ
             return grown(other.ink, otherAxis ? otherAxisApart : apart).intersects(room);
         };
         return !isStruck(grown(room, clearance), strokes.lines) && !isStruck(grown(room, 1), strokes.marks) &&
-               std::ranges::none_of(taken, meets);
+               !isStruck(grown(room, rulingClearance), strokes.rulings) && std::ranges::none_of(taken, meets);
     };
     const QPointF origin = anchor + offsetOf(label, set.box.size()) - set.middle;
     const Point along = label.leeway.length() > 0 ? label.leeway.unit() : Point{};
@@ -181,6 +183,17 @@ std::optional<QPointF> clearestOrigin(const Label& label, QPointF anchor, const 
     return clear;
 }
 
+// A label of a point or a line, rather than a number, stays by what it names a few pixels up or down, which
+// is as far as a grid line that would strike it through needs it to go.
+std::optional<QPointF> nudgedOrigin(const Label& label, QPointF anchor, const Typeset& set,
+                                    const std::vector<Taken>& taken, const Strokes& strokes) {
+    constexpr qreal nudge = 8;
+    if (std::optional<QPointF> clear = clearestOrigin(label, anchor, set, taken, strokes, -1)) return clear;
+    Label nudged = label;
+    nudged.leeway = {0, nudge};
+    return clearOrigin(nudged, anchor, set, taken, strokes, tightClearance, -1);
+}
+
 // Puts the label in the drawing at an origin, and gives back the room that it takes.
 QRectF place(Typeset set, QPointF origin, int axis, const Context& context, Surroundings& around,
              Drawing& result) {
@@ -195,7 +208,7 @@ QRectF place(Typeset set, QPointF origin, int axis, const Context& context, Surr
 QRectF drawLabel(const Label& label, QPointF anchor, const Context& context, Surroundings& around,
                  Drawing& result) {
     Typeset set = typeset(label, context);
-    const std::optional<QPointF> clear = clearestOrigin(label, anchor, set, around.taken, around.strokes, -1);
+    const std::optional<QPointF> clear = nudgedOrigin(label, anchor, set, around.taken, around.strokes);
     const QPointF origin = clear.value_or(anchor + offsetOf(label, set.box.size()) - set.middle);
     return place(std::move(set), origin, -1, context, around, result);
 }
@@ -371,6 +384,9 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
             } else if (ink != Ink::None && !isGrid) {
                 around.strokes.lines.push_back(points);
                 around.drawnLines.push_back({points, path.style.width, path.style.dashed});
+            } else if (isGrid && std::ranges::all_of(
+                                     points, [&](QPointF point) { return point.y() == points[0].y(); })) {
+                around.strokes.rulings.push_back(points);
             }
         }
     }

@@ -25,7 +25,7 @@ Figure triangleAndImages() {
         {"E", reflected(original, origin, {1, -1})},
         {"F", reflected(original, {0, 1}, {1, 1})},
     };
-    Graph grid = Graph::plane("Six triangles on a coordinate grid.", {-7, 7}, {-7, 7}, {350, 350});
+    Graph grid = Graph::plane("Six triangles on a coordinate grid.", {-7, 7}, {-7, 7}, {336, 336});
     for (const auto& [name, corners] : shapes) {
         drawNamed(grid, corners, name, name == "A" ? Ink::Accent : Ink::Blue, true);
         grid.describe(fmt::format("{} has corners {}", name, cornersInWords(corners)));
