@@ -98,8 +98,12 @@ private:
         if (!follows || !std::holds_alternative<Table>(blocks().back())) blocks().push_back(Table{});
         Table& table = std::get<Table>(blocks().back());
         if (line.ends_with('|')) line.remove_suffix(1);
-        const Lines cells = split(line, '|');
+        Lines cells = split(line, '|');
         if (table.rows.empty() && cells.front().empty()) table.look = Table::Look::TwoWay;
+        // A first cell that ends in a colon heads its row, as x and y do in a table of values.
+        if (table.rows.empty() && cells.front().ends_with(':')) table.look = Table::Look::SideHeaded;
+        if (table.look == Table::Look::SideHeaded && cells.front().ends_with(':'))
+            cells.front().remove_suffix(1);
         table.rows.emplace_back(cells.begin(), cells.end());
         open_ = true;
     }

@@ -162,6 +162,24 @@ void expectSaidInWords(const Tree& tree) {
     }
 }
 
+// A row alone under its headings is called by nothing: no value of it is heard as the heading of another.
+void expectLoneRowsUnnamed(const Tree& tree, const std::vector<Band>& bands) {
+    for (const Band& band : bands) {
+        for (const Column& column : band.columns) {
+            for (const Block& block : column.blocks) {
+                const auto* table = std::get_if<Table>(&block);
+                if (!table || table->look != Table::Look::Headed || table->rows.size() != 2) continue;
+                for (const Markup& value : table->rows[1]) {
+                    const QString named = QString::fromStdString(spokenText(value)).simplified() + ", ";
+                    for (const AccessibleObject& object : tree) {
+                        EXPECT_FALSE(object.name.startsWith(named)) << describe(object);
+                    }
+                }
+            }
+        }
+    }
+}
+
 // Each part's answer is said once, beside the box where it is shown, and not again by each of its boxes.
 void expectAnswersSaidOnce(const Tree& tree, const Attempt& attempt) {
     std::map<QString, int> parts;
@@ -275,6 +293,7 @@ TEST_P(Questions, ReadWholeToAScreenReaderUnmarkedAndMarked) {
                 expectBoxesNamedApart(tree);
                 expectFilmsTold(tree, attempt.sheet());
                 expectSaidInWords(tree);
+                expectLoneRowsUnnamed(tree, attempt.sheet().bands());
                 if (*answered) {
                     expectBoxesMarked(tree, attempt.sheet());
                     expectAnswersSaidOnce(tree, attempt);
@@ -348,6 +367,38 @@ TEST_F(Screens, NotesPanelsHideThePageAndKeepTheirStepNumbers) {
         EXPECT_EQ(std::ranges::any_of(tree, isFirstStep), hasSteps);
         expectNothingSilent(tree);
         expectSaidInWords(tree);
+    }
+}
+
+struct TableHeard {
+    const char* panel;
+    std::vector<const char*> cells;
+};
+
+// The notes whose tables have one row of values, with some of what their cells read, each with only its
+// headings. A table of values has its headings down the left.
+const TableHeard tablesOfOneRow[] = {
+    {"boxnotes", {"Lowest: 4", "Median: 16", "Highest: 30"}},
+    {"surdsnotes", {"Squaring: the square root of a times the square root of a equals a"}},
+    {"trignotes", {"SOH: sin x equals opposite over hypotenuse", "TOA: tan x equals opposite over adjacent"}},
+    {"coordinatesnotes", {"y, minus 2: 10", "y, 2: 10"}},
+    {"directproportionnotes", {"y, 2: 14", "y, question mark: 180"}},
+};
+
+TEST_F(Screens, NotesTablesCallARowOnlyByItsHeading) {
+    for (const auto& [panel, cells] : tablesOfOneRow) {
+        SCOPED_TRACE(panel);
+        const Tree tree = treeOf({.subject = fmt::format("notes:{}", panel)});
+        for (const char* cell : cells) {
+            EXPECT_NE(std::ranges::find(tree, QString(cell), &AccessibleObject::name), tree.end()) << cell;
+        }
+    }
+    std::set<std::string_view> panels;
+    for (const Question* question : questionsMatching("")) {
+        if (!panels.insert(question->notesPanel).second) continue;
+        SCOPED_TRACE(question->notesPanel);
+        const Tree tree = treeOf({.subject = fmt::format("notes:{}", question->notesPanel)});
+        expectLoneRowsUnnamed(tree, readNotes(std::string(question->notesPanel)).page.bands());
     }
 }
 

@@ -63,6 +63,10 @@ private:
 
     static bool holdsBox(const Markup& cell) { return cell.source.find('[') != std::string::npos; }
 
+    // Whether a row is called by its first cell: where that cell is a heading, or where it tells the row from
+    // the others. A row alone under headings along the top is called nothing: its first cell is a value.
+    bool namesRows() const { return table_.look != Look::Headed || table_.rows.size() > 2; }
+
     // What a cell's row is called: its first cell, or, where that is the cell or a box, the next cell under
     // its heading ("y is 42"), as two tables side by side have rows of the same number.
     QString rowHeading(std::size_t row, std::size_t column) const {
@@ -77,14 +81,15 @@ private:
     Drawing setCell(std::size_t row, std::size_t column) const {
         const Markup& text = table_.rows[row][column];
         const bool isHeading = (row == 0 && headsColumns()) || (column == 0 && headsRows());
-        QStringList headings{rowHeading(row, column)};
+        QStringList headings;
+        if (namesRows()) headings << rowHeading(row, column);
         if (row > 0 && column < table_.rows[0].size() && isRuled()) headings << columnName(column);
 
         const Context context = context_.inCell(headings.join(", "));
         Drawing cell = setText(text, isHeading ? context.inBold().atSize(15) : context, unlimited,
                                isRuled() ? Align::Centre : Align::Left);
         // A given number is read with its row and column, as its boxes are.
-        const bool isHeaded = isRuled() && !isHeading && row > 0 && column > 0;
+        const bool isHeaded = isRuled() && !isHeading && row > 0 && (column > 0 || !namesRows());
         const QString words = spoken(text);
         const QString heading = isHeaded ? headings.join(", ") + ": " : QString();
         if (cell.controls.empty() && !words.isEmpty()) cell.describe(Control::Kind::Reading, heading + words);
