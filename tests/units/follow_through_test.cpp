@@ -66,8 +66,10 @@ TEST_P(FollowThrough, StartsOnlyFromAValueTheQuestionCouldHave) {
 
 // Boys 6 and 10, girls 12 and 9: 16 boys and 21 girls of 37 students, 18 of whom prefer history.
 const std::vector<double> table{6, 10, 12, 9};
-// A coin with heads 0.3, so tails 0.7, one of each 0.42 and at least one head 0.51.
+// A coin with heads 0.3, so tails 0.7, one of each 0.42 and at least one head 0.51; then one with heads 0.9,
+// so tails 0.1, one of each 0.18 and at least one head 0.99.
 const std::vector<double> coin{3};
+const std::vector<double> biased{9};
 // p = 5 and q = 12; then p = 9 and q = 11, whose quotient's upper bound is 9.5 ÷ 10.5 = 0.904…
 const std::vector<double> bounds{5, 12};
 const std::vector<double> quotient{9, 11};
@@ -123,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "twtinput1=1 twtinput5=11 twtinput8=1 twtinput9=11", "twtinput8", false, "6/18"},
         FollowedCase{"the twin's column", "F1.6", table, "twtinput1=25 twtinput5=20 twtinput8=5 twtinput9=4",
                      "twtinput8", false, "6/18"},
-        // The probability of tails.
+        // The probability of tails, and what follows from it where that is a probability too.
         FollowedCase{"a slip in tails", "H1.3", coin, "probtree1=0.33 probtree2=0.198", "probtree2", true},
         FollowedCase{"tails impossible", "H1.3", coin, "probtree1=0 probtree2=0", "probtree2", true},
         FollowedCase{"tails certain", "H1.3", coin, "probtree1=1 probtree3=0", "probtree3", true},
@@ -131,6 +133,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "0.42"},
         FollowedCase{"tails below 0", "H1.3", coin, "probtree1=-0.3 probtree3=0.91", "probtree3", false,
                      "0.51"},
+        FollowedCase{"one of each from a slip", "H1.3", biased, "probtree1=0.5 probtree2=0.9", "probtree2",
+                     true},
+        FollowedCase{"one of each above 1", "H1.3", biased, "probtree1=0.9 probtree2=1.62", "probtree2",
+                     false, "0.18"},
         FollowedCase{"tails left empty", "H1.3", coin, "probtree2=0 probtree3=1", "probtree3", false, "0.51"},
         // The bounds of p and q, each within the unit of rounding on its own side of the rounded value, and
         // not at it.

@@ -10,8 +10,10 @@ void coinTree(Sheet& sheet, Draw& draw) {
     const Number tails = 1 - heads;
     const auto oneOfEach = [heads](const Number& tail) { return 2 * heads * tail; };
     const auto atLeastOneHead = [](const Number& tail) { return 1 - tail * tail; };
-    const auto ownTails = [](const Earlier& earlier) {
-        return earlier.as(Quantity::probability(), "probtree1");
+    // What follows from the student's tails, where it is a probability itself: two times heads times tails
+    // is more than 1 for a tails of more than 5/9 beside heads of 0.9.
+    const auto followed = [](const Earlier& earlier, const auto& answer) {
+        return Quantity::probability().of(answer(earlier.as(Quantity::probability(), "probtree1")));
     };
 
     sheet.text("A {} coin is tossed twice. The tree diagram shows the probability that it lands on heads.",
@@ -28,17 +30,17 @@ void coinTree(Sheet& sheet, Draw& draw) {
     sheet.part(secondSkill, "What is the probability of one head and one tail, in either order?")
         .number("probtree2", oneOfEach(tails))
         .followingThrough([=](const Earlier& earlier) {
-            const Number followed = oneOfEach(ownTails(earlier));
+            const Number own = followed(earlier, oneOfEach);
             const Number given = earlier.own("probtree2");
-            return given == followed || given == followed.rounded(2) || given == followed.truncated(2);
+            return given == own || given == own.rounded(2) || given == own.truncated(2);
         })
         .below();
     sheet.part(secondSkill, "What is the probability of at least one head in the two tosses?")
         .number("probtree3", atLeastOneHead(tails))
         .followingThrough([=](const Earlier& earlier) {
-            const Number followed = atLeastOneHead(ownTails(earlier));
+            const Number own = followed(earlier, atLeastOneHead);
             const Number given = earlier.own("probtree3");
-            return given == followed || given == followed.rounded(2);
+            return given == own || given == own.rounded(2);
         })
         .below();
 }
