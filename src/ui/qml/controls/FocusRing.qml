@@ -8,6 +8,9 @@ Item {
 
     property real radius
     property int gap: 2
+    // Without the paper band the gap shows what is behind it: for a ring round a page of text on paper,
+    // whose corners the band would cover.
+    property bool backed: true
     readonly property int band: 3
 
     objectName: "focusring"
@@ -22,7 +25,7 @@ Item {
     }
     Tile {
         anchors { fill: parent; margins: -ring.gap }
-        visible: ring.gap > 0
+        visible: ring.gap > 0 && ring.backed
         radius: ring.radius + ring.gap
         color: "transparent"
         border { color: Theme.paper; width: ring.gap }

@@ -71,5 +71,6 @@ Item {
         visible: scroller.activeFocus
         radius: Theme.controlRadius
         gap: 6  // clear of the text, which runs to the edge
+        backed: false
     }
 }
