@@ -71,6 +71,28 @@ TEST(PageOrder, TheAuditFindsATableReadBeforeTheInstructionThatAsksForIt) {
     EXPECT_THAT(auditReading(page), testing::IsEmpty());
 }
 
+TEST(PageOrder, TheAuditFindsAFigureReadAfterTheQuestionsBesideIt) {
+    startOffScreen();
+    const Control question = reading("(a) Where does the point move to?", {40, 100, 300, 40}, 0);
+    const Control answer = box("point", {40, 150, 60, 30}, 0);
+    const Control figure{
+        .kind = Control::Kind::Picture, .bounds = {400, 60, 300, 200}, .description = "A graph"};
+    const Control itsOwn = reading("(b) Read the graph.", {400, 280, 200, 20}, 1);
+    struct Case {
+        const char* what;
+        std::vector<Control> controls;
+        bool isSound;
+    };
+    for (const Case& test :
+         {Case{"alone beside the question, read after it", {question, answer, figure}, false},
+          {"alone beside the question, read before it", {figure, question, answer}, true},
+          {"over a question of its own", {question, answer, figure, itsOwn}, true}}) {
+        Drawing page;
+        page.controls = test.controls;
+        EXPECT_EQ(auditReading(page).filter("figure beside it").isEmpty(), test.isSound) << test.what;
+    }
+}
+
 // The audit looks at each page marked; unmarked, it reads the same way.
 class UnmarkedPages : public testing::TestWithParam<std::string> {
     void SetUp() override { startOffScreen(); }

@@ -178,6 +178,34 @@ QStringList readingFaults(const Drawing& page) {
     return faults;
 }
 
+// A figure in a column of its own is read before the questions beside it, which ask about it. A figure with
+// questions above or below it is theirs, and is read with them.
+QStringList figureFaults(const Drawing& page) {
+    const auto shareWidth = [](const QRectF& one, const QRectF& other) {
+        return one.left() < other.right() && other.left() < one.right();
+    };
+    const auto shareHeight = [](const QRectF& one, const QRectF& other) {
+        return one.top() < other.bottom() && other.top() < one.bottom();
+    };
+    QStringList faults;
+    for (auto question = page.controls.begin(); question != page.controls.end(); ++question) {
+        if (!question->asks) continue;
+        const QRectF words = question->bounds;
+        for (auto figure = question + 1; figure != page.controls.end(); ++figure) {
+            const QRectF drawn = figure->bounds;
+            if (figure->kind != Control::Kind::Picture || !shareHeight(drawn, words) ||
+                shareWidth(drawn, words))
+                continue;
+            const bool hasQuestions = std::ranges::any_of(page.controls, [&](const Control& other) {
+                return other.asks && shareWidth(other.bounds, drawn) && !shareWidth(other.bounds, words);
+            });
+            if (!hasQuestions)
+                faults << QString("\"%1\" is read before the figure beside it").arg(question->description);
+        }
+    }
+    return faults;
+}
+
 // The answers that stand beside their questions share one column where they can: an answer that stands left
 // of another, where its question would leave it room to stand in line with that one, clear of everything
 // else.
@@ -283,7 +311,7 @@ QStringList auditQuestion(const Sheet& sheet) {
 
 QStringList auditReading(const Drawing& page) {
     constexpr qreal sideMargin = 28;
-    return readingFaults(page) + columnFaults(page, Theme::page.width() - sideMargin);
+    return readingFaults(page) + figureFaults(page) + columnFaults(page, Theme::page.width() - sideMargin);
 }
 
 QStringList auditNotes(const Sheet& notes, qreal width) {

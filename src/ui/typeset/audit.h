@@ -16,7 +16,8 @@ QStringList auditQuestion(const Sheet& sheet);
 QStringList faultsOn(const Drawing& page);
 QStringList auditNotes(const Sheet& notes, qreal width);
 // How a laid-out question reads: part by part, each question before its answers, down and then across,
-// opening on its first part; and whether the answers beside their questions share a column where they can.
+// opening on its first part, with a figure beside them read first; and whether the answers beside their
+// questions share a column where they can.
 QStringList auditReading(const Drawing& page);
 
 // What a figure's labels keep clear of: the lines drawn to its scale, the marks drawn at a size of their own
