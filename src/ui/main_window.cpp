@@ -43,6 +43,7 @@ MainWindow::MainWindow(Shell& shell) {
     window_.reset(qobject_cast<QQuickWindow*>(root));
     if (!window_) throw std::runtime_error(component.errorString().toStdString());
     window_->setIcon(applicationIcon());
+    window_->installEventFilter(&keyRepeats_);
 }
 
 }  // namespace tickmark

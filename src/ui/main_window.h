@@ -4,6 +4,8 @@
 #include <QQuickWindow>
 #include <memory>
 
+#include "ui/key_repeats.h"
+
 namespace tickmark {
 
 class Shell;
@@ -18,6 +20,7 @@ public:
 
 private:
     QQmlEngine engine_;
+    KeyRepeats keyRepeats_;
     std::unique_ptr<QQuickWindow> window_;
 };
 

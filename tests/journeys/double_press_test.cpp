@@ -1,6 +1,9 @@
 // A press meant for one button never lands on the one that its own action brings: two quick presses of Enter
 // leave the student looking at what the first one did.
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <functional>
 #include <ostream>
 
@@ -185,10 +188,46 @@ TEST_P(DoublePress, TheSecondPressDoesNotLandOnWhatTheFirstBrought) {
 INSTANTIATE_TEST_SUITE_P(Landings, DoublePress,
                          testing::Combine(testing::ValuesIn(landings), testing::Values(0ms, 100ms, 250ms)),
                          [](const auto& info) {
-                             std::string name = std::get<0>(info.param).name;
-                             std::erase_if(name, [](char c) { return !std::isalnum(c); });
-                             return name + "_" + std::to_string(std::get<1>(info.param).count()) + "ms";
+                             return testName(std::get<0>(info.param).name) + "_" +
+                                    std::to_string(std::get<1>(info.param).count()) + "ms";
                          });
+
+// A key held down comes from the keyboard as one press, and then, from about half a second on, a release and
+// a press at the same instant every 40 ms, until its release. Held, Enter presses once, like a tap.
+void holdReturn(Driver& driver, Duration held) {
+    constexpr Duration firstRepeat = 500ms;
+    constexpr Duration repeatEvery = 40ms;
+    constexpr quint32 scanCode = 36;  // of Return, on a PC's keyboard
+    Duration elapsed{};
+    const auto send = [&](QEvent::Type type) {
+        QKeyEvent event(type, Qt::Key_Return, {}, scanCode, 0, 0, "\r");
+        event.setTimestamp(static_cast<quint64>(elapsed.count()));
+        QCoreApplication::sendEvent(&driver.application->window(), &event);
+    };
+    send(QEvent::KeyPress);
+    driver.awaitReplies();
+    for (Duration step = firstRepeat; elapsed + step < held; step = repeatEvery) {
+        driver.wait(step);
+        elapsed += step;
+        send(QEvent::KeyRelease);
+        send(QEvent::KeyPress);
+        driver.awaitReplies();
+    }
+    send(QEvent::KeyRelease);
+}
+
+struct HeldKey : Driver, testing::WithParamInterface<Landing> {};
+
+TEST_P(HeldKey, PressesOnce) {
+    ASSERT_NO_FATAL_FAILURE(GetParam().reach(*this));
+    web.sent.clear();
+    holdReturn(*this, 2s);
+    settle();
+    GetParam().expect(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Landings, HeldKey, testing::ValuesIn(landings),
+                         [](const auto& info) { return testName(info.param.name); });
 
 }  // namespace
 }  // namespace tickmark

@@ -154,12 +154,7 @@ TEST_P(SlowService, EscapeEndsAWaitAsAFailure) {
     EXPECT_EQ(screen(), after) << "the late reply is dropped";
 }
 
-// A case's name, as a test's name may hold it.
-constexpr auto caseName = [](const auto& info) {
-    std::string name = info.param.name;
-    std::erase_if(name, [](char c) { return !std::isalnum(c); });
-    return name;
-};
+constexpr auto caseName = [](const auto& info) { return testName(info.param.name); };
 
 INSTANTIATE_TEST_SUITE_P(Waits, SlowService, testing::ValuesIn(waits), caseName);
 

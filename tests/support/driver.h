@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <cctype>
 #include <ostream>
+#include <string>
 
 #include "app/application.h"
 #include "support/tapped_client.h"
@@ -16,6 +18,12 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 }
 
 namespace tickmark {
+
+// A case's name as the name of a test may hold it: its letters and figures.
+inline std::string testName(std::string name) {
+    std::erase_if(name, [](unsigned char c) { return !std::isalnum(c); });
+    return name;
+}
 
 struct Actions;
 
