@@ -57,17 +57,28 @@ Point clearestAlong(const Figure& figure, Point from, Point to) {
         return std::abs(crossProduct(to - from, point - from)) < 1e-6 * length * length;
     };
     // Clear enough: a right angle's mark and half an arrowhead, and room to tell them apart.
-    const double enough = 20 / figure.pixelsPerUnitSoFar();
+    const double pixels = figure.pixelsPerUnitSoFar();
+    const double enough = 20 / pixels;
     const auto clearance = [&](Point point) {
         double least = enough;
         for (const Path& path : figure.paths) {
             if (path.style.line == Ink::None || path.spots.empty()) continue;
             const std::size_t count = path.spots.size() + (path.closed ? 1 : 0);
-            if (count == 1 || std::ranges::all_of(path.spots, [&](const Spot& spot) {
-                    return spot.at == path.spots[0].at;
-                })) {
+            if (count == 1) {
                 if (!onTheSide(path.spots[0].at))
                     least = std::min(least, (point - path.spots[0].at).length());
+                continue;
+            }
+            // A mark drawn in pixels round its point, such as a right angle at a foot on the side: where its
+            // strokes run, which at a small scale reach well beyond the point.
+            if (std::ranges::all_of(path.spots,
+                                    [&](const Spot& spot) { return spot.at == path.spots[0].at; })) {
+                const auto drawn = [&](std::size_t index) {
+                    const Spot& spot = path.spots[index % path.spots.size()];
+                    return spot.at + spot.shift / pixels;
+                };
+                for (std::size_t index = 0; index + 1 < count; ++index)
+                    least = std::min(least, distanceTo(point, drawn(index), drawn(index + 1)));
                 continue;
             }
             for (std::size_t index = 0; index + 1 < count; ++index) {

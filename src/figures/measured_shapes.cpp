@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "figures/geometry.h"
+#include "figures/one_scale.h"
 
 namespace tickmark {
 namespace {
@@ -57,25 +58,26 @@ std::pair<double, double> roomBeside(const std::vector<Point>& corners, double x
 
 // A shape drawn to scale on its first two corners, with its sloping side from its first corner to its last.
 // The height is dropped from a corner of the top, inside the shape where its label has room there; else
-// from the top's far end, outside the shape, with the base carried on to meet it.
+// from the top's far end, outside the shape, with the base carried on to meet it. At a scale shared with
+// others that leaves the label no room, it is drawn at its own.
 Figure onItsBase(const std::string& name, const std::vector<Point>& corners, double base, double height,
-                 double slope) {
+                 double slope, double pixelsPerCm) {
     Figure figure = described(fmt::format("{} with base {}, perpendicular height {} and a sloping side of {}",
                                           name, plainText(centimetres(base)), plainText(centimetres(height)),
                                           plainText(centimetres(slope))));
-    figure.fit(185, 140).polygon(corners, style::shaded);
+    figure.polygon(corners, style::shaded);
+    const double pixels = scaleWithin(figure, {185, 140}, pixelsPerCm);
     const Point top = corners.back(), farEnd = corners[2];  // the same for a triangle
     const Markup heightText = centimetres(height);
     const double labelWidth =
         9 * static_cast<double>(plainText(heightText).size()) + 12;  // roughly, in pixels
-    const double pixels = std::min(185 / std::max(base, farEnd.x), 140 / height);
 
     Point from = top;
     double labelWay = 1;  // to the right of the height, or -1 to the left
-    bool outside = false;
+    bool outside = false, roomy = false;
     for (const Point corner : {top, farEnd}) {
         if (corner.x > base + 1e-9) {
-            from = farEnd, labelWay = 1, outside = true;  // the far end's height misses the shape
+            from = farEnd, labelWay = 1, outside = roomy = true;  // the far end's height misses the shape
             break;
         }
         // A height from the far end just inside the base would run almost along the sloping side there.
@@ -83,10 +85,11 @@ Figure onItsBase(const std::string& name, const std::vector<Point>& corners, dou
         const auto [left, right] = roomBeside(corners, corner.x, height, pixels);
         if (corner == top) labelWay = left > right ? -1 : 1;  // the roomier side, if neither has room enough
         if (std::max(left, right) >= labelWidth) {
-            from = corner, labelWay = left > right ? -1 : 1;
+            from = corner, labelWay = left > right ? -1 : 1, roomy = true;
             break;
         }
     }
+    if (!roomy && pixelsPerCm > 0) return onItsBase(name, corners, base, height, slope, 0);
     const Point foot(from.x, 0);
     if (outside) figure.line(corners[1], foot, style::dashed);
     // The height splits the base in two, so an arrow shows that the length is the whole of it.
@@ -142,33 +145,38 @@ void markRadius(Figure& figure, Point centre, Point end, Markup text, Point side
 
 void markDiameter(Figure& figure, Point from, Point to, Markup text) {
     figure.line(from, to, {.width = 1.2, .arrowAtStart = true, .arrowAtEnd = true});
-    figure.dot(midpoint(from, to), 2.5).label(midpoint(from, to), std::move(text), towards::top);
+    figure.dot(midpoint(from, to), 2.5);
+    if (!text.empty()) figure.label(midpoint(from, to), std::move(text), towards::top);
 }
 
-Figure measuredTriangle(double base, double height, double slope) {
-    return onItsBase("A triangle", {{0, 0}, {base, 0}, {reachOf(slope, height), height}}, base, height,
-                     slope);
+Figure measuredTriangle(double base, double height, double slope, double pixelsPerCm) {
+    return onItsBase("A triangle", {{0, 0}, {base, 0}, {reachOf(slope, height), height}}, base, height, slope,
+                     pixelsPerCm);
 }
 
-Figure measuredTrapezium(double top, double base, double height, double slope) {
+Figure measuredTrapezium(double top, double base, double height, double slope, double pixelsPerCm) {
     const double reach = reachOf(slope, height);
     const std::vector<Point> corners{{0, 0}, {base, 0}, {reach + top, height}, {reach, height}};
     Figure figure = onItsBase(fmt::format("A trapezium whose top is {},", plainText(centimetres(top))),
-                              corners, base, height, slope);
+                              corners, base, height, slope, pixelsPerCm);
     labelSide(figure, corners[2], corners[3], centimetres(top), corners[0]);
     return figure;
 }
 
-Figure measuredParallelogram(double base, double height, double slope) {
+Figure measuredParallelogram(double base, double height, double slope, double pixelsPerCm) {
     const double reach = reachOf(slope, height);
     return onItsBase("A parallelogram", {{0, 0}, {base, 0}, {base + reach, height}, {reach, height}}, base,
-                     height, slope);
+                     height, slope, pixelsPerCm);
 }
 
-Figure measuredCircle(Markup diameter) {
-    Figure figure = described(fmt::format("A circle with diameter {}", diameter));
-    figure.fit(140, 140).circle({}, 1, style::shaded);
-    markDiameter(figure, {-1, 0}, {1, 0}, std::move(diameter));
+Figure measuredCircle(double diameter, double pixelsPerCm) {
+    Figure figure = described(fmt::format("A circle with diameter {}", centimetres(diameter)));
+    const double radius = diameter / 2;
+    figure.circle({}, radius, style::shaded);
+    // A small circle has no room inside for the label over its diameter, which stands over the circle.
+    const bool roomInside = diameter * scaleWithin(figure, {140, 140}, pixelsPerCm) >= 60;
+    markDiameter(figure, {-radius, 0}, {radius, 0}, roomInside ? centimetres(diameter) : Markup());
+    if (!roomInside) figure.label({0, radius}, centimetres(diameter), towards::top).gap = 4;
     return figure;
 }
 

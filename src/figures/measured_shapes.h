@@ -15,16 +15,16 @@ Markup inDegrees(const Markup& angle);
 // or across the height from it.
 void markHeight(Figure& figure, Point top, Point foot, Point onTheBase, Markup text, bool labelAcross = false,
                 double rightAngleSide = 10);
-// A line from the centre, or right across through it.
+// A line from the centre, or right across through it; the diameter's label, if any, over its middle.
 void markRadius(Figure& figure, Point centre, Point end, Markup text, Point side = towards::top);
 void markDiameter(Figure& figure, Point from, Point to, Markup text);
 
-// Drawn to scale from their lengths in centimetres. The sloping side is the left one, and must be longer than
-// the height.
-Figure measuredTriangle(double base, double height, double slope);
-Figure measuredTrapezium(double top, double base, double height, double slope);
-Figure measuredParallelogram(double base, double height, double slope);
-Figure measuredCircle(Markup diameter);
+// Drawn to scale from their lengths in centimetres, at so many pixels a centimetre where several share a
+// scale (see atOneScale). The sloping side is the left one, and must be longer than the height.
+Figure measuredTriangle(double base, double height, double slope, double pixelsPerCm = 0);
+Figure measuredTrapezium(double top, double base, double height, double slope, double pixelsPerCm = 0);
+Figure measuredParallelogram(double base, double height, double slope, double pixelsPerCm = 0);
+Figure measuredCircle(double diameter, double pixelsPerCm = 0);
 
 // The lengths in centimetres of a shape in three pieces, one of them a semicircle, which is drawn to scale.
 // The triangle's hypotenuse is the semicircle's diameter, so its two shorter sides must agree with it.

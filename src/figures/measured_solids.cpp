@@ -6,6 +6,7 @@
 
 #include "figures/geometry.h"
 #include "figures/measured_shapes.h"
+#include "figures/one_scale.h"
 #include "figures/solids.h"
 
 namespace tickmark {
@@ -65,11 +66,12 @@ Figure named(Figure solid, std::string_view name) {
     return solid;
 }
 
-Figure measuredCuboid(double width, double depth, double height) {
+Figure measuredCuboid(double width, double depth, double height, double pixelsPerCm) {
     Figure figure("A cuboid");
     labelEdges(figure, drawCuboid(figure, width, depth, height), centimetres(width), centimetres(depth),
                centimetres(height));
-    return figure.fit(190, 150);
+    scaleWithin(figure, {190, 150}, pixelsPerCm);
+    return figure;
 }
 
 Figure letteredCuboid(Markup width, Markup depth, Markup height, std::string_view path) {
@@ -99,15 +101,16 @@ Figure letteredCuboid(Markup width, Markup depth, Markup height, std::string_vie
     return figure.fit(225, 165);
 }
 
-Figure measuredPrism(double base, double height, double slope, double length) {
+Figure measuredPrism(double base, double height, double slope, double length, double pixelsPerCm) {
     Figure figure(spokenText(fmt::format(
         "A prism {} long. Each end is a triangle with base {}, perpendicular height {} and two sides of {}",
         centimetres(length), centimetres(base), centimetres(height), centimetres(slope))));
     // An end too small beside a long prism to hold the label of its height is drawn taller than it is.
     const Point room(270, 150);
     const Point behind = prismBackwards(base, height);
-    const bool toScale =
-        height * std::min(room.x / (base + behind.x * length), room.y / (height + behind.y * length)) >= 60;
+    const double ownScale =
+        std::min(room.x / (base + behind.x * length), room.y / (height + behind.y * length));
+    const bool toScale = height * std::min(ownScale, pixelsPerCm > 0 ? pixelsPerCm : ownScale) >= 60;
     const auto [front, back] =
         toScale ? drawTriangularPrism(figure, base, height, length) : drawTriangularPrism(figure, 8, 4.4, 9);
     const auto [left, right, apex] = front;
@@ -125,63 +128,73 @@ Figure measuredPrism(double base, double height, double slope, double length) {
     labelSide(figure, right, back[1], centimetres(length), apex);
     // The right angle on the left leaves the label room to slide down the height, where the end is wider.
     markHeight(figure, apex, midpoint(left, right), left, centimetres(height), true);
-    figure.fit(room.x, room.y);
+    scaleWithin(figure, room, toScale ? pixelsPerCm : 0);
     return toScale ? figure : figure.notDrawnAccurately();
 }
 
-Figure measuredCylinder(double diameter, double height) {
+Figure measuredCylinder(double diameter, double height, double pixelsPerCm) {
     Figure figure(spokenText(fmt::format("A cylinder with diameter {} and height {}", centimetres(diameter),
                                          centimetres(height))));
     const auto [base, top] = drawCylinder(figure, diameter / 2, height);
     labelDiameter(figure, base, centimetres(diameter));
     labelSide(figure, base.right(), top.right(), centimetres(height), base.centre);
-    return figure.fit(150, 150);
+    scaleWithin(figure, {150, 150}, pixelsPerCm);
+    return figure;
 }
 
-Figure coneWithHeight(double diameter, double height) {
+Figure coneWithHeight(double diameter, double height, double pixelsPerCm) {
+    // Lower than this, its right angle meets the far side of its base.
+    if (height * pixelsPerCm > 0 && height * pixelsPerCm < 40) return coneWithHeight(diameter, height);
     Figure figure(spokenText(fmt::format("A cone with diameter {} and perpendicular height {}",
                                          centimetres(diameter), centimetres(height))));
     const auto [base, apex] = drawCone(figure, diameter / 2, height);
     labelDiameter(figure, base, centimetres(diameter));
     figure.line(base.centre, base.right(), style::dashed);
-    // A low cone has no room inside for the height's label, so an arrow beside it measures the height.
-    markHeight(figure, apex, base.centre, base.right(), {});
+    // A low cone has no room inside for the height's label, so an arrow beside it measures the height. At a
+    // scale shared with others, a small base leaves the right angle less room below its far edge.
+    const double belowTheFarEdge = pixelsPerCm > 0 ? base.depth() * pixelsPerCm - 5 : 10;
+    markHeight(figure, apex, base.centre, base.right(), {}, false, std::clamp(belowTheFarEdge, 6.0, 10.0));
     labelHeight(figure, apex, base.centre, base.right().x + 0.1 * diameter, centimetres(height));
-    return figure.fit(150, 150);
+    scaleWithin(figure, {150, 150}, pixelsPerCm);
+    return figure;
 }
 
-Figure coneWithSlant(double diameter, double slant) {
+Figure coneWithSlant(double diameter, double slant, double pixelsPerCm) {
     Figure figure(spokenText(fmt::format("A cone with diameter {} and slant height {}", centimetres(diameter),
                                          centimetres(slant))));
     const double radius = diameter / 2;
     const auto [base, apex] = drawCone(figure, radius, std::sqrt(slant * slant - radius * radius));
     labelDiameter(figure, base, centimetres(diameter));
     labelLength(figure, base.right(), apex, centimetres(slant), base.centre, 9);
-    return figure.fit(150, 150);
+    scaleWithin(figure, {150, 150}, pixelsPerCm);
+    return figure;
 }
 
-Figure measuredSphere(double radius) {
+Figure measuredSphere(double radius, double pixelsPerCm) {
+    // Smaller than this, the label beside its radius meets its outline.
+    if (radius * pixelsPerCm > 0 && radius * pixelsPerCm < 45) return measuredSphere(radius);
     Figure figure(spokenText(fmt::format("A sphere with radius {}", centimetres(radius))));
-    const Point centre = drawSphere(figure, 1).centre;
-    markRadius(figure, centre, polar(1, 75), {});
-    figure.label(polar(0.58, 75), centimetres(radius), towards::left).gap = 5;
-    return figure.fit(130, 130);
+    const Point centre = drawSphere(figure, radius).centre;
+    markRadius(figure, centre, polar(radius, 75), {});
+    figure.label(polar(0.58 * radius, 75), centimetres(radius), towards::left).gap = 5;
+    scaleWithin(figure, {130, 130}, pixelsPerCm);
+    return figure;
 }
 
-Figure measuredPyramid(double baseArea, double height) {
+Figure measuredPyramid(double baseArea, double height, double pixelsPerCm) {
     const Markup area = fmt::format("{}cm²", baseArea);
     Figure figure(spokenText(
         fmt::format("A pyramid with base area {} and perpendicular height {}", area, centimetres(height))));
     const auto [base, centre, apex] = drawSquarePyramid(figure, std::sqrt(baseArea), height);
     figure.polygon({base.begin(), base.end()}, {.line = Ink::None, .fill = Ink::Accent, .fillOpacity = 0.3});
-    figure.fit(160, 150).line(centre, midpoint(base[0], base[3]), style::dashed);
+    figure.line(centre, midpoint(base[0], base[3]), style::dashed);
     // The base is seen almost edge on, so the right angle at its centre is kept below its far edge.
-    const double toTheFarEdge = (base[3].y - centre.y) * figure.pixelsPerUnitSoFar();
+    const double toTheFarEdge = (base[3].y - centre.y) * scaleWithin(figure, {160, 150}, pixelsPerCm);
     markHeight(figure, apex, centre, centre - Point(1, 0), {}, false,
                std::clamp(toTheFarEdge - 4, 6.0, 10.0));
     labelHeight(figure, apex, centre, base[2].x + 0.05 * std::sqrt(baseArea), centimetres(height));
     labelSide(figure, base[0], base[1], fmt::format("Base area {}", area), apex);
-    return figure.fit(160, 150);
+    return figure;
 }
 
 Figure measuredFrustum(double baseRadius, double wholeHeight, double tipHeight) {

@@ -62,6 +62,10 @@ std::vector<Point> Disc::rim(double from, double to) const {
     return ellipticalArc(centre, {radius, radius * flattening}, from, to);
 }
 
+double Disc::depth() const {
+    return radius * flattening;
+}
+
 Cuboid drawCuboid(Figure& figure, double width, double depth, double height) {
     const Level base = level({}, width, depth);
     const Level top = level(Point(0, height), width, depth);

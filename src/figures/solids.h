@@ -20,6 +20,8 @@ struct Disc {
     Point right() const { return centre + Point(radius, 0); }
     // Points along the edge: 0 to 180 degrees is the far half.
     std::vector<Point> rim(double from = 0, double to = 360) const;
+    // How far above the centre the far edge is seen.
+    double depth() const;
 
     Point centre;
     double radius;

@@ -35,6 +35,12 @@ Figure& Figure::pixelsPerUnit(double pixels) {
 
 double Figure::pixelsPerUnitSoFar() const {
     if (sizing == Sizing::Fixed) return std::min(size.x, size.y);
+    const Point spans = extent();
+    if (spans.x < 0) return 1;
+    return std::min(size.x / std::max(spans.x, 1e-6), size.y / std::max(spans.y, 1e-6));
+}
+
+Point Figure::extent() const {
     Point least{INFINITY, INFINITY}, most{-INFINITY, -INFINITY};
     const auto take = [&](Point point) {
         least = {std::min(least.x, point.x), std::min(least.y, point.y)};
@@ -44,17 +50,25 @@ double Figure::pixelsPerUnitSoFar() const {
         for (const Spot& spot : path.spots) take(spot.at);
     }
     for (const Label& label : labels) take(label.at);
-    if (least.x > most.x) return 1;
-    return std::min(size.x / std::max(most.x - least.x, 1e-6), size.y / std::max(most.y - least.y, 1e-6));
+    if (least.x > most.x) return {-1, -1};
+    return most - least;
 }
 
 Figure& Figure::include(Point point) {
     return polyline({point}, {.line = Ink::None});
 }
 
+namespace {
+constexpr std::string_view notAccurate = "Not drawn accurately";
+}
+
 Figure& Figure::notDrawnAccurately() {
-    caption = "Not drawn accurately";
+    caption = Markup(notAccurate);
     return *this;
+}
+
+bool Figure::isDrawnAccurately() const {
+    return caption.source != notAccurate;
 }
 
 Figure& Figure::line(Point from, Point to, Style style) {

@@ -84,9 +84,13 @@ public:
     // Pixels for each unit as the figure stands, across or upwards, whichever is fewer; the page sets it the
     // same way once the figure is complete.
     double pixelsPerUnitSoFar() const;
+    // How many units the figure spans across and upwards, from the points of its lines and labels; below
+    // nothing while it holds none.
+    Point extent() const;
     // Keeps room for a point without drawing it.
     Figure& include(Point point);
     Figure& notDrawnAccurately();
+    bool isDrawnAccurately() const;
 
     Figure& line(Point from, Point to, Style style = {});
     Figure& polyline(const std::vector<Point>& points, Style style = {});

@@ -3,6 +3,7 @@
 #include "figures/measured_shapes.h"
 #include "figures/measured_solids.h"
 #include "figures/measured_triangles.h"
+#include "figures/one_scale.h"
 #include "figures/solids.h"
 #include "units/worked_cases.h"
 
@@ -108,6 +109,61 @@ TEST(Measures, SolidsAreDrawnFromTheirLengths) {
     }
     // The end of this prism would be too small beside its length to hold the label of its height.
     EXPECT_EQ(plainText(measuredPrism(8, 3, 5, 25).caption), "Not drawn accurately");
+}
+
+// Rectangles of these sizes, each with room 100 pixels square; one may be not drawn accurately, or turn
+// down any scale that it is offered.
+std::vector<Figure> rectangles(const std::vector<Point>& sizes, double pixels, int inaccurate,
+                               int declining) {
+    std::vector<Figure> row;
+    for (int index = 0; index < static_cast<int>(sizes.size()); ++index) {
+        Figure& figure = row.emplace_back("A rectangle");
+        figure.rectangle({}, sizes[index]);
+        scaleWithin(figure, {100, 100}, index == declining ? 0 : pixels);
+        if (index == inaccurate) figure.notDrawnAccurately();
+    }
+    return row;
+}
+
+TEST(Measures, ARowOfShapesSharesAScaleWhereEachStaysLegible) {
+    struct Case {
+        const char* about;
+        std::vector<Point> sizes;
+        int inaccurate = -1, declining = -1;
+        std::vector<double> scales;  // pixels a unit
+    };
+    const std::vector<Case> cases{
+        // Each within 100 high, and 200 wide together: 100 / 3 for the taller, and 200 / 6.
+        {"the taller decides", {{4, 2}, {2, 3}}, -1, -1, {100.0 / 3, 100.0 / 3}},
+        // 200 / 8, the wider taking more than its own room.
+        {"the widths together decide", {{6, 2}, {2, 2}}, -1, -1, {25, 25}},
+        // 100 / 6 would leave the narrow one 33 pixels across, so each fills its own room.
+        {"one too small to read", {{4, 2}, {2, 6}}, -1, -1, {25, 100.0 / 6}},
+        {"one not drawn accurately", {{4, 2}, {2, 3}, {10, 10}}, 2, -1, {100.0 / 3, 100.0 / 3, 10}},
+        {"one turns the scale down", {{4, 2}, {2, 3}}, -1, 1, {25, 100.0 / 3}},
+    };
+    for (const auto& [about, sizes, inaccurate, declining, scales] : cases) {
+        const std::vector<Figure> row =
+            atOneScale([&](double pixels) { return rectangles(sizes, pixels, inaccurate, declining); });
+        ASSERT_EQ(row.size(), scales.size()) << about;
+        for (std::size_t index = 0; index < row.size(); ++index)
+            EXPECT_NEAR(row[index].pixelsPerUnitSoFar(), scales[index], 1e-9) << about << " " << index;
+    }
+    // The areas' shapes are 3.32, 7, 15.06 and 5 cm across, with room for 695 pixels together, and 4 or 5 cm
+    // high with room for 140: 695 / 30.38 pixels a centimetre.
+    const Sheet areas = drawn("F3.11", {2, 3, 5, 4, 4, 3, 7, 9, 7, 4, 5, 30});
+    ASSERT_EQ(areas.embeddedFigures().size(), 4U);
+    for (const Figure& shape : areas.embeddedFigures())
+        EXPECT_NEAR(shape.pixelsPerUnitSoFar(), 22.88, 0.01) << shape.description;
+}
+
+TEST(Measures, ACircleTooSmallForItsLabelInsideHasItOver) {
+    // 3 cm across at its own 140 pixels, and at 17.5 pixels a centimetre, 52 pixels.
+    for (const auto& [pixels, labelAt] : {std::pair(0.0, Point(0, 0)), std::pair(17.5, Point(0, 1.5))}) {
+        const Figure circle = measuredCircle(3, pixels);
+        ASSERT_EQ(circle.labels.size(), 1U);
+        EXPECT_EQ(circle.labels.front().at, labelAt) << pixels;
+    }
 }
 
 TEST(Measures, APrismRunsBackClearOfItsSlopes) {

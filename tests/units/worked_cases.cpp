@@ -9,7 +9,6 @@
 #include "units/questions.h"
 
 namespace tickmark {
-namespace {
 
 Sheet drawn(const char* question, const std::vector<double>& draws) {
     Draw draw = Draw::scripted(draws);
@@ -17,6 +16,8 @@ Sheet drawn(const char* question, const std::vector<double>& draws) {
     draw.finish();
     return sheet;
 }
+
+namespace {
 
 Actions actionsIn(const std::string& answers) {
     Actions actions;

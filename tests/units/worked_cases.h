@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "sheet/sheet.h"
+
 namespace tickmark {
 
 struct WorkedCase {
@@ -13,6 +15,9 @@ struct WorkedCase {
     // For each of the question's skills.
     std::vector<int> marks;
 };
+
+// The sheet that the question makes of these draws.
+Sheet drawn(const char* question, const std::vector<double>& draws);
 
 // Every case answers the question as these draws make it.
 void expectMarks(const char* question, const std::vector<double>& draws,

@@ -46,7 +46,7 @@ NotesFigures measureFigures() {
         {"areaOfTriangle", [] { return measuredTriangle(14, 11, 12).fit(160, 115); }},
         {"areaOfTrapezium", [] { return measuredTrapezium(7, 14, 11, 12).fit(160, 100); }},
         {"areaOfParallelogram", [] { return measuredParallelogram(11, 12, 13).fit(160, 100); }},
-        {"areaOfCircle", [] { return measuredCircle("13cm"); }},
+        {"areaOfCircle", [] { return measuredCircle(13); }},
         {"compoundWithTrapezium",
          [] {
              return semicircleRectangleTrapezium({10, 7, 8, 4}).fit(300, 150);
@@ -61,8 +61,9 @@ NotesFigures measureFigures() {
         {"volumeOfCuboid", [] { return measuredCuboid(6, 3, 5).fit(160, 120); }},
         {"volumeOfPrism", [] { return measuredPrism(12, 8, 10, 9).fit(240, 150); }},
         {"volumeOfCylinder", [] { return measuredCylinder(8, 11); }},
-        {"volumeOfCone", [] { return coneWithHeight(10, 9).fit(115, 115); }},
-        {"surfaceOfCone", [] { return coneWithSlant(8, 11).fit(115, 115); }},
+        // Side by side, at one scale.
+        {"volumeOfCone", [] { return coneWithHeight(10, 9, 10); }},
+        {"surfaceOfCone", [] { return coneWithSlant(8, 11, 10); }},
         {"volumeOfSphere", [] { return measuredSphere(7); }},
         {"volumeOfPyramid", [] { return measuredPyramid(64, 11); }},
         {"volumeOfFrustum", [] { return measuredFrustum(10, 15, 6).fit(250, 250); }},

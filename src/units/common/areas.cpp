@@ -1,4 +1,5 @@
 // The areas of a triangle, a trapezium, a parallelogram and a circle, and a radius from a circumference.
+#include "figures/one_scale.h"
 #include "units/common/measures.h"
 
 namespace tickmark {
@@ -25,14 +26,17 @@ void areas(Sheet& sheet, Draw& draw, std::string_view boxes) {
 
     sheet.text("Work out the area of each shape.");
     hintAtRoundingWithPi(sheet);
-    sheet.figures({
-        measuredTriangle(triangleBase, triangleHeight, slopingSide(triangleSlope, triangleHeight)),
-        measuredTrapezium(trapeziumTop, trapeziumBase, trapeziumHeight,
-                          slopingSide(trapeziumSlope, trapeziumHeight)),
-        measuredParallelogram(parallelogramBase, parallelogramHeight,
-                              slopingSide(parallelogramSlope, parallelogramHeight)),
-        measuredCircle(inCm(diameter)),
-    });
+    sheet.figures(atOneScale([&](double pixelsPerCm) {
+        return std::vector{
+            measuredTriangle(triangleBase, triangleHeight, slopingSide(triangleSlope, triangleHeight),
+                             pixelsPerCm),
+            measuredTrapezium(trapeziumTop, trapeziumBase, trapeziumHeight,
+                              slopingSide(trapeziumSlope, trapeziumHeight), pixelsPerCm),
+            measuredParallelogram(parallelogramBase, parallelogramHeight,
+                                  slopingSide(parallelogramSlope, parallelogramHeight), pixelsPerCm),
+            measuredCircle(diameter, pixelsPerCm),
+        };
+    }));
 
     const auto askArea = [&](const char* shape, int number, double area) {
         sheet.part(firstSkill, "{}", shape)

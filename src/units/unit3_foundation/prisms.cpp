@@ -1,5 +1,6 @@
 // The volumes and surface areas of a cuboid, a triangular prism and a cylinder.
 #include "figures/measured_solids.h"
+#include "figures/one_scale.h"
 #include "units/common/measures.h"
 
 namespace tickmark {
@@ -25,11 +26,13 @@ void prisms(Sheet& sheet, Draw& draw) {
 
     sheet.text("Here are three closed solids.");
     hintAtRoundingWithPi(sheet);
-    sheet.figures({
-        named(measuredCuboid(width, depth, height), "Cuboid"),
-        named(measuredPrism(end.base, end.height, end.slope, length), "Triangular prism"),
-        named(measuredCylinder(diameter, cylinderHeight), "Cylinder"),
-    });
+    sheet.figures(atOneScale([&](double pixelsPerCm) {
+        return std::vector{
+            named(measuredCuboid(width, depth, height, pixelsPerCm), "Cuboid"),
+            named(measuredPrism(end.base, end.height, end.slope, length, pixelsPerCm), "Triangular prism"),
+            named(measuredCylinder(diameter, cylinderHeight, pixelsPerCm), "Cylinder"),
+        };
+    }));
 
     SolidParts parts(sheet, "U3fqu13ansbox", 7);
     sheet.columns();

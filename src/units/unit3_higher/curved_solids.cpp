@@ -1,5 +1,6 @@
 // The volumes of a cylinder, a cone, a sphere and a pyramid, and the surface areas of the first three.
 #include "figures/measured_solids.h"
+#include "figures/one_scale.h"
 #include "units/common/measures.h"
 
 namespace tickmark {
@@ -17,14 +18,16 @@ void curvedSolids(Sheet& sheet, Draw& draw) {
 
     sheet.text("Here are five solids.");
     hintAtRoundingWithPi(sheet);
-    sheet.figures({
-        named(measuredCylinder(cylinderDiameter, cylinderHeight), "Cylinder"),
-        named(coneWithHeight(coneDiameter, coneHeight), "Cone A"),
-        named(coneWithSlant(coneDiameter, slant), "Cone B"),
-        // With room underneath, where the others have a label.
-        named(measuredSphere(radius).mark({0, -1}, {{0, -40}}), "Sphere"),
-        named(measuredPyramid(baseArea, pyramidHeight), "Pyramid"),
-    });
+    sheet.figures(atOneScale([&](double pixelsPerCm) {
+        return std::vector{
+            named(measuredCylinder(cylinderDiameter, cylinderHeight, pixelsPerCm), "Cylinder"),
+            named(coneWithHeight(coneDiameter, coneHeight, pixelsPerCm), "Cone A"),
+            named(coneWithSlant(coneDiameter, slant, pixelsPerCm), "Cone B"),
+            // With room underneath, where the others have a label.
+            named(measuredSphere(radius, pixelsPerCm).mark({0, -radius}, {{0, -40}}), "Sphere"),
+            named(measuredPyramid(baseArea, pyramidHeight, pixelsPerCm), "Pyramid"),
+        };
+    }));
 
     SolidParts parts(sheet, "U3qu6ansbox", 6);
     sheet.columns({10, 13});
