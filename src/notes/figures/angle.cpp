@@ -17,7 +17,8 @@ Figure polygonAngles() {
     figure.line(corners[1], beyond);
     markAngle(figure, corners[0], corners[1], corners[2], {}, Ink::Blue);
     markAngle(figure, beyond, corners[1], corners[2], {}, Ink::Red);
-    figure.label(corners[1], "interior", towards::bottomLeft, Ink::Blue);
+    // Inside the shape by its arc, low along the base, under the diagonal that cuts that corner off.
+    figure.label(corners[1], "interior", polar(1, 165), Ink::Blue).gap = 16;
     figure.label(corners[1], "exterior", {1, 0.3}, Ink::Red).gap = 24;
     return figure;
 }
