@@ -190,7 +190,7 @@ TEST_F(NamedPages, AQuestionIsAskedBeforeItsAnswers) {
 }
 
 TEST_F(NamedPages, ListsOfLinesReadDownOneColumn) {
-    for (const char* name : {"F1.1", "F2.13"}) {
+    for (const char* name : {"F1.1", "F2.13", "H3.4", "F3.11"}) {
         lay(name, 74);
         SCOPED_TRACE(name);
         for (const char* next : {"(b)", "(c)", "(d)"}) {

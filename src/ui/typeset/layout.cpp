@@ -526,10 +526,11 @@ Drawing layOutQuestion(const Page& page, QSizeF size) {
         const bool fitsDown = result.descent <= size.height() - std::min(topMargin, 18.0);
         return fitsDown && !setter.hasNarrowColumn();
     };
-    // Lettered lines go in one column wherever that fits at the full size of text.
+    // Lettered lines go in one column wherever that fits with text no more than a size smaller: reading only
+    // down is worth that much.
     if (std::ranges::any_of(withHeadingsAbove(page.sheet->bands()), isGrid)) {
         for (const Spacing& spacing : spacings) {
-            if (spacing.fontSize == spacings.front().fontSize && setAt(spacing, true)) return result;
+            if (spacing.fontSize >= spacings.front().fontSize - 1 && setAt(spacing, true)) return result;
         }
     }
     for (const Spacing& spacing : spacings) {
