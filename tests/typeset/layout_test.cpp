@@ -172,6 +172,35 @@ TEST(Audit, FindsMarksThatCollide) {
     }
 }
 
+// An angle of 90 degrees at (0, 0) between arms 2 long, at 40 pixels a unit, with its arc of radius 16 in
+// blue. A label that names it stands inside it, no further than 12 pixels beyond the arc.
+TEST(Audit, FindsAnAngleNamedAwayFromItsArc) {
+    startOffScreen();
+    struct Case {
+        const char* about;
+        Point direction;
+        double gap;
+        Ink ink;
+        const char* fault;
+    };
+    constexpr auto away = "\"interior\" stands away from its angle at (0, 0)";
+    for (const Case& test : {
+             Case{"inside, by its arc", towards::topRight, 20, Ink::Blue, ""},
+             Case{"outside the angle", towards::bottomLeft, 6, Ink::Blue, away},
+             Case{"inside, far beyond its arc", towards::topRight, 40, Ink::Blue, away},
+             Case{"the name of the corner's point", towards::bottomLeft, 6, Ink::Line, ""},
+         }) {
+        Figure figure("An angle");
+        figure.pixelsPerUnit(40).polyline({{2, 0}, {0, 0}, {0, 2}});
+        markAngle(figure, {2, 0}, {0, 0}, {0, 2}, {}, Ink::Blue);
+        figure.label({0, 0}, "interior", test.direction, test.ink).gap = test.gap;
+        Sheet sheet(1);
+        sheet.figure(figure);
+
+        expectFault(typeset::auditQuestion(sheet), test.fault, test.about);
+    }
+}
+
 // A card 100 by 40 wears its badge 16 across, from 21 to 5 in from its right and 8 above and below its top.
 TEST(Audit, FindsABadgeOnWhatIsNearIt) {
     startOffScreen();

@@ -122,7 +122,22 @@ struct Surroundings {
     std::vector<ScaleNumber> numbers;  // for the audit
     std::vector<PlacedMark> placedMarks;
     std::vector<DrawnLine> drawnLines;
+    std::vector<DrawnArc> arcs;
+    std::vector<PlacedLabel> labels;
 };
+
+// An arc drawn round its point, such as an angle's: every point of it as far from that point.
+std::optional<DrawnArc> arcOf(const Path& path, QPointF vertex) {
+    if (path.closed || path.spots.size() < 3 || path.style.line == Ink::None) return std::nullopt;
+    const double radius = path.spots.front().shift.length();
+    const bool round =
+        radius > 0 && std::ranges::all_of(path.spots, [&](const Spot& spot) {
+            return spot.at == path.spots.front().at && std::abs(spot.shift.length() - radius) < 1e-6;
+        });
+    if (!round) return std::nullopt;
+    return DrawnArc{vertex, path.spots.front().shift.angle(), path.spots.back().shift.angle(), radius,
+                    path.style.line};
+}
 
 // A label set in type, before it is placed. The box's size and middle place it; the ink, within it, is what
 // keeps clear.
@@ -376,6 +391,7 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
             if (ink != Ink::None && !path.style.dashed) whole.push_back(points);
             // A shaded region may lie behind a label, but not a dot.
             if (isMark(path) && (ink != Ink::None || path.style.fill != Ink::None)) {
+                if (const auto arc = arcOf(path, locate(Spot(path.spots[0].at)))) around.arcs.push_back(*arc);
                 around.strokes.marks.push_back(points);
                 around.placedMarks.push_back(
                     {points, locate(Spot(path.spots[0].at)), path.style.width, path.closed,
@@ -427,6 +443,8 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
         if (label.text.empty()) continue;
         if (!label.onScale) {
             extent |= drawLabel(label, locate(label.at), context, around, labels);
+            around.labels.push_back({QString::fromStdString(plainText(label.text)), locate(label.at),
+                                     around.taken.back().ink, label.ink});
             continue;
         }
         const auto axis = std::ranges::find(axes, axisOf(label)) - axes.begin();
@@ -446,6 +464,7 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
     if (context.page->audited) {
         result.faults += breaksIn(whole, result.shapes);
         result.faults += sidesChanged(around.numbers);
+        result.faults += namesAwayFromArcs(around.arcs, around.labels);
     }
     result.place(std::move(labels), {});
 
