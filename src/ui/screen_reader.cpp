@@ -4,6 +4,7 @@
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
 #include <QtQuick/private/qaccessiblequickitem_p.h>
+#include <QQuickItem>
 #include <algorithm>
 
 namespace tickmark {
@@ -33,6 +34,14 @@ public:
         });
     }
 
+    // The keyboard falls back to the frame whenever what had it goes: a screen that leaves, a button
+    // withdrawn once pressed, a panel that closes. It rests there only until a control takes it, and a reader
+    // is told of that control alone.
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleQuickItem::state();
+        state.focused = false;
+        return state;
+    }
     int childCount() const override { return item()->isEnabled() ? QAccessibleQuickItem::childCount() : 0; }
     QAccessibleInterface* child(int index) const override {
         return item()->isEnabled() ? QAccessibleQuickItem::child(index) : nullptr;
@@ -148,10 +157,26 @@ void sendMaskedDifference(QAccessibleInterface* box, const QString& before, cons
     sendChange(box, 0, maskOf(item, was), maskOf(item, is));
 }
 
-// Every event passes here. A text box's changes leave as what differs, and those of a box that hides its
-// typing with the mask in place of any text; the rest of its events carry no text, and what a reader asks of
-// the box afterwards is masked by `TextBox`.
+// An item that has left the window, as each item of a screen does as the screen goes, is still hidden and
+// then shown again as it is taken apart. A reader would take that for the old screen coming back, and read
+// out an alert of it once more; its going is told by its end.
+bool isTakenOut(const QAccessibleEvent* event) {
+    const auto* item = qobject_cast<const QQuickItem*>(event->object());
+    const bool showing = event->type() == QAccessible::ObjectShow || event->type() == QAccessible::ObjectHide;
+    return showing && item && !item->window();
+}
+
+// The frame of the page is never where the keyboard is said to be; see `VeiledPage`.
+bool isFocusOnFrame(const QAccessibleEvent* event) {
+    const QObject* object = event->object();
+    return event->type() == QAccessible::Focus && object && object->objectName() == veiledPageName;
+}
+
+// Every event passes here, but those of what has left the window and of the frame's focus. A text box's
+// changes leave as what differs, and those of a box that hides its typing with the mask in place of any text;
+// the rest of its events carry no text, and what a reader asks of the box afterwards is masked by `TextBox`.
 void sendSafely(QAccessibleEvent* event) {
+    if (isTakenOut(event) || isFocusOnFrame(event)) return;
     QAccessibleInterface* box = event->accessibleInterface();
     if (!box || !box->object() || !box->object()->inherits("QQuickTextInput")) return send(event);
     if (!hidesTyping(box->object())) {

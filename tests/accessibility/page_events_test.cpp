@@ -1,4 +1,4 @@
-// What a screen reader hears as a page changes: only what changed, and not the whole page again.
+// What a screen reader hears as a page or a screen changes: only what changed, and not the whole page again.
 #include <gmock/gmock.h>
 
 #include <QQuickItem>
@@ -86,6 +86,69 @@ TEST_F(PageEvents, APressTellsOnlyItsButtonAndItsPicture) {
                                QString("Description of %1: %2.").arg(press.button, press.built),
                                QString("Name of Graphic: %1").arg(press.built)));
         openThePizzas();
+    }
+}
+
+// What a reader is told comes into sight or leaves it, and each name that it is told has changed.
+struct Seen {
+    QAccessible::Event type;
+    QAccessible::Role role;
+    QString name;
+    bool inWindow;
+};
+std::vector<Seen> seen;
+
+void watch(QAccessibleEvent* event) {
+    const auto kind = event->type();
+    if (kind != QAccessible::ObjectShow && kind != QAccessible::ObjectHide &&
+        kind != QAccessible::NameChanged)
+        return;
+    QAccessibleInterface* object = event->accessibleInterface();
+    if (!object) return;
+    const auto* item = qobject_cast<const QQuickItem*>(event->object());
+    seen.push_back({kind, object->role(), object->text(QAccessible::Name), item && item->window()});
+}
+
+class ScreenEvents : public Listening {
+protected:
+    ScreenEvents() : Listening(watch) {}
+    ~ScreenEvents() override { seen.clear(); }
+
+    std::vector<Seen> named(QAccessible::Role role, const QString& words) const {
+        std::vector<Seen> found;
+        std::ranges::copy_if(seen, std::back_inserter(found), [&](const Seen& each) {
+            return each.role == role && each.name.contains(words);
+        });
+        return found;
+    }
+};
+
+constexpr auto refusal = "Account not recognised. Please try again.";
+
+// A screen that leaves is taken apart, which hides its items and then shows them again out of the window. A
+// reader hears none of that: an old alert shown again would be read out as if it were new.
+TEST_F(ScreenEvents, AScreenThatLeavesShowsNothingAgain) {
+    logIn("Hill School", "Ada", "wrong");
+    ASSERT_EQ(text("errorlogin"), refusal);
+    const std::pair<const char*, std::function<void()>> leavings[] = {
+        {"a refused login, for registration", [&] { click("createnew"); }},
+        {"registration, for the main menu", [&] { registerStudent(); }},
+        {"the main menu, for a unit",
+         [&] {
+             click({"higher", "specific", "stats"});
+         }},
+        {"a unit, for its first question", [&] { click("begin"); }},
+        {"a question, for the main menu", [&] { click("backtomenu"); }},
+    };
+    for (const auto& [leaving, leave] : leavings) {
+        SCOPED_TRACE(leaving);
+        seen.clear();
+        leave();
+        for (const Seen& each : seen) {
+            const bool showing = each.type != QAccessible::NameChanged;
+            EXPECT_TRUE(!showing || each.inWindow) << each.name.toStdString() << " out of the window";
+        }
+        EXPECT_THAT(named(QAccessible::AlertMessage, refusal), testing::IsEmpty());
     }
 }
 

@@ -2,18 +2,36 @@
 // figure after what it is of.
 #include <gmock/gmock.h>
 
+#include <QQuickItem>
 #include <QQuickWindow>
 
+#include "accessibility/listening.h"
 #include "inspect/tree.h"
-#include "support/driver.h"
 
 namespace tickmark {
 namespace {
 
 using inspect::AccessibleObject;
 
-class ScreenOrder : public Driver {
+// Each place where a reader is told the keyboard has gone.
+struct Focus {
+    QAccessible::Role role;
+    QString name;
+    QString item;  // the name of the item in the window, for the test to tell it by
+};
+std::vector<Focus> focuses;
+
+void listenForFocus(QAccessibleEvent* event) {
+    QAccessibleInterface* object = event->accessibleInterface();
+    if (event->type() != QAccessible::Focus || !object) return;
+    focuses.push_back({object->role(), object->text(QAccessible::Name), object->object()->objectName()});
+}
+
+class ScreenOrder : public Listening {
 protected:
+    ScreenOrder() : Listening(listenForFocus) {}
+    ~ScreenOrder() override { focuses.clear(); }
+
     // The names of what is in sight in the window, in the order that they are read.
     QStringList heard() const {
         QStringList names;
@@ -79,6 +97,35 @@ TEST_F(ScreenOrder, EachScreenIsHeardByItsTitleFirst) {
         EXPECT_EQ(names.first(), arrival.title) << names.join(" | ").toStdString();
         EXPECT_EQ(focused(), arrival.focus);
     }
+}
+
+// On the way from one screen to the next, or out of a panel, a reader is told of no frame or other nameless
+// thing that has the keyboard for a moment: the keyboard is heard to go straight to where it arrives.
+TEST_F(ScreenOrder, TheKeyboardIsHeardToGoStraightToEachArrival) {
+    registerStudent();
+    const auto expectStraightTo = [&](const QString& arrival) {
+        ASSERT_FALSE(focuses.empty());
+        for (const Focus& focus : focuses) {
+            EXPECT_FALSE(focus.name.isEmpty())
+                << qAccessibleRoleString(focus.role) << " " << focus.item.toStdString();
+        }
+        EXPECT_EQ(focuses.back().item, arrival);
+        focuses.clear();
+    };
+    for (const Arrival& arrival : arrivals) {
+        SCOPED_TRACE(arrival.screen);
+        application->shell.goTo(screens::mainMenu);
+        settle();
+        expectStraightTo(focused());  // the tier last chosen
+        for (const QString& path : arrival.clicks) click(path);
+        expectStraightTo(arrival.focus);
+    }
+    SCOPED_TRACE("a question's notes, opened and closed");
+    click({"backtomenu", "higher", "specific", "stats", "begin", "usefulnotes"});
+    expectStraightTo(focused());
+    key(Qt::Key_Escape);
+    settle();
+    expectStraightTo("twtinput1");
 }
 
 TEST_F(ScreenOrder, TheAnalysisNamesEachStrandBeforeItsShare) {
