@@ -10,9 +10,7 @@ AccountScreen::AccountScreen(Shell& owner, const QString& view) : Screen(owner, 
 }
 
 void AccountScreen::submit(const QString& endpoint, Form fields, ReplyHandler handler) {
-    say("Checking database...");
-    waiting_ = true;
-    emit changed();
+    say("Checking database...", Saying::Wait);
     stage.raiseVeil();
     fields.insert({{"schoolname", school_},
                    {"userid", userId_},
@@ -22,7 +20,7 @@ void AccountScreen::submit(const QString& endpoint, Form fields, ReplyHandler ha
 }
 
 void AccountScreen::refuse(const QString& message) {
-    say(message, true);
+    say(message, Saying::Refusal);
     stage.liftVeil();
 }
 
@@ -32,10 +30,10 @@ void AccountScreen::admit(Student student, const QString& message) {
     leave(screens::mainMenu);
 }
 
-void AccountScreen::say(const QString& message, bool refused) {
+void AccountScreen::say(const QString& message, Saying saying) {
     message_ = message;
-    refused_ = refused;
-    waiting_ = false;
+    refused_ = saying == Saying::Refusal;
+    waiting_ = saying == Saying::Wait;
     emit changed();
 }
 

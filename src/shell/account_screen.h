@@ -30,7 +30,10 @@ protected:
     void submit(const QString& endpoint, Form fields, ReplyHandler handler);
     void refuse(const QString& message);
     void admit(Student student, const QString& message);
-    void say(const QString& message, bool refused = false);
+    // What the message line says: news, a refusal, or what is awaited, each in one change, so that a wait is
+    // never told first as news.
+    enum class Saying { News, Refusal, Wait };
+    void say(const QString& message, Saying saying = Saying::News);
 
     // What the reply to a login says: the student that it admits, or whether it refused the password.
     struct LoginAnswer {

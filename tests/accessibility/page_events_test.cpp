@@ -6,6 +6,7 @@
 
 #include "accessibility/listening.h"
 #include "inspect/contents.h"
+#include "inspect/tree.h"
 #include "sheet/attempt.h"
 #include "units/questions.h"
 
@@ -121,6 +122,12 @@ protected:
         });
         return found;
     }
+    // What the tree holds now, in sight.
+    bool holds(QAccessible::Role role, const QString& name) const {
+        return std::ranges::any_of(inspect::accessibleTree(application->window()), [&](const auto& object) {
+            return object.role == role && object.name == name && !object.state.invisible;
+        });
+    }
 };
 
 constexpr auto refusal = "Account not recognised. Please try again.";
@@ -150,6 +157,27 @@ TEST_F(ScreenEvents, AScreenThatLeavesShowsNothingAgain) {
         }
         EXPECT_THAT(named(QAccessible::AlertMessage, refusal), testing::IsEmpty());
     }
+}
+
+// What the message line says of a login: while the reply is awaited, the moving bar says so, and no alert
+// does; what came of it is an alert, which comes into sight as it is said, and never a progress bar's name.
+TEST_F(ScreenEvents, ALoginsWaitIsAProgressBarAndItsRefusalAnAlert) {
+    constexpr auto checking = "Checking database...";
+    web.holdReplies();
+    logIn("Hill School", "Ada", "wrong");
+    EXPECT_THAT(named(QAccessible::ProgressBar, checking), testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(named(QAccessible::AlertMessage, checking), testing::IsEmpty());
+
+    seen.clear();
+    web.releaseReplies();
+    settle();
+    ASSERT_EQ(text("errorlogin"), refusal);
+    EXPECT_TRUE(holds(QAccessible::AlertMessage, refusal));
+    const auto alerts = named(QAccessible::AlertMessage, refusal);
+    EXPECT_TRUE(
+        std::ranges::any_of(alerts, [](const Seen& each) { return each.type == QAccessible::ObjectShow; }));
+    EXPECT_THAT(named(QAccessible::ProgressBar, refusal), testing::IsEmpty());
+    EXPECT_FALSE(holds(QAccessible::ProgressBar, refusal));
 }
 
 }  // namespace

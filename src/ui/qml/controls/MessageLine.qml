@@ -20,13 +20,23 @@ Item {
                                                              : line.form.message
         color: line.ink
         font { pixelSize: Theme.smallText; weight: Font.Medium }
+        // Said by the alert below, or while a reply is awaited by the moving bar.
+        Accessible.name: ""
+        Accessible.ignored: true
+    }
+    // What has come of a request, said as it comes: it comes into sight as the wait ends.
+    Item {
+        anchors.fill: message
+        visible: line.form.message !== "" && !line.form.waiting
         Accessible.role: Accessible.AlertMessage
+        Accessible.name: line.form.waiting ? "" : line.form.message
     }
     MovingBar {
         objectName: "waiting"
         x: message.x + message.contentWidth + 1.5 * Theme.space
         anchors.verticalCenter: message.verticalCenter
         visible: line.form.waiting
-        Accessible.name: message.text
+        // Only what is awaited: what came of it is no wait.
+        Accessible.name: line.form.waiting ? message.text : ""
     }
 }
