@@ -1,32 +1,41 @@
 #include "maths/reading.h"
 
 #include <string>
+#include <utility>
 
 namespace tickmark {
 namespace {
 
-// The length of the letter or unit sign that the text begins with, or 0.
-std::size_t unitCharacterLength(std::string_view text) {
-    const char first = text.front();
-    if ((first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z')) return 1;
-    for (const std::string_view sign : {"%", "°", "º"}) {
-        if (text.starts_with(sign)) return sign.size();
-    }
-    return 0;
+bool isLetter(char character) {
+    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
 }
 
-bool isUnit(std::string_view text) {
-    for (const std::string_view power : {"m2", "m3", "m^2", "m^3", "m²", "m³"}) {
-        if (text.ends_with(power)) text.remove_suffix(power.size() - 1);
+// A unit written one way for all its usual spellings: spaces and capitals aside, a power as a raised figure
+// ("cm^2", "cm2" and "sq cm" as cm²), the words for degrees and per cent as their signs.
+std::string usualSpelling(std::string_view unit) {
+    std::string result;
+    for (const char character : unit) {
+        const bool raises = (character == '2' || character == '3') && !result.empty() &&
+                            (isLetter(result.back()) || result.back() == '^');
+        if (raises && result.back() == '^') result.pop_back();
+        if (raises) {
+            result += character == '2' ? "²" : "³";
+        } else if (character != ' ') {
+            result +=
+                character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a') : character;
+        }
     }
-    if (unitCharacterLength(text) == 0) return false;
-    while (!text.empty()) {
-        const bool joinsWords = text.front() == ' ' || text.front() == '/' || text.front() == '.';
-        const std::size_t length = joinsWords ? 1 : unitCharacterLength(text);
-        if (length == 0) return false;
-        text.remove_prefix(length);
+    for (auto at = result.find("º"); at != std::string::npos; at = result.find("º"))
+        result.replace(at, std::string_view("º").size(), "°");
+    // The longer words first, since each begins with the shorter.
+    for (const auto& [word, sign] : {std::pair<std::string_view, std::string_view>{"degrees", "°"},
+                                     {"degree", "°"},
+                                     {"deg", "°"},
+                                     {"percent", "%"}}) {
+        if (result.starts_with(word)) return result.replace(0, word.size(), sign);
     }
-    return true;
+    if (result.starts_with("sq")) return result.substr(2) + "²";
+    return result;
 }
 
 }  // namespace
@@ -43,12 +52,13 @@ Number readBareNumber(std::string_view text) {
     return Number::parse(text);
 }
 
-Number readNumber(std::string_view text) {
+Number readNumber(std::string_view text, std::string_view unit) {
     text = trimmed(text);
     const auto end =
         text.find_first_not_of("+-.0123456789", text.starts_with(minusSign) ? minusSign.size() : 0);
-    if (end != std::string_view::npos && !isUnit(trimmed(text.substr(end)))) return Number::none();
-    return readBareNumber(text.substr(0, end));
+    if (end == std::string_view::npos) return readBareNumber(text);
+    const bool isTheUnit = !unit.empty() && usualSpelling(text.substr(end)) == usualSpelling(unit);
+    return isTheUnit ? readBareNumber(text.substr(0, end)) : Number::none();
 }
 
 }  // namespace tickmark

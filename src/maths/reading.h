@@ -15,7 +15,10 @@ std::string_view trimmed(std::string_view text);
 // The whole text as one decimal, spaces round it aside: "12-3", "1.2.3", "21/50" and "3x" are no number.
 Number readBareNumber(std::string_view text);
 
-// As readBareNumber, but a unit after the number is ignored: "47°", "47 degrees", "12 cm^2".
-Number readNumber(std::string_view text);
+// As readBareNumber, but the number may be followed by the unit that the page writes beside its box, in any
+// usual spelling: "47°" or "47 degrees" where it writes °, "12 cm^2" where it writes cm². Any other text
+// after it, such as another unit or "or more", leaves no number, since the answer would then be something
+// else.
+Number readNumber(std::string_view text, std::string_view unit = {});
 
 }  // namespace tickmark

@@ -79,7 +79,7 @@ private:
         } else if (take(line, "### ")) {
             blocks().push_back(Paragraph{line, Look::Heading});
         } else if (take(line, "---")) {
-            const double percentage = line.empty() ? 50 : readNumber(line).toDouble();
+            const double percentage = line.empty() ? 50 : readNumber(line, "%").toDouble();
             section_.columns.front().share = 100 - percentage;
             section_.columns.push_back({percentage});
         } else if (take(line, "figure:")) {

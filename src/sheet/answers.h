@@ -18,7 +18,10 @@ struct Answers {
     }
 
     // The number in a box, or no number.
-    Number operator[](std::string_view box) const { return readNumber(text(box)); }
+    Number operator[](std::string_view box) const {
+        const auto unit = units.find(box);
+        return readNumber(text(box), unit == units.end() ? std::string_view() : unit->second);
+    }
 
     bool isChosen(std::string_view option) const { return chosen.contains(option); }
 
@@ -30,6 +33,8 @@ struct Answers {
     std::map<std::string, std::string, std::less<>> typed;
     std::set<std::string, std::less<>> chosen;
     std::map<std::string, int, std::less<>> presses;
+    // The unit that the page writes after a box, for those that have one, which its number may be typed with.
+    std::map<std::string, std::string, std::less<>> units;
 };
 
 // A marking rule.

@@ -77,6 +77,12 @@ Box Box::called(std::string what) const {
     return result;
 }
 
+Box Box::measuredIn(std::string unitOfAnswer) const {
+    Box result = *this;
+    result.unit = std::move(unitOfAnswer);
+    return result;
+}
+
 std::string Box::admit(std::string_view text) const {
     if (!allowed || *allowed == characters::any) return std::string(text);
     // A pasted minus sign must not be dropped, which would leave another number.
@@ -93,7 +99,7 @@ std::string Box::admit(std::string_view text) const {
 }
 
 bool Box::holdsKey(std::string_view typed) const {
-    return value.exists() ? readNumber(typed) == value : comparable(typed) == comparable(key);
+    return value.exists() ? readNumber(typed, unit) == value : comparable(typed) == comparable(key);
 }
 
 Box box(std::string name, const Number& key) {

@@ -36,6 +36,9 @@ struct Box {
     // What it holds, said after its part's question, where the boxes beside it would otherwise sound alike:
     // "stem, before the bar", "the larger number".
     Box called(std::string what) const;
+    // What its number is counted or measured in, where the page writes no unit after it but the question
+    // makes one plain, as students for a count of them, so that the number may be typed with it.
+    Box measuredIn(std::string unitOfAnswer) const;
 
     // What is left of a text when it is typed here.
     std::string admit(std::string_view text) const;
@@ -51,6 +54,7 @@ struct Box {
     std::optional<std::string_view> allowed = {};
     std::string description = {};
     std::string role = {};
+    std::string unit = {};  // what the page writes after the box, as in "{} cm²"; typed after its number too
 };
 
 Box box(std::string name, const Number& key);

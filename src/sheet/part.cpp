@@ -19,7 +19,30 @@ Markup filledIn(std::string form, const std::vector<Box>& boxes) {
     return form;
 }
 
+// The unit that a form writes after a box, as in "{} cm²" or "{}°": the rest of the form, or of its answer
+// where a wide space parts it from the next, where that is a unit and no more. Words between two boxes, such
+// as "and", join them rather than measure the first.
+std::string unitAfter(std::string_view form, std::string_view box) {
+    const auto at = form.find(box);
+    if (at == std::string_view::npos) return {};
+    std::string_view rest = form.substr(at + box.size());
+    for (const std::string_view wideSpace : {"\u2002", "\u2003"}) rest = rest.substr(0, rest.find(wideSpace));
+    rest = trimmed(rest);
+    // Signs such as °, ² and % are the only characters beyond ASCII letters that a unit is written with.
+    const auto isUnitCharacter = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '/' || c == ' ' || c == '%' ||
+               static_cast<unsigned char>(c) >= 0x80;
+    };
+    return std::ranges::all_of(rest, isUnitCharacter) ? std::string(rest) : std::string();
+}
+
 }  // namespace
+
+void Part::takeUnitsFromForm() {
+    for (Box& box : boxes_) {
+        if (box.unit.empty()) box.unit = unitAfter(form_.source, Markup(box).source);
+    }
+}
 
 Part::Part(int index, int skill, Markup prompt, std::string_view allowed)
     : index_(index), skill_(skill), prompt_(std::move(prompt)), allowed_(allowed) {}

@@ -35,6 +35,7 @@ public:
     Part& answer(fmt::format_string<const Arguments&...> format, const Arguments&... arguments) {
         (addIfBox(arguments), ...);
         form_ = fmt::format(format, arguments...);
+        takeUnitsFromForm();
         return *this;
     }
     Part& answer(const Box& only) { return answer("{}", only); }
@@ -93,6 +94,7 @@ public:
 private:
     void addIfBox(const Box& candidate) { place(candidate); }
     void addIfBox(const auto&) {}
+    void takeUnitsFromForm();
     bool matchesKeys(const Answers& answers) const;
     std::vector<std::string> boxNames() const;
     Markup shownFor(const Answers& answers) const;

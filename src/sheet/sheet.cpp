@@ -74,7 +74,14 @@ void Sheet::nextColumn() {
     ++column_;
 }
 
-Marking Sheet::mark(const Answers& answers) const {
+Marking Sheet::mark(const Answers& typed) const {
+    // Every rule reads a box's number with the unit that the page writes after it.
+    Answers answers = typed;
+    for (const Part& part : parts_) {
+        for (const Box& box : part.boxes()) {
+            if (!box.unit.empty()) answers.units[box.name] = box.unit;
+        }
+    }
     Marking marking{std::vector<int>(skillCount_), {}};
     for (const Part& part : parts_) {
         marking.verdicts.push_back(part.judge(answers));

@@ -40,17 +40,55 @@ TEST(Number, NoNumberSpreadsAndEqualsNothing) {
     EXPECT_FALSE((overZero * 0).rounded(2).abs().floor().power(2).exists());
 }
 
-TEST(Reading, TakesOneWholeNumberAndIgnoresItsUnit) {
-    for (const char* text : {"12", "12.0", "012", " +12. ", "12°", "12 degrees", "12cm2", "12 cm^2", "12 m³",
-                             "12 km/h", "12%"}) {
-        EXPECT_TRUE(readNumber(text) == 12) << text;
-    }
+TEST(Reading, TakesOneWholeNumber) {
+    for (const char* text : {"12", "12.0", "012", " +12. "}) EXPECT_TRUE(readNumber(text) == 12) << text;
     EXPECT_TRUE(readNumber("−.5") == -0.5_n);
-    for (const char* text :
-         {"", "-", ".", "12-3", "1.2.3", "21/50", "6,600", "1e2", "--1", "5 or 2", "1 2", "3x2", "x3"}) {
+    for (const char* text : {"", "-", ".", "12-3", "1.2.3", "21/50", "6,600", "1e2", "--1", "5 or 2", "1 2",
+                             "3x2", "x3", "12°", "12 cm", "47 or more", "about 47"}) {
         EXPECT_FALSE(readNumber(text).exists()) << text;
     }
     EXPECT_FALSE(readBareNumber("-3x").exists());
+}
+
+struct UnitCase {
+    const char* typed;
+    const char* unit;  // as the page writes it after the box
+    bool isTwelve;     // or else no number
+};
+
+TEST(Reading, TakesTheUnitThatThePageWritesInAnyUsualSpelling) {
+    for (const UnitCase& next : std::initializer_list<UnitCase>{
+             {"12°", "°", true},
+             {"12 °", "°", true},
+             {"12º", "°", true},
+             {"12 degrees", "°", true},
+             {"12 Degrees", "°", true},
+             {"12deg", "°", true},
+             {"12 cm²", "cm²", true},
+             {"12 cm^2", "cm²", true},
+             {"12cm2", "cm²", true},
+             {"12 sq cm", "cm²", true},
+             {"12 m3", "m³", true},
+             {"12 km/h", "km/h", true},
+             {"12%", "%", true},
+             {"12 per cent", "%", true},
+             {"12 degrees C", "°C", true},
+             {"12 students", "students", true},
+             {"12", "cm", true},
+             // Another unit, or more words, make it some other answer.
+             {"12 km", "m", false},
+             {"12 m", "cm", false},
+             {"12 cm", "cm²", false},
+             {"12 cm³", "cm²", false},
+             {"12 °F", "°C", false},
+             {"12%", "°", false},
+             {"12° or more", "°", false},
+             {"about 12°", "°", false},
+             {"12 cm 2", "cm", false},
+         }) {
+        const Number read = readNumber(next.typed, next.unit);
+        EXPECT_TRUE(next.isTwelve ? read == 12 : !read.exists()) << next.typed << " for " << next.unit;
+    }
 }
 
 TEST(Draw, CoversItsWholeRangeEvenly) {

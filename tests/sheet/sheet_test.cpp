@@ -36,6 +36,38 @@ TEST(Part, AWrongAnswerShowsItsFormFilledIn) {
     EXPECT_EQ(plainText(threeParts().mark({}).verdicts[0].shown), "3.2 × 10^3");
 }
 
+TEST(Part, TakesEachBoxsUnitFromTheFormAfterIt) {
+    Sheet sheet;
+    const auto unitsOf = [](const Part& part) {
+        std::vector<std::string> units;
+        for (const Box& box : part.boxes()) units.push_back(box.unit);
+        return units;
+    };
+    EXPECT_THAT(unitsOf(sheet.part(firstSkill, "").answer("{} cm²", box("a", 1))), ElementsAre("cm²"));
+    EXPECT_THAT(unitsOf(sheet.part(firstSkill, "").answer("{}°", box("a", 1))), ElementsAre("°"));
+    EXPECT_THAT(unitsOf(sheet.part(firstSkill, "").answer("{} and {}", box("a", 1), box("b", 2))),
+                ElementsAre("", ""));
+    EXPECT_THAT(unitsOf(sheet.part(firstSkill, "").answer("A {} kg \u2003 B {} g", box("a", 1), box("b", 2))),
+                ElementsAre("kg", "g"));
+    EXPECT_THAT(unitsOf(sheet.part(firstSkill, "").answer("$x = {}$", box("a", 1))), ElementsAre(""));
+    EXPECT_THAT(unitsOf(sheet.part(firstSkill, "").answer("£{}", box("a", 1))), ElementsAre(""));
+    EXPECT_THAT(unitsOf(sheet.part(firstSkill, "").answer("{} | {} means {}", box("a", 1), box("b", 2), 12)),
+                ElementsAre("", ""));
+    EXPECT_THAT(unitsOf(sheet.part(firstSkill, "").answer(box("a", 1).measuredIn("students"))),
+                ElementsAre("students"));
+}
+
+TEST(Sheet, ReadsABoxWithItsUnitInEveryRule) {
+    Sheet sheet(1);
+    sheet.part(firstSkill, "Estimate the angle.")
+        .answer("{}°", box("angle", 40))
+        .rightWhen(isWithin("angle", 40, 2));
+    const auto marksFor = [&](const char* typed) { return sheet.mark({.typed = {{"angle", typed}}}).marks; };
+    EXPECT_THAT(marksFor("41 degrees"), ElementsAre(1));
+    EXPECT_THAT(marksFor("41 cm"), ElementsAre(0));
+    EXPECT_THAT(marksFor("41 or so"), ElementsAre(0));
+}
+
 TEST(Box, LetsInOnlyItsCharacters) {
     EXPECT_EQ(box("b", 1).allowing(characters::signedDecimal).admit("−6,600.5cm"), "-6600.5");
     EXPECT_EQ(box("b", 1).allowing(characters::digits).admit("-1.5"), "15");

@@ -8,6 +8,9 @@
 
 namespace tickmark {
 
+// The question as these draws make it, all of them used.
+Sheet drawn(const char* question, const std::vector<double>& draws);
+
 struct WorkedCase {
     const char* about;
     // Separated by spaces: name=text types into a box, and a name alone is pressed.

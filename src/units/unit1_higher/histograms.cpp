@@ -48,9 +48,9 @@ void readingAHistogram(Sheet& sheet, Draw& draw) {
     sheet.figure(histogram({scores.bounds.begin(), scores.bounds.end()}, {densities.begin(), densities.end()},
                            {0, 100, 10, 10, "Percentage ($P$)"}, {0, 10}, {560, 260}));
     sheet.part(firstSkill, "How many students are in the class {}?", scores.classLabel(0))
-        .number("histointerpret2", scores.width(0) * densities[0]);
+        .answer(box("histointerpret2", scores.width(0) * densities[0]).measuredIn("students"));
     sheet.part(firstSkill, "Estimate how many students scored more than {}%.", passMark)
-        .number("histointerpret1", passed);
+        .answer(box("histointerpret1", passed).measuredIn("students"));
 }
 
 }  // namespace tickmark

@@ -5,11 +5,9 @@
 namespace tickmark {
 namespace {
 
-// These boxes let letters in, but a letter here is no unit: -3x is not the gradient -3.
+// These boxes let letters in, but the page writes no unit beside them: -3x is not the gradient -3.
 void askForNumber(Part& part, int number, int key) {
-    const std::string name = numbered("U2fqu13ansbox", number);
-    part.number(name, key).rightWhen(
-        [=](const Answers& own) { return readBareNumber(own.text(name)) == key; });
+    part.number(numbered("U2fqu13ansbox", number), key);
 }
 
 void askToRearrange(Sheet& sheet, Draw& draw) {
