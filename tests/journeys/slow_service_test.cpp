@@ -183,6 +183,115 @@ TEST_F(Driver, BackWaitsForTheSave) {
     EXPECT_EQ(text("begin"), "Resume") << "the marks were saved";
 }
 
+// A question whose marks are shown but not saved, after a failed save and Back to question: every way out of
+// it saves them first, or says that they are not saved.
+struct WayOut {
+    const char* name;
+    std::function<void(Driver&)> take;
+    std::function<void(Driver&)> expect;
+};
+
+void PrintTo(const WayOut& way, std::ostream* out) {
+    *out << way.name;
+}
+
+void expectMarkedSheet(Driver& driver) {
+    EXPECT_EQ(driver.screen(), 21);
+    EXPECT_FALSE(driver.shows("errormessage"));
+    const int available = driver.attempt().sheet().marksAvailable();
+    EXPECT_EQ(driver.text("marks"), QString("%1 of %1 marks").arg(available)) << "as they were marked";
+}
+
+void expectNotSaved(Driver& driver) {
+    EXPECT_EQ(driver.screen(), 21);
+    EXPECT_THAT(driver.text("errormessage").toStdString(),
+                testing::HasSubstr("Your answers are not saved yet"));
+    EXPECT_EQ(driver.web.endpoints().size(), 1) << "tried again";
+    driver.key(Qt::Key_Escape);
+    driver.settle();
+    expectMarkedSheet(driver);
+    EXPECT_EQ(driver.focused(), "checknsave");
+}
+
+const WayOut waysOut[] = {
+    {"Back, once the service answers again", [](Driver& driver) { driver.click("backtomenu"); },
+     [](Driver& driver) {
+         EXPECT_EQ(driver.screen(), unitOf(Tier::Higher, 1).introScreen);
+         EXPECT_EQ(driver.text("begin"), "Resume") << "the marks were saved on the way";
+     }},
+    {"Back by the keyboard, while the service still fails",
+     [](Driver& driver) {
+         driver.web.failNext();
+         driver.tabTo("backtomenu");
+         driver.key(Qt::Key_Return);
+         driver.settle();
+     },
+     expectNotSaved},
+    {"Back, while the service hangs, and Escape",
+     [](Driver& driver) {
+         driver.web.holdReplies();
+         driver.tap("backtomenu");
+         driver.key(Qt::Key_Escape);
+         driver.wait(1s);
+     },
+     expectNotSaved},
+    {"Escape",
+     [](Driver& driver) {
+         driver.key(Qt::Key_Escape);
+         driver.settle();
+     },
+     expectMarkedSheet},
+    {"Notes, and Escape",
+     [](Driver& driver) {
+         driver.tabToAndPress("usefulnotes");
+         driver.key(Qt::Key_Escape);
+         driver.settle();
+     },
+     expectMarkedSheet},
+    {"Main menu on the panel, which says that it leaves the marks",
+     [](Driver& driver) {
+         driver.web.failNext();
+         driver.click("backtomenu");
+         EXPECT_THAT(driver.text("errormessage").toStdString(),
+                     testing::HasSubstr("Main menu leaves this question unsaved"));
+         driver.click("errormenu");
+     },
+     [](Driver& driver) { EXPECT_EQ(driver.screen(), screens::mainMenu); }},
+};
+
+struct Unsaved : Driver, testing::WithParamInterface<WayOut> {
+    Unsaved() {
+        practise(*this);
+        answerRightly();
+        web.failNext();
+        click("checknsave");
+        key(Qt::Key_Escape);  // Back to question
+        settle();
+        web.sent.clear();
+    }
+};
+
+TEST_P(Unsaved, EveryWayOutSavesTheMarksOrSaysThatItCannot) {
+    GetParam().take(*this);
+    GetParam().expect(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(WaysOut, Unsaved, testing::ValuesIn(waysOut), caseName);
+
+// The ways on, Summary and Next Question, wait for the marks to be kept.
+TEST_F(Unsaved, OffersNoWayOnUntilTheMarksAreSaved) {
+    QStringList stops;
+    for (int presses = 0; presses < 12; ++presses) {
+        key(Qt::Key_Tab);
+        stops << focused();
+    }
+    EXPECT_THAT(stops, testing::IsSupersetOf({"backtomenu", "usefulnotes", "checknsave"}));
+    EXPECT_THAT(stops, testing::Not(testing::Contains("summary")));
+    EXPECT_THAT(stops, testing::Not(testing::Contains("begin")));
+    EXPECT_FALSE(shows("summary"));
+    EXPECT_FALSE(shows("begin"));
+}
+
 // A try that was given up on may still have gone through. Its own account must not refuse the same details
 // when the student tries again: they log in instead. Anyone else's account refuses them as before.
 struct Retry {

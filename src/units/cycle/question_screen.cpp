@@ -65,25 +65,30 @@ int QuestionScreen::marksAvailable() const {
 }
 
 void QuestionScreen::checkAndSave() {
-    Form fields;
     marks_ = 0;
     for (int skill = question_.firstSkill; const int mark : attempt_->check().marks) {
-        outcomes_[skill - 1] = fields["skill" + QString::number(skill)] = QString::number(mark);
+        outcomes_[skill - 1] = markFields_["skill" + QString::number(skill)] = QString::number(mark);
         marks_ += mark;
         ++skill;
     }
     if (isScored(mode())) session_.test.record({marks_, marksAvailable()});
     checked_ = true;
     emit marked();
+    save([this] { offerWayOn(); });
+}
 
+void QuestionScreen::save(Action saved) {
     stage.checkNSave.withdraw();
     stage.loadingBar.fadeIn(quick);
     stage.fadedBackground.fadeIn(slow);  // Notes still works through it
     // Leaving now would lose the marks without a word; Escape ends the wait with the panel that says so.
     stage.backToMenu.setEnabled(false);
-    request(QString::fromStdString(saveEndpoint(question_)), fields, [this](const Reply& reply) {
+    request(QString::fromStdString(saveEndpoint(question_)), markFields_, [this, saved](const Reply& reply) {
         stage.backToMenu.setEnabled(true);
-        if (reply.succeeded()) return offerWayOn();
+        if (reply.succeeded()) {
+            saved_ = true;
+            return saved();
+        }
         notes.panel.vanish();
         const Problem problem{.heading = "Your answers are not saved yet",
                               .advice =
@@ -120,6 +125,12 @@ void QuestionScreen::goOn() {
 }
 
 void QuestionScreen::goBack() {
+    // Marks that the student has seen are kept before the question is left, or the panel says they are not.
+    if (checked_ && !saved_) return save([this] { leaveBack(); });
+    leaveBack();
+}
+
+void QuestionScreen::leaveBack() {
     stage.loadingBar.hide();
     if (mode() != TestMode::Practice) return leaveWithControls(screens::mainMenu);
     stage.awaitReply(fetchingProgress, slow);

@@ -46,14 +46,19 @@ private:
 
     TestMode mode() const { return session_.testChoice; }
     void checkAndSave();
+    // Sends the marks; once they are kept, `saved`. If they are not, the panel says so.
+    void save(Action saved);
     void offerWayOn();
     void goOn();
     void goBack();
+    void leaveBack();
 
     Session& session_;
     const Question& question_;
     std::shared_ptr<Attempt> attempt_;
+    Form markFields_;  // by skill, as the service keeps them
     bool checked_ = false;
+    bool saved_ = false;
     int marks_ = 0;
 };
 
