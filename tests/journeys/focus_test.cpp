@@ -36,6 +36,11 @@ struct Focus : Driver {
 
     void press(const QString& name) { ASSERT_NO_FATAL_FAILURE(tabToAndPress(name)); }
 
+    void openFirstQuestionOfAUnit() {
+        registerStudent();
+        for (const char* name : {"higher", "specific", "stats", "begin"}) press(name);
+    }
+
     void expectFocusOn(const QString& name) {
         SCOPED_TRACE("on screen " + std::to_string(screen()) + ", expecting " + name.toStdString());
         EXPECT_EQ(focused(), name);
@@ -164,11 +169,7 @@ TEST_F(Focus, TheErrorPanelHasTheKeyboardAndGivesItBack) {
 // Notes read while the save was on its way leave the keyboard on Notes, but the panel's "Back to question"
 // means pressing Check and save again.
 TEST_F(Focus, BackToAQuestionWhoseSaveFailedIsOnCheckAndSave) {
-    registerStudent();
-    press("higher");
-    press("specific");
-    press("stats");
-    press("begin");
+    openFirstQuestionOfAUnit();
     web.holdReplies();
     web.failNext();
     press("checknsave");
@@ -179,6 +180,25 @@ TEST_F(Focus, BackToAQuestionWhoseSaveFailedIsOnCheckAndSave) {
     key(Qt::Key_Return);
     settle();
     expectFocusOn("checknsave");
+}
+
+// While the marks are on their way the bottom row is closed, so the keyboard reads them on the page; Escape
+// still ends the wait.
+TEST_F(Focus, ASaveOnItsWayLeavesTheKeyboardOnThePage) {
+    openFirstQuestionOfAUnit();
+    web.holdReplies();
+    press("checknsave");
+    expectFocusOn("box1");
+    key(Qt::Key_Escape);
+    settle();
+    ASSERT_TRUE(shows("errormessage"));
+    key(Qt::Key_Escape);  // Back to question
+    settle();
+    press("backtomenu");  // which saves first
+    expectFocusOn("box1");
+    key(Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(shows("errormessage"));
 }
 
 }  // namespace

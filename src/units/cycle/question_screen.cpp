@@ -78,6 +78,7 @@ void QuestionScreen::checkAndSave() {
 }
 
 void QuestionScreen::save(Action saved) {
+    emit saving();
     stage.checkNSave.withdraw();
     stage.loadingBar.fadeIn(quick);
     stage.fadedBackground.fadeIn(slow);  // Notes still works through it
