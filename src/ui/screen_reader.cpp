@@ -4,7 +4,10 @@
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
 #include <QtQuick/private/qaccessiblequickitem_p.h>
+#include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
 #include <algorithm>
 
 namespace tickmark {
@@ -172,11 +175,38 @@ bool isFocusOnFrame(const QAccessibleEvent* event) {
     return event->type() == QAccessible::Focus && object && object->objectName() == veiledPageName;
 }
 
-// Every event passes here, but those of what has left the window and of the frame's focus. A text box's
-// changes leave as what differs, and those of a box that hides its typing with the mask in place of any text;
-// the rest of its events carry no text, and what a reader asks of the box afterwards is masked by `TextBox`.
+// The keyboard may pass through several items in one step: a screen that arrives offers a button that takes
+// the keyboard, and then gives it to the screen's own arrival. A reader is told only where it comes to rest:
+// the focus is told once the window has done all that it was doing, if its item has the keyboard still.
+QPointer<QObject> focusToTell;
+bool focusAwaited = false;
+
+bool hasKeyboard(const QObject* object) {
+    const auto* item = qobject_cast<const QQuickItem*>(object);
+    if (!item) return true;
+    const QQuickItem* focus = item->window() ? item->window()->activeFocusItem() : nullptr;
+    return focus && (focus == item || item->isAncestorOf(focus));
+}
+
+void tellFocusOnceAtRest(const QAccessibleEvent* event) {
+    focusToTell = event->object();
+    if (std::exchange(focusAwaited, true)) return;
+    QTimer::singleShot(0, [] {
+        focusAwaited = false;
+        if (QObject* object = focusToTell.data(); object && hasKeyboard(object)) {
+            QAccessibleEvent focus(object, QAccessible::Focus);
+            send(&focus);
+        }
+    });
+}
+
+// Every event passes here, but those of what has left the window and of the frame's focus, and a focus waits
+// until it is at rest. A text box's changes leave as what differs, and those of a box that hides its typing
+// with the mask in place of any text; the rest of its events carry no text, and what a reader asks of the box
+// afterwards is masked by `TextBox`.
 void sendSafely(QAccessibleEvent* event) {
     if (isTakenOut(event) || isFocusOnFrame(event)) return;
+    if (event->type() == QAccessible::Focus) return tellFocusOnceAtRest(event);
     QAccessibleInterface* box = event->accessibleInterface();
     if (!box || !box->object() || !box->object()->inherits("QQuickTextInput")) return send(event);
     if (!hidesTyping(box->object())) {

@@ -99,30 +99,34 @@ TEST_F(ScreenOrder, EachScreenIsHeardByItsTitleFirst) {
     }
 }
 
-// On the way from one screen to the next, or out of a panel, a reader is told of no frame or other nameless
-// thing that has the keyboard for a moment: the keyboard is heard to go straight to where it arrives.
+// On the way from one screen to the next, or into a panel and out, a reader is told of no other control that
+// has the keyboard for a moment, nor of the nameless frame that holds them all: the keyboard is heard to go
+// straight to where it arrives.
 TEST_F(ScreenOrder, TheKeyboardIsHeardToGoStraightToEachArrival) {
     registerStudent();
     const auto expectStraightTo = [&](const QString& arrival) {
-        ASSERT_FALSE(focuses.empty());
-        for (const Focus& focus : focuses) {
-            EXPECT_FALSE(focus.name.isEmpty())
-                << qAccessibleRoleString(focus.role) << " " << focus.item.toStdString();
-        }
-        EXPECT_EQ(focuses.back().item, arrival);
+        ASSERT_EQ(focuses.size(), 1);
+        EXPECT_EQ(focuses.front().item, arrival);
+        EXPECT_FALSE(focuses.front().name.isEmpty()) << arrival.toStdString();
         focuses.clear();
     };
     for (const Arrival& arrival : arrivals) {
         SCOPED_TRACE(arrival.screen);
+        focuses.clear();
         application->shell.goTo(screens::mainMenu);
         settle();
         expectStraightTo(focused());  // the tier last chosen
-        for (const QString& path : arrival.clicks) click(path);
+        for (const QString& path : arrival.clicks) {
+            focuses.clear();
+            click(path);
+        }
         expectStraightTo(arrival.focus);
     }
     SCOPED_TRACE("a question's notes, opened and closed");
-    click({"backtomenu", "higher", "specific", "stats", "begin", "usefulnotes"});
-    expectStraightTo(focused());
+    click({"backtomenu", "higher", "specific", "stats", "begin"});
+    focuses.clear();
+    click("usefulnotes");
+    expectStraightTo("notesbody");
     key(Qt::Key_Escape);
     settle();
     expectStraightTo("twtinput1");
