@@ -67,6 +67,7 @@ struct Arrival {
     std::vector<QString> clicks;  // from the main menu
     const char* title;
     const char* focus;
+    const char* told = "";  // where it matters, what the control with the keyboard says beyond its name
 };
 
 // Each screen that the stage gives a title, reached as a student reaches it.
@@ -82,6 +83,12 @@ const Arrival arrivals[] = {
      {"higher", "taketest", "designtest", "button2", "updatebutton"},
      "Designed test",
      "word1"},
+    {"a test's results, of a blank page",
+     {"higher", "taketest", "designtest", "button2", "updatebutton", "checknsave", "begin"},
+     "Designed test",
+     "backtomenu",
+     "From answering a total of 1 question, you scored: 0.0%, 0 of 3 marks. Unfortunately, a lot more "
+     "revision is required."},
 };
 
 // The title is heard first, and before it nothing; the keyboard still arrives where it did.
@@ -96,6 +103,11 @@ TEST_F(ScreenOrder, EachScreenIsHeardByItsTitleFirst) {
         ASSERT_FALSE(names.isEmpty());
         EXPECT_EQ(names.first(), arrival.title) << names.join(" | ").toStdString();
         EXPECT_EQ(focused(), arrival.focus);
+        if (*arrival.told) {
+            QQuickItem* focus = application->window().activeFocusItem();
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Description),
+                      arrival.told);
+        }
     }
 }
 

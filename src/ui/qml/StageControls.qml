@@ -12,11 +12,14 @@ Item {
     readonly property alias bar: bar
     // The main action of a screen that names none.
     readonly property Item wayOn: [checknsave, begin, back].find(button => button.enabled) ?? null
-    property string score  // the marks of the page just checked, if any
+    property string score  // what the page has scored, if anything
 
     component Shared: Button {
+        id: shared
         required property QtObject sceneObject
         y: 588
+        // The button that leads on says the score, so that it is heard on arrival and as the page is left.
+        Accessible.description: controls.wayOn === shared ? controls.score : ""
         // In sight but closed for now, it looks it.
         opacity: sceneObject.opacity * (sceneObject.enabled || !sceneObject.shown ? 1 : 0.45)
         visible: opacity > 0 || sceneObject.enabled
@@ -83,7 +86,6 @@ Item {
         accent: controls.accent
         text: sceneObject.text
         icon: "forward"
-        Accessible.description: controls.score
     }
     Panel {
         id: bar

@@ -7,7 +7,7 @@ ScreenView {
     component BarText: Label { anchors.verticalCenter: parent.verticalCenter }
 
     // Once marked, as the way on hears it when it takes the focus.
-    readonly property string score: controller.checked ? marks.text : ""
+    score: controller.checked ? marks.text : ""
 
     objectName: "question"
     arrival: sheet.firstAnswer >= 0 ? sheet : null

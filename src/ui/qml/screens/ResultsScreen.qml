@@ -7,6 +7,7 @@ ScreenView {
     component Centred: Label { anchors.horizontalCenter: parent.horizontalCenter }
 
     objectName: "testfigures"
+    score: `${sentence.text} ${percentage.text}, ${total.text}. ${feedback.text}.`
 
     Paper {
         Column {
@@ -14,6 +15,7 @@ ScreenView {
             spacing: 4 * Theme.space
 
             Centred {
+                id: sentence
                 objectName: "testfiguresmessage"
                 text: view.controller.sentence
                 color: Theme.muted
@@ -30,11 +32,13 @@ ScreenView {
                 Column {
                     anchors.centerIn: parent
                     Centred {
+                        id: percentage
                         objectName: "testresults"
                         text: view.controller.percentage
                         font { pixelSize: 48; weight: Font.DemiBold }
                     }
                     Centred {
+                        id: total
                         color: Theme.muted
                         text: `${view.controller.marks} of ${view.controller.total} `
                               + (view.controller.total === 1 ? "mark" : "marks")
@@ -42,6 +46,7 @@ ScreenView {
                 }
             }
             Heading {
+                id: feedback
                 objectName: "feedback"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: view.controller.feedback
