@@ -42,23 +42,33 @@ protected:
     }
 };
 
+// The menu's steps, each a heading that a reader can move by, with its number, before the cards it heads.
 struct Step {
-    const char* choice;
+    const char* choice;  // what brings the step into sight
     const char* heading;
     const char* firstCard;
 };
 
-TEST_F(ScreenOrder, TheMenuSaysEachStepBeforeItsCards) {
+TEST_F(ScreenOrder, TheMenuHeadsEachStepsCards) {
     registerStudent();
-    click("higher");
-    for (const Step& step : {Step{"specific", "Choose your topics", "Data Handling"},
-                             Step{"taketest", "Choose your test", "Random question"}}) {
+    const auto isHeading = [&](const QString& name) {
+        return std::ranges::any_of(inspect::accessibleTree(application->window()), [&](const auto& object) {
+            return object.role == QAccessible::Heading && object.name == name && !object.state.invisible;
+        });
+    };
+    for (const Step& step : {Step{"foundation", "Step 1: Choose your tier", "Foundation"},
+                             Step{"higher", "Step 2: Choose what to do", "Specific topics"},
+                             Step{"specific", "Step 3: Choose your topics", "Data Handling"},
+                             Step{"taketest", "Step 3: Choose your test", "Random question"}}) {
         SCOPED_TRACE(step.heading);
         click(step.choice);
+        EXPECT_TRUE(isHeading(step.heading));
         const QStringList names = heard();
         const auto heading = names.indexOf(step.heading);
         ASSERT_GE(heading, 0);
         EXPECT_GT(names.indexOf(step.firstCard, heading), heading) << names.join(" | ").toStdString();
+        // The number is said with its heading, and not again alone.
+        EXPECT_FALSE(names.contains(QString(step.heading).section(':', 0, 0).remove("Step ")));
     }
 }
 

@@ -8,6 +8,8 @@ Tile {
     property alias text: label.text
     property color accent: Theme.brand
     property bool filled: false
+    // Said by what it numbers instead.
+    property bool silent: false
 
     width: 24
     height: 24
@@ -19,5 +21,6 @@ Tile {
         anchors { centerIn: parent; alignWhenCentered: false }
         color: numeral.filled ? Theme.paper : numeral.accent
         font.weight: Font.DemiBold
+        Accessible.ignored: numeral.silent
     }
 }

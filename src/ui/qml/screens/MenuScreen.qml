@@ -11,8 +11,15 @@ ScreenView {
         x: 18
         spacing: 10
 
-        Numeral { id: numeral }
-        Label { id: heading; anchors.verticalCenter: parent.verticalCenter; font.weight: Font.DemiBold }
+        // Heads the cards below it, and is read as one heading, with its number.
+        Numeral { id: numeral; silent: true }
+        Label {
+            id: heading
+            anchors.verticalCenter: parent.verticalCenter
+            font.weight: Font.DemiBold
+            Accessible.role: Accessible.Heading
+            Accessible.name: `Step ${numeral.text}: ${text}`
+        }
     }
     component Cards: Panel {
         default property alias cards: row.data
