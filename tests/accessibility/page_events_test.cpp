@@ -67,7 +67,8 @@ const Press presses[] = {
     {"tally2.tallynext", 14, "A tally of 1"},
 };
 
-TEST_F(PageEvents, APressTellsOnlyItsButtonAndItsPicture) {
+// The button says what its picture now shows; the picture itself says nothing beside it.
+TEST_F(PageEvents, APressTellsOnlyItsButton) {
     registerStudent();
     openThePizzas();
     const Attempt& shown = attempt();
@@ -83,9 +84,8 @@ TEST_F(PageEvents, APressTellsOnlyItsButtonAndItsPicture) {
         heard.clear();
         key(Qt::Key_Space);
         settle();
-        EXPECT_THAT(heard, testing::UnorderedElementsAre(
-                               QString("Description of %1: %2.").arg(press.button, press.built),
-                               QString("Name of Graphic: %1").arg(press.built)));
+        EXPECT_THAT(heard,
+                    testing::ElementsAre(QString("Description of %1: %2.").arg(press.button, press.built)));
         openThePizzas();
     }
 }

@@ -65,7 +65,8 @@ std::vector<QString> figureDescriptions(const Sheet& sheet, const Answers& answe
 void expectFiguresDescribed(const Tree& tree, const Sheet& sheet, const Answers& answers) {
     for (const QString& description : figureDescriptions(sheet, answers)) {
         const bool found = std::ranges::any_of(tree, [&](const AccessibleObject& object) {
-            return object.role != QAccessible::StaticText && object.everything().contains(description);
+            return object.role != QAccessible::StaticText &&
+                   object.everything().contains(description, Qt::CaseInsensitive);
         });
         EXPECT_TRUE(found) << "no figure reads " << description.toStdString();
     }
@@ -176,6 +177,17 @@ void expectLoneRowsUnnamed(const Tree& tree, const std::vector<Band>& bands) {
                     }
                 }
             }
+        }
+    }
+}
+
+// A picture that a button builds is said by its button, which says where it is, and not again alone.
+void expectBuiltPicturesSaidByTheirButtons(const Tree& tree, const Sheet& sheet, const Answers& answers) {
+    for (const Part& part : sheet.parts()) {
+        for (const Stepper& stepper : part.steppers()) {
+            const Figure now = stepper.picture(stepper.stateAfter(answers.pressesOf(stepper.name)));
+            const QString built = QString::fromStdString(spokenText(now.description)).simplified();
+            EXPECT_EQ(std::ranges::find(tree, built, &AccessibleObject::name), tree.end()) << stepper.name;
         }
     }
 }
@@ -294,6 +306,7 @@ TEST_P(Questions, ReadWholeToAScreenReaderUnmarkedAndMarked) {
                 expectFilmsTold(tree, attempt.sheet());
                 expectSaidInWords(tree);
                 expectLoneRowsUnnamed(tree, attempt.sheet().bands());
+                expectBuiltPicturesSaidByTheirButtons(tree, attempt.sheet(), attempt.answers());
                 if (*answered) {
                     expectBoxesMarked(tree, attempt.sheet());
                     expectAnswersSaidOnce(tree, attempt);
@@ -399,6 +412,26 @@ TEST_F(Screens, NotesTablesCallARowOnlyByItsHeading) {
         SCOPED_TRACE(question->notesPanel);
         const Tree tree = treeOf({.subject = fmt::format("notes:{}", question->notesPanel)});
         expectLoneRowsUnnamed(tree, readNotes(std::string(question->notesPanel)).page.bands());
+    }
+}
+
+// A table whose first column only counts its rows calls each row by its item, as the buttons in it are
+// called, and the item by its row.
+TEST_F(Screens, TablesCallACountedRowByItsItem) {
+    const Tree tree = treeOf({.subject = "F1.2", .seed = 1});
+    const std::pair<QAccessible::Role, const char*> heard[] = {
+        {QAccessible::StaticText, "Row 2, Pizza: Ham"},
+        {QAccessible::Graphic, "Cheese, Tally: A tally of "},
+        {QAccessible::StaticText, "Cheese, Frequency: "},
+        {QAccessible::Button, "Ham: add one to the tally"},
+        {QAccessible::StaticText, "Ham, Frequency: "},
+        {QAccessible::Graphic, "Pepper, Pictogram: "},
+        {QAccessible::EditableText, "(a) Pepper, Frequency"},
+    };
+    for (const auto& [role, name] : heard) {
+        EXPECT_TRUE(std::ranges::any_of(tree, [&](const AccessibleObject& object) {
+            return object.role == role && object.name.startsWith(name);
+        })) << name;
     }
 }
 

@@ -167,6 +167,9 @@ Drawing setStepper(const Part& part, const Stepper& stepper, const Context& cont
     const Answers* answers = context.page->answers;
     Drawing result = setFigure(
         stepper.picture(stepper.stateAfter(answers ? answers->pressesOf(stepper.name) : 0)), context);
+    // The button says what its picture shows, and where; the picture would say it again, and say it alone.
+    std::erase_if(result.controls,
+                  [](const Control& control) { return control.kind == Control::Kind::Picture; });
     const qreal pictureWidth = result.width;
     const qreal side = context.spacing.boxHeight - 4;
     Drawing button{side, context.axis() + side / 2, side / 2 - context.axis()};

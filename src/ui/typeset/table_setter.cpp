@@ -67,10 +67,26 @@ private:
     // the others. A row alone under headings along the top is called nothing: its first cell is a value.
     bool namesRows() const { return table_.look != Look::Headed || table_.rows.size() > 2; }
 
+    // Whether the first column only counts the rows, 1, 2, 3, under a heading such as "Row". A count tells a
+    // reader less of a row than its item, the next cell, does.
+    bool countsRows() const {
+        if (table_.look != Look::Headed || table_.rows.size() < 3) return false;
+        for (std::size_t row = 1; row < table_.rows.size(); ++row) {
+            const std::vector<Markup>& cells = table_.rows[row];
+            const bool counted = cells.size() > 1 && cells[0].source == std::to_string(row);
+            if (!counted || cells[1].empty() || holdsBox(cells[1])) return false;
+        }
+        return true;
+    }
+
     // What a cell's row is called: its first cell, or, where that is the cell or a box, the next cell under
-    // its heading ("y is 42"), as two tables side by side have rows of the same number.
+    // its heading ("y is 42"), as two tables side by side have rows of the same number. Where the first cell
+    // counts the rows, the row is called by its item ("Pepper, Frequency"), and the item by its count
+    // ("Row 3, Pizza: Pepper").
     QString rowHeading(std::size_t row, std::size_t column) const {
         const std::vector<Markup>& cells = table_.rows[row];
+        if (column > 1 && countsRows()) return spoken(cells[1]);
+        if (column == 1 && countsRows()) return columnName(0) + " " + spoken(cells[0]);
         if (column > 0 && !holdsBox(cells[0])) return spoken(cells[0]);
         const bool nextSays = headsColumns() && row > 0 && cells.size() > 1 && column != 1 &&
                               !holdsBox(cells[1]) && !cells[1].empty() && table_.rows[0].size() > 1;
