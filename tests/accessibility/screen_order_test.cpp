@@ -154,6 +154,25 @@ TEST_F(ScreenOrder, TheKeyboardIsHeardToGoStraightToEachArrival) {
     expectStraightTo("twtinput1");
 }
 
+// Moving from button to button down a skills page, a reader hears each skill's marks and rating with the
+// button that practises it. Here the first question of Foundation's Data Handling was answered rightly.
+TEST_F(ScreenOrder, ASkillsPageSaysEachSkillsResultWithItsButton) {
+    registerStudent();
+    click({"foundation", "specific", "stats", "begin"});
+    answerRightly();
+    click({"checknsave", "summary"});
+    const std::pair<const char*, const char*> rows[] = {
+        {"U1fobjectivebutton1", "4 of 4 marks: Secure."},
+        {"U1fobjectivebutton2", "1 of 1 marks: Secure."},
+        {"U1fobjectivebutton3", "0 of 4 marks: Needs work."},
+    };
+    for (const auto& [button, told] : rows) {
+        QQuickItem* item = find(button);
+        ASSERT_TRUE(item) << button;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(item)->text(QAccessible::Description), told);
+    }
+}
+
 TEST_F(ScreenOrder, TheAnalysisNamesEachStrandBeforeItsShare) {
     registerStudent();
     click({"higher", "summary"});

@@ -44,6 +44,7 @@ ScreenView {
                         Caption { text: row.modelData.topic }
                     }
                     Cell {
+                        id: score
                         objectName: `sumscore${row.modelData.skill}`
                         x: 540
                         width: 38
@@ -53,8 +54,9 @@ ScreenView {
                         text: row.modelData.score
                         font.weight: Font.DemiBold
                     }
-                    Cell { x: 583; text: `of ${row.modelData.maximum}`; color: Theme.muted }
+                    Cell { id: outOf; x: 583; text: `of ${row.modelData.maximum}`; color: Theme.muted }
                     RatingPill {
+                        id: rating
                         objectName: `sum${row.modelData.skill}`
                         x: 650
                         anchors.verticalCenter: parent.verticalCenter
@@ -69,6 +71,8 @@ ScreenView {
                         icon: "forward"
                         iconAfter: true
                         Accessible.name: `Practise: ${row.modelData.caption}`
+                        // The row's marks and rating, as a reader that moves from button to button hears them.
+                        Accessible.description: `${score.text || 0} ${outOf.text} marks: ${rating.text}.`
                         onClicked: view.controller.practise(row.modelData.skill)
                     }
                 }
