@@ -163,7 +163,7 @@ TEST_F(ScreenOrder, ASkillsPageSaysEachSkillsResultWithItsButton) {
     click({"checknsave", "summary"});
     const std::pair<const char*, const char*> rows[] = {
         {"U1fobjectivebutton1", "4 of 4 marks: Secure."},
-        {"U1fobjectivebutton2", "1 of 1 marks: Secure."},
+        {"U1fobjectivebutton2", "1 of 1 mark: Secure."},
         {"U1fobjectivebutton3", "0 of 4 marks: Needs work."},
     };
     for (const auto& [button, told] : rows) {

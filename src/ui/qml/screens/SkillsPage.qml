@@ -72,7 +72,10 @@ ScreenView {
                         iconAfter: true
                         Accessible.name: `Practise: ${row.modelData.caption}`
                         // The row's marks and rating, as a reader that moves from button to button hears them.
-                        Accessible.description: `${score.text || 0} ${outOf.text} marks: ${rating.text}.`
+                        Accessible.description: {
+                            const marks = row.modelData.maximum === 1 ? "mark" : "marks"
+                            return `${score.text || 0} ${outOf.text} ${marks}: ${rating.text}.`
+                        }
                         onClicked: view.controller.practise(row.modelData.skill)
                     }
                 }
