@@ -24,7 +24,11 @@ std::vector<Focus> focuses;
 void listenForFocus(QAccessibleEvent* event) {
     QAccessibleInterface* object = event->accessibleInterface();
     if (event->type() != QAccessible::Focus || !object) return;
-    focuses.push_back({object->role(), object->text(QAccessible::Name), object->object()->objectName()});
+    // The item, or its nearest named ancestor, as the test's driver calls the item with the keyboard.
+    const auto* item = qobject_cast<const QQuickItem*>(object->object());
+    while (item && item->objectName().isEmpty()) item = item->parentItem();
+    const QString itemName = item ? item->objectName() : object->object()->objectName();
+    focuses.push_back({object->role(), object->text(QAccessible::Name), itemName});
 }
 
 class ScreenOrder : public Listening {
@@ -144,8 +148,24 @@ TEST_F(ScreenOrder, TheKeyboardIsHeardToGoStraightToEachArrival) {
         }
         expectStraightTo(arrival.focus);
     }
-    SCOPED_TRACE("a question's notes, opened and closed");
-    click({"backtomenu", "higher", "specific", "stats", "begin"});
+    // Each panel, opened by its button and closed by Escape, which gives the keyboard back to that button.
+    const std::pair<const char*, const char*> panels[] = {
+        {"logout", "yesbutton"}, {"editprofile", "school"}, {"suggestion", "suggestion"}};
+    application->shell.goTo(screens::mainMenu);
+    settle();
+    for (const auto& [button, arrival] : panels) {
+        SCOPED_TRACE(button);
+        tabTo(button);
+        focuses.clear();
+        key(Qt::Key_Return);
+        settle();
+        expectStraightTo(arrival);
+        key(Qt::Key_Escape);
+        settle();
+        expectStraightTo(button);
+    }
+    SCOPED_TRACE("a question's notes");
+    click({"higher", "specific", "stats", "begin"});
     focuses.clear();
     click("usefulnotes");
     expectStraightTo("notesbody");
