@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <functional>
+
+class QKeyEvent;
 
 namespace tickmark {
 
@@ -9,14 +13,23 @@ namespace tickmark {
 // button that follows it, while a held letter or arrow repeats as it always has.
 class KeyRepeats : public QObject {
 public:
-    using QObject::QObject;
+    // Milliseconds on a steady clock, read as each key event arrives.
+    using Clock = std::function<qint64()>;
+
+    explicit KeyRepeats(QObject* parent = nullptr);
+    KeyRepeats(Clock clock, QObject* parent = nullptr);
 
 protected:
     bool eventFilter(QObject* target, QEvent* event) override;
 
 private:
+    bool repeatsTheRelease(const QKeyEvent& press) const;
+
+    Clock clock_;
+    QElapsedTimer elapsed_;
     int releasedKey_ = 0;
     quint64 releasedAt_ = 0;
+    qint64 releaseArrived_ = 0;
 };
 
 }  // namespace tickmark
