@@ -140,6 +140,7 @@ void SheetCanvas::type(const QString& box, const QString& text) {
 }
 
 void SheetCanvas::press(const QString& name) {
+    if (marked_) return;  // a marked answer can still be reached, to hear what became of it, but not changed
     attempt_->press(name.toStdString());
     if (attempt_->sheet().findStepper(name.toStdString())) {
         refresh();

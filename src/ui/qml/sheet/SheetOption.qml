@@ -15,8 +15,7 @@ Pressable {
     focus: true
     text: input.description
     accent: sheet.color
-    // Once marked it can still be reached, to hear what became of it, but no longer chosen.
-    onClicked: if (!sheet.marked) sheet.press(input.name)
+    onClicked: sheet.press(input.name)
     Accessible.role: input.toggles ? Accessible.CheckBox : Accessible.RadioButton
     Accessible.checked: chosen
     Accessible.readOnly: sheet.marked

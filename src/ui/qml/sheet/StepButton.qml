@@ -11,11 +11,11 @@ Button {
     text: input.description
     icon: "plus"
     iconOnly: true
-    // Once marked it can still be reached, to hear its verdict, but no longer pressed.
+    // Once marked it can still be reached, to hear its verdict, and looks closed.
     kind: sheet.marked ? Button.Secondary : Button.Primary
     accent: sheet.marked ? Theme.outline : sheet.color
     radius: 7
-    onClicked: if (!sheet.marked) sheet.press(input.name)
+    onClicked: sheet.press(input.name)
     Accessible.description: entry.verdict ?? ""
     Accessible.readOnly: sheet.marked
 }
