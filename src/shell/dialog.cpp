@@ -19,12 +19,11 @@ void Dialog::send(const QString& endpoint, Form fields, Sending says) {
     setSending(true);
     screen_.request(endpoint, std::move(fields), [this, says](const Reply& reply) {
         setSending(false);
+        panel.vanish();
         if (reply.succeeded()) {
             if (says.sent) says.sent();
-            panel.vanish();
             return screen_.stage.confirm(says.confirmation);
         }
-        panel.vanish();
         if (says.refusal && reply.refused()) return screen_.stage.showError(*says.refusal);
         screen_.fail(reply, says.failure);
     });
