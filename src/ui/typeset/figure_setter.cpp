@@ -46,13 +46,8 @@ Point scaleOf(const Figure& figure) {
         const double pixels = figure.pixelsPerUnitSoFar();
         return {pixels, pixels};
     }
-    QPolygonF points;
-    for (const Path& path : figure.paths) {
-        for (const Spot& spot : path.spots) points << onPage(spot.at);
-    }
-    for (const Label& label : figure.labels) points << onPage(label.at);
-    const QSizeF extent = points.boundingRect().size().expandedTo({1e-6, 1e-6});
-    return {figure.size.x / extent.width(), figure.size.y / extent.height()};
+    const Point spans = figure.extent();
+    return {figure.size.x / std::max(spans.x, 1e-6), figure.size.y / std::max(spans.y, 1e-6)};
 }
 
 // Ends the line at the head's base, so that a thick line does not blunt the point.
