@@ -63,6 +63,10 @@ bool isLetter(char character) {
     return std::isalpha(static_cast<unsigned char>(character)) != 0;
 }
 
+bool endsInLetterOrDigit(std::string_view said) {
+    return !said.empty() && (isLetter(said.back()) || isDigit(said.back()));
+}
+
 // Within a word, dots go on from a number or from a list's last comma and its space.
 bool goesOnFrom(char character) {
     return isDigit(character) || character == ' ';
@@ -190,14 +194,13 @@ std::string say(const std::vector<Node>& nodes) {
             continue;
         }
         // "2 and 3 over 4"
-        const bool mixedNumber = node.kind == Kind::Fraction && !said.empty() && std::isdigit(said.back());
+        const bool mixedNumber = node.kind == Kind::Fraction && !said.empty() && isDigit(said.back());
         // "7 times the square root of 3", not "7 the square root of 3"
-        const bool multiplies = node.kind == Kind::Root && !said.empty() && std::isalnum(said.back());
+        const bool multiplies = node.kind == Kind::Root && endsInLetterOrDigit(said);
         // A question mark straight after a word ends a question; only one that stands alone is said.
-        const bool endsQuestion = node.kind == Kind::Word && node.text == "?" && !said.empty() &&
-                                  std::isalnum(static_cast<unsigned char>(said.back()));
+        const bool endsQuestion = node.kind == Kind::Word && node.text == "?" && endsInLetterOrDigit(said);
         // "a cos x", not "acos x"
-        const bool afterLetter = node.kind == Kind::Function && !said.empty() && std::isalnum(said.back());
+        const bool afterLetter = node.kind == Kind::Function && endsInLetterOrDigit(said);
         said += endsQuestion ? "?"
                              : (mixedNumber   ? " and "
                                 : multiplies  ? " times"
