@@ -183,12 +183,15 @@ public:
     PageSetter(const PageSetter&) = delete;
 
     Drawing set(qreal width) {
-        // Once to learn where the answers could stand, and again to stand them in shared columns.
+        // Once to learn where the answers could stand, and again to stand them in shared columns, where any
+        // answer stands beside its prompt.
         TabPlan tabs;
         context_.tabPlan = &tabs;
-        setBands(width);
-        tabs.share();
         Drawing result = setBands(width);
+        if (std::ranges::any_of(tabs.spans, [](const auto& span) { return span.has_value(); })) {
+            tabs.share();
+            result = setBands(width);
+        }
         context_.tabPlan = nullptr;
         readAfterTheirQuestions(result.controls, *context_.page->sheet);
         return result;
