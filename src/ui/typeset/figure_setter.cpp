@@ -2,6 +2,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <span>
 
 #include "ui/theme.h"
 #include "ui/typeset/audit.h"
@@ -422,17 +423,20 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
     }
     const auto locatePoint = [&locate](Point at) { return locate(Spot(at)); };
     // Where each label that may not slide would stand, for the numbers placed before it to keep out of.
-    std::vector<std::vector<Taken>> fixedAfter(figure.labels.size() + 1);
-    for (auto index = numbers.empty() ? -1 : static_cast<std::ptrdiff_t>(figure.labels.size()) - 1;
-         index >= 0; --index) {
-        const Label& label = figure.labels[static_cast<std::size_t>(index)];
-        std::vector<Taken>& after = fixedAfter[static_cast<std::size_t>(index)];
-        after = fixedAfter[static_cast<std::size_t>(index) + 1];
+    std::vector<std::pair<const Label*, Taken>> fixed;
+    for (const Label& label : numbers.empty() ? std::span<const Label>() : std::span(figure.labels)) {
         if (label.onScale || label.text.empty() || label.leeway.length() > 0) continue;
         const Typeset set = typeset(label, context);
         const QPointF origin = locate(label.at) + offsetOf(label, set.box.size()) - set.middle;
-        after.push_back({set.ink.translated(origin)});
+        fixed.push_back({&label, {set.ink.translated(origin)}});
     }
+    const auto fixedAfter = [&fixed](const Label& first) {
+        std::vector<Taken> after;
+        for (const auto& [label, taken] : fixed) {
+            if (label > &first) after.push_back(taken);
+        }
+        return after;
+    };
     Drawing labels;
     for (const Label& label : figure.labels) {
         if (label.text.empty()) continue;
@@ -447,8 +451,8 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
         // its corner as on any textbook's page.
         const int crossing = label.eitherSide ? static_cast<int>(axis) : -1;
         if (numbers[axis].front() == &label)
-            extent |= drawNumbers(numbers[axis], locatePoint, fixedAfter[&label - figure.labels.data()],
-                                  crossing, context, around, labels);
+            extent |=
+                drawNumbers(numbers[axis], locatePoint, fixedAfter(label), crossing, context, around, labels);
     }
     if (!figure.caption.empty()) {
         const Label caption{.text = figure.caption, .direction = towards::bottom, .ink = Ink::Muted};
