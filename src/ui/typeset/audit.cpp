@@ -256,16 +256,16 @@ QStringList columnFaults(const Drawing& page, qreal pageRight) {
     };
     QStringList faults;
     for (const Beside& near : lines) {
+        // As far right as the answers of its column reach, which is where its column ends at the least.
+        qreal columnRight = 0;
+        for (const Beside& other : lines) {
+            if (std::abs(other.question->bounds.left() - near.question->bounds.left()) < 1)
+                columnRight = std::max(columnRight, other.answer.right());
+        }
         for (const Beside& far : lines) {
             // Marks of different shapes, such as a bracket and a box, start a few pixels apart.
             const qreal gap = far.answer.left() - near.answer.left();
             const bool sameColumn = std::abs(near.question->bounds.left() - far.question->bounds.left()) < 1;
-            // As far right as the answers of its column reach, which is where its column ends at the least.
-            qreal columnRight = 0;
-            for (const Beside& other : lines) {
-                if (std::abs(other.question->bounds.left() - near.question->bounds.left()) < 1)
-                    columnRight = std::max(columnRight, other.answer.right());
-            }
             const bool fits = near.answer.right() + gap <= columnRight + 1;
             if (sameColumn && fits && gap > 6 && near.question->bounds.right() + 14 <= far.answer.left() &&
                 isClear(near, far.answer.left()))
