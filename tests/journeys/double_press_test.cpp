@@ -42,6 +42,20 @@ int sentTo(const Driver& driver, const QString& endpoint) {
     return static_cast<int>(driver.web.endpoints().count(endpoint));
 }
 
+// Opens the profile by the keyboard and puts the keyboard on one of its buttons that close it.
+std::function<void(Driver&)> onTheProfile(const QString& button) {
+    return [button](Driver& driver) {
+        driver.registerStudent();
+        driver.tabToAndPress("editprofile");
+        driver.tabTo(button);
+    };
+}
+
+void expectProfileClosed(Driver& driver) {
+    EXPECT_FALSE(driver.shows("information"));
+    EXPECT_EQ(sentTo(driver, "editprofile1c.php"), 0) << "not fetched again";
+}
+
 const Landing landings[] = {
     {"Check and save, then Next Question", practiseFirstQuestion, expectMarkedSheet},
     {"Check and save, then Main Menu",
@@ -101,16 +115,7 @@ const Landing landings[] = {
          EXPECT_FALSE(driver.shows("suggestimprove"));
          EXPECT_EQ(sentTo(driver, "logsuggestion.php"), 1);
      }},
-    {"Save changes, then Profile",
-     [](Driver& driver) {
-         driver.registerStudent();
-         driver.tabToAndPress("editprofile");
-         driver.tabTo("updatebutton");
-     },
-     [](Driver& driver) {
-         EXPECT_FALSE(driver.shows("information"));
-         EXPECT_EQ(sentTo(driver, "editprofile1c.php"), 0) << "not fetched again";
-     }},
+    {"Save changes, then Profile", onTheProfile("updatebutton"), expectProfileClosed},
     {"Profile, then the first box of the profile, where Enter saves",
      [](Driver& driver) {
          driver.registerStudent();
@@ -139,16 +144,7 @@ const Landing landings[] = {
          EXPECT_FALSE(driver.shows("logoutmessage"));
          EXPECT_EQ(driver.focused(), "logout");
      }},
-    {"Close the profile, then Profile",
-     [](Driver& driver) {
-         driver.registerStudent();
-         driver.tabToAndPress("editprofile");
-         driver.tabTo("closebutton");
-     },
-     [](Driver& driver) {
-         EXPECT_FALSE(driver.shows("information"));
-         EXPECT_EQ(sentTo(driver, "editprofile1c.php"), 0) << "not fetched again";
-     }},
+    {"Close the profile, then Profile", onTheProfile("closebutton"), expectProfileClosed},
     {"Start again, then the first choice of the new menu",
      [](Driver& driver) {
          driver.registerStudent();
