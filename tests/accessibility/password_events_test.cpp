@@ -108,24 +108,24 @@ const Act openTheProfile = [](Driver& driver) {
     driver.click("editprofile");
 };
 
+// One of the two forms of registration, chosen by its ring; either is left for the other by the other's ring.
+PasswordBox registrationForm(const char* place, const QString& ring, const char* path,
+                             const QString& otherRing) {
+    return {place,
+            [ring](Driver& driver) {
+                driver.click({"createnew", ring});
+            },
+            path,
+            byHandAnd({{"choosing the other form", [otherRing](Driver& driver) { driver.click(otherRing); }},
+                       {"going back", [](Driver& driver) { driver.click("backbutton"); }}})};
+}
+
 const PasswordBox passwordBoxes[] = {
     {"login", [](Driver& driver) { driver.fill("userid", "Nobody"); }, "passwordid",
      byHandAnd({{"a failed login", [](Driver& driver) { driver.click("logingo"); }},
                 {"starting again", [](Driver& driver) { driver.click("reset2"); }}})},
-    {"a new account",
-     [](Driver& driver) {
-         driver.click({"createnew", "nocirclering"});
-     },
-     "passwordid",
-     byHandAnd({{"choosing the other form", [](Driver& driver) { driver.click("yescirclering"); }},
-                {"going back", [](Driver& driver) { driver.click("backbutton"); }}})},
-    {"a school's account",
-     [](Driver& driver) {
-         driver.click({"createnew", "yescirclering"});
-     },
-     "passwordidb",
-     byHandAnd({{"choosing the other form", [](Driver& driver) { driver.click("nocirclering"); }},
-                {"going back", [](Driver& driver) { driver.click("backbutton"); }}})},
+    registrationForm("a new account", "nocirclering", "passwordid", "yescirclering"),
+    registrationForm("a school's account", "yescirclering", "passwordidb", "nocirclering"),
     {"the profile", openTheProfile, "information.passwordid",
      byHandAnd({{"Tab away and Shift+Tab back",
                  [](Driver& driver) {
