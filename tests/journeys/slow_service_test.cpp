@@ -21,8 +21,8 @@ constexpr auto stopHint = "Press Escape to stop waiting";
 struct Wait {
     const char* name;
     std::function<void(Driver&)> reach;  // to where one press sends the request
-    std::function<void(Driver&)> send;
-    const char* words;  // the item that says what is awaited
+    const char* button;                  // the one pressed
+    const char* words;                   // the item that says what is awaited
     std::function<void(Driver&)> expect;
 };
 
@@ -43,6 +43,14 @@ void practise(Driver& driver) {
     driver.click({"higher", "specific", "stats", "begin"});
 }
 
+// Registers, and clicks on from the main menu.
+std::function<void(Driver&)> registeredThen(const QStringList& clicks) {
+    return [clicks](Driver& driver) {
+        driver.registerStudent();
+        for (const QString& path : clicks) driver.click(path);
+    };
+}
+
 const Wait waits[] = {
     {"login",
      [](Driver& driver) {
@@ -52,7 +60,7 @@ const Wait waits[] = {
          driver.fill("userid", "Ada");
          driver.fill("passwordid", "engine");
      },
-     [](Driver& driver) { driver.tap("logingo"); }, "errorlogin", expectUnreachable},
+     "logingo", "errorlogin", expectUnreachable},
     {"registration",
      [](Driver& driver) {
          driver.click({"createnew", "nocirclering"});
@@ -62,22 +70,16 @@ const Wait waits[] = {
          driver.fill("classname", "11B");
          driver.fill("examyear", "2027");
      },
-     [](Driver& driver) { driver.tap("createnew"); }, "errorlogin", expectUnreachable},
-    {"profile", [](Driver& driver) { driver.registerStudent(); },
-     [](Driver& driver) { driver.tap("editprofile"); }, "loadingbar2", expectPanel},
-    {"profile saved",
-     [](Driver& driver) {
-         driver.registerStudent();
-         driver.click("editprofile");
-     },
-     [](Driver& driver) { driver.tap("updatebutton"); }, "waiting", expectPanel},
+     "createnew", "errorlogin", expectUnreachable},
+    {"profile", registeredThen({}), "editprofile", "loadingbar2", expectPanel},
+    {"profile saved", registeredThen({"editprofile"}), "updatebutton", "waiting", expectPanel},
     {"suggestion",
      [](Driver& driver) {
          driver.registerStudent();
          driver.click("suggestion");
          driver.type("More graphs");
      },
-     [](Driver& driver) { driver.tap("submitbutton"); }, "waiting",
+     "submitbutton", "waiting",
      [](Driver& driver) {
          expectPanel(driver);
          driver.key(Qt::Key_Return);
@@ -85,19 +87,15 @@ const Wait waits[] = {
          driver.click("suggestion");
          EXPECT_EQ(driver.text("suggestion"), "More graphs") << "kept";
      }},
-    {"a unit's progress, for Resume",
-     [](Driver& driver) {
-         driver.registerStudent();
-         driver.click({"higher", "specific"});
-     },
-     [](Driver& driver) { driver.tap("stats"); }, "loadingbar2", expectPanel},
+    {"a unit's progress, for Resume", registeredThen({"higher", "specific"}), "stats", "loadingbar2",
+     expectPanel},
     {"summary",
      [](Driver& driver) {
          practise(driver);
          driver.click("checknsave");
      },
-     [](Driver& driver) { driver.tap("summary"); }, "loadingbar2", expectPanel},
-    {"save", practise, [](Driver& driver) { driver.tap("checknsave"); }, "loadingbar",
+     "summary", "loadingbar2", expectPanel},
+    {"save", practise, "checknsave", "loadingbar",
      [](Driver& driver) {
          EXPECT_THAT(driver.text("errormessage").toStdString(),
                      testing::HasSubstr("Your answers are not saved yet"));
@@ -109,18 +107,8 @@ const Wait waits[] = {
          EXPECT_EQ(driver.text("marks"), QString("0 of %1 marks").arg(available)) << "as they were marked";
          EXPECT_EQ(driver.focused(), "checknsave");
      }},
-    {"analysis",
-     [](Driver& driver) {
-         driver.registerStudent();
-         driver.click("foundation");
-     },
-     [](Driver& driver) { driver.tap("choices.summary"); }, "loadingbar2", expectPanel},
-    {"question of the day",
-     [](Driver& driver) {
-         driver.registerStudent();
-         driver.click("higher");
-     },
-     [](Driver& driver) { driver.tap("qutoday"); }, "loadingbar2", expectPanel},
+    {"analysis", registeredThen({"foundation"}), "choices.summary", "loadingbar2", expectPanel},
+    {"question of the day", registeredThen({"higher"}), "qutoday", "loadingbar2", expectPanel},
 };
 
 // What a wait says, as it is shown and as a screen reader reads it.
@@ -139,7 +127,7 @@ TEST_P(SlowService, EscapeEndsAWaitAsAFailure) {
     const Wait& held = GetParam();
     ASSERT_NO_FATAL_FAILURE(held.reach(*this));
     web.holdReplies();
-    held.send(*this);
+    tap(held.button);
     wait(1s);
     EXPECT_THAT(words(*this, held.words).toStdString(), testing::Not(testing::HasSubstr(stopHint)));
     settle();
