@@ -30,6 +30,11 @@ std::string describe(const AccessibleObject& object) {
     return printed({object});
 }
 
+// As a screen reader is given it, in the one spoken form.
+QString spoken(const Markup& markup) {
+    return QString::fromStdString(spokenText(markup)).simplified();
+}
+
 // Every control is named, and the keyboard is on one of them.
 void expectEveryControlNamed(const Tree& tree) {
     for (const AccessibleObject& object : tree) {
@@ -45,18 +50,14 @@ void expectEveryControlNamed(const Tree& tree) {
 // What each figure on the sheet says of itself, as the sheet stands.
 std::vector<QString> figureDescriptions(const Sheet& sheet, const Answers& answers) {
     std::vector<QString> descriptions;
-    // As a screen reader is given it, in the one spoken form.
-    const auto said = [](const std::string& description) {
-        return QString::fromStdString(spokenText(description)).simplified();
-    };
-    for (const Figure& figure : sheet.embeddedFigures()) descriptions.push_back(said(figure.description));
+    for (const Figure& figure : sheet.embeddedFigures()) descriptions.push_back(spoken(figure.description));
     for (const Part& part : sheet.parts()) {
         for (const Option& option : part.offered()) {
-            if (option.picture) descriptions.push_back(said(option.picture->description));
+            if (option.picture) descriptions.push_back(spoken(option.picture->description));
         }
         for (const Stepper& stepper : part.steppers()) {
             const Figure now = stepper.picture(stepper.stateAfter(answers.pressesOf(stepper.name)));
-            descriptions.push_back(said(now.description));
+            descriptions.push_back(spoken(now.description));
         }
     }
     return descriptions;
@@ -171,7 +172,7 @@ void expectLoneRowsUnnamed(const Tree& tree, const std::vector<Band>& bands) {
                 const auto* table = std::get_if<Table>(&block);
                 if (!table || table->look != Table::Look::Headed || table->rows.size() != 2) continue;
                 for (const Markup& value : table->rows[1]) {
-                    const QString named = QString::fromStdString(spokenText(value)).simplified() + ", ";
+                    const QString named = spoken(value) + ", ";
                     for (const AccessibleObject& object : tree) {
                         EXPECT_FALSE(object.name.startsWith(named)) << describe(object);
                     }
@@ -186,7 +187,7 @@ void expectBuiltPicturesSaidByTheirButtons(const Tree& tree, const Sheet& sheet,
     for (const Part& part : sheet.parts()) {
         for (const Stepper& stepper : part.steppers()) {
             const Figure now = stepper.picture(stepper.stateAfter(answers.pressesOf(stepper.name)));
-            const QString built = QString::fromStdString(spokenText(now.description)).simplified();
+            const QString built = spoken(now.description);
             EXPECT_EQ(std::ranges::find(tree, built, &AccessibleObject::name), tree.end()) << stepper.name;
         }
     }
@@ -196,8 +197,7 @@ void expectBuiltPicturesSaidByTheirButtons(const Tree& tree, const Sheet& sheet,
 void expectAnswersSaidOnce(const Tree& tree, const Attempt& attempt) {
     std::map<QString, int> parts;
     for (const Verdict& verdict : attempt.marking()->verdicts) {
-        if (!verdict.shown.empty())
-            ++parts["The answer is " + QString::fromStdString(spokenText(verdict.shown)).simplified()];
+        if (!verdict.shown.empty()) ++parts["The answer is " + spoken(verdict.shown)];
     }
     for (const auto& [answer, count] : parts) {
         const QRegularExpression sentence(QRegularExpression::escape(answer) + R"(\.?($| The ))");
@@ -369,7 +369,7 @@ TEST_F(Screens, NotesPanelsHideThePageAndKeepTheirStepNumbers) {
             for (const Column& column : band.columns) hasSteps |= std::ranges::any_of(column.blocks, isStep);
             // A section's heading, "Method", "Example: …" or "Watch out", is one that a reader can move by.
             if (band.heading.empty()) continue;
-            const QString heading = QString::fromStdString(spokenText(band.heading)).simplified();
+            const QString heading = spoken(band.heading);
             EXPECT_TRUE(std::ranges::any_of(tree,
                                             [&](const AccessibleObject& object) {
                                                 return object.role == QAccessible::Heading &&
