@@ -48,8 +48,7 @@ void listen(QAccessibleEvent* event) {
             break;
         default: break;
     }
-    QAccessibleInterface* object =
-        event->type() == QAccessible::ObjectDestroyed ? nullptr : event->accessibleInterface();
+    QAccessibleInterface* object = gone ? nullptr : event->accessibleInterface();
     if (object) {
         record.words << object->text(QAccessible::Name) << object->text(QAccessible::Description);
         record.texts << object->text(QAccessible::Value);
