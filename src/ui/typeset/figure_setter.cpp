@@ -5,7 +5,12 @@
 #include <span>
 
 #include "ui/theme.h"
-#include "ui/typeset/audit.h"
+#include "ui/typeset/audit/angles.h"
+#include "ui/typeset/audit/geometry.h"
+#include "ui/typeset/audit/labels.h"
+#include "ui/typeset/audit/lines.h"
+#include "ui/typeset/audit/marks.h"
+#include "ui/typeset/audit/numbers.h"
 #include "ui/typeset/setters.h"
 
 namespace tickmark::typeset {
@@ -98,10 +103,6 @@ QPointF offsetOf(const Label& label, QSizeF size) {
         }
     }
     return onPage(way * distance);
-}
-
-QRectF grown(const QRectF& area, qreal by) {
-    return area.adjusted(-by, -by, by, by);
 }
 
 // A label's ink already placed, and the axis that it numbers, if any.
