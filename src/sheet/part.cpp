@@ -52,6 +52,11 @@ Part& Part::fraction(const std::string& topBox, const std::string& bottomBox, co
         .rightWhen(isEqualFraction(topBox, bottomBox, key.value()));
 }
 
+Part& Part::fractionOfCounts(const std::string& topBox, const std::string& bottomBox, const Fraction& key) {
+    return fraction(topBox, bottomBox, key)
+        .rightWhen(isEqualFractionOfCounts(topBox, bottomBox, key.value()));
+}
+
 Part& Part::fractionInLowestTerms(const std::string& topBox, const std::string& bottomBox,
                                   const Number& key) {
     return fraction(topBox, bottomBox, Fraction::lowest(key)).rightWhen(nullptr);
@@ -97,11 +102,11 @@ Part& Part::followingThroughFraction(std::function<Fraction(const Earlier&)> own
         const std::optional<Fraction> fraction = followed(Earlier(answers, boxes));
         return fraction ? fmt::format("${}$", *fraction) : truth;
     });
-    return followingThrough(
-        [followed, top = boxes_.at(0).name, bottom = boxes_.at(1).name](const Earlier& earlier) {
-            const std::optional<Fraction> fraction = followed(earlier);
-            return fraction && fractionValue(earlier.own(top), earlier.own(bottom)) == fraction->value();
-        });
+    return followingThrough([followed, top = boxes_.at(0).name,
+                             bottom = boxes_.at(1).name](const Earlier& earlier) {
+        const std::optional<Fraction> fraction = followed(earlier);
+        return fraction && fractionOfCountsValue(earlier.own(top), earlier.own(bottom)) == fraction->value();
+    });
 }
 
 Part& Part::rightWhen(Rule rule) {

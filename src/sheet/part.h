@@ -42,6 +42,8 @@ public:
     Part& number(std::string name, const Number& key) { return answer(box(std::move(name), key)); }
     // Any fraction equal to the key is right.
     Part& fraction(const std::string& topBox, const std::string& bottomBox, const Fraction& key);
+    // A fraction of a group: any fraction equal to the key whose terms could be counts.
+    Part& fractionOfCounts(const std::string& topBox, const std::string& bottomBox, const Fraction& key);
     Part& fractionInLowestTerms(const std::string& topBox, const std::string& bottomBox, const Number& key);
     // One of several, or a set of toggles. The right ones are counted from 1.
     Part& choose(std::vector<Option> offered, int right);
@@ -55,8 +57,8 @@ public:
     Part& alsoRightWhen(Rule rule);
     // Right too where the answer follows from the student's earlier answers, each read as what it stands for.
     Part& followingThrough(FollowedRule rule);
-    // After fraction(): the fraction of a group that follows from the earlier answers is right too, and is
-    // the one shown, where its top is a part of its bottom.
+    // After fractionOfCounts(): the fraction of a group that follows from the earlier answers is right too,
+    // and is the one shown, where its top is a part of its bottom.
     Part& followingThroughFraction(std::function<Fraction(const Earlier&)> own);
 
     // What a wrong part shows in place of its keys, which may depend on the student's answers.

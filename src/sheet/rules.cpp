@@ -26,6 +26,10 @@ Number fractionValue(const Number& top, const Number& bottom) {
     return top.isWhole() && bottom.isWhole() ? top / bottom : Number::none();
 }
 
+Number fractionOfCountsValue(const Number& top, const Number& bottom) {
+    return top >= 0 && bottom >= 0 ? fractionValue(top, bottom) : Number::none();
+}
+
 Quantity Quantity::between(std::optional<Number> lowest, std::optional<Number> highest) {
     Quantity range;
     range.lowest_ = std::move(lowest);
@@ -109,11 +113,17 @@ Rule isEqualFraction(std::string topBox, std::string bottomBox, Number value) {
         [=](const Answers& answers) { return fractionValue(answers[topBox], answers[bottomBox]) == value; };
 }
 
+Rule isEqualFractionOfCounts(std::string topBox, std::string bottomBox, Number value) {
+    return [=](const Answers& answers) {
+        return fractionOfCountsValue(answers[topBox], answers[bottomBox]) == value;
+    };
+}
+
 Rule isEqualRatio(std::vector<std::string> boxes, std::vector<Number> terms) {
     return [=](const Answers& answers) {
         const std::vector<Number> given = numbersIn(answers, boxes);
         return std::ranges::equal(given, terms, [&](const Number& typed, const Number& term) {
-            return typed >= 0 && fractionValue(typed, sum(given)) == term / sum(terms);
+            return fractionOfCountsValue(typed, sum(given)) == term / sum(terms);
         });
     };
 }

@@ -11,16 +11,20 @@ namespace tickmark {
 
 // The value of a fraction of two whole numbers; no number otherwise, or over zero.
 Number fractionValue(const Number& top, const Number& bottom);
+// The same where the terms count things, such as students or parts of a mix: no number for a term below
+// zero, since a count never is.
+Number fractionOfCountsValue(const Number& top, const Number& bottom);
 
 // What an earlier answer stands for, with the range that its page gives it. Follow-through starts only from a
 // value that the quantity can take: a wrong answer that the question could have, never an impossible one.
 class Quantity {
 public:
-    // A count of the members of a group, such as one cell of a two-way table: a whole number from none of
-    // the group to all of it.
+    // A count of the members of a group, such as one cell of a two-way table among what its line holds
+    // beside the other cells: a whole number from none of the group to all of it.
     static Quantity countWithin(const Number& group);
     // A count that the page bounds at both ends, such as a total: no fewer than the parts of it that the page
-    // shows, and no more than the grand total or, on a bar chart, all its bars at the top of the scale.
+    // shows, and no more than leaves room for all else that the page shows, such as the grand total less the
+    // line beside it or, on a bar chart, all its bars at the top of the scale.
     static Quantity countBetween(const Number& fewest, const Number& most);
     static Quantity probability();
     // A part of a whole that is more than nothing: from none of it to all of it.
@@ -77,6 +81,7 @@ using FollowedRule = std::function<bool(const Earlier&)>;
 // The whole text is one of the forms, with or without a plus sign in front.
 Rule isWrittenAs(std::string box, std::vector<std::string> forms);
 Rule isEqualFraction(std::string topBox, std::string bottomBox, Number value);
+Rule isEqualFractionOfCounts(std::string topBox, std::string bottomBox, Number value);
 // Whole numbers in the same proportion as the terms, none of them below zero and not all zero.
 Rule isEqualRatio(std::vector<std::string> boxes, std::vector<Number> terms);
 // Both ends count.

@@ -101,6 +101,7 @@ TEST(NumberWork, ConcreteMix) {
                         {"part to part, as drawn, and out of order",
                          boxes(box, {"3", "18"}) + boxes(box, {"3", "6", "12", "60", "240", "120"}, 4),
                          {0, 0, 0, 0}},
+                        {"no share of a mix is below zero", boxes(box, {"-3", "-21"}), {0, 0, 0, 0}},
                     });
     }
 }

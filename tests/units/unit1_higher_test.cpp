@@ -21,6 +21,7 @@ TEST(Unit1Higher, TwoWayTable) {
              boxes("twtinput", {"6", "16", "9", "21", "18", "37", "5", "1", "3"}),
              {8}},
             {"follows through", boxes("twtinput", {"5", "15", "", "22", "20", "", "7", "1", "4"}), {2}},
+            {"no fraction of the students is below zero", "twtinput8=-6 twtinput9=-18", {0}},
             {"true after a slip", boxes("twtinput", {"5", "15", "", "22", "20", "", "5", "6", "18"}), {2}},
             {"a decimal is not cut", "twtinput1=6.7 twtinput2=16.0 twtinput7=-5", {1}},
             {"over zero", "twtinput1=1 twtinput5=0 twtinput8=1 twtinput9=0", {0}},

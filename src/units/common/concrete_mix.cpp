@@ -33,7 +33,7 @@ void concreteMix(Sheet& sheet, Draw& draw, BoxSeries boxes) {
     sheet.text("Concrete is made by mixing sand, cement and water in the ratio **${} : {} : {}$**.",
                ratio.sand, ratio.cement, ratio.water);
     sheet.part(firstSkill, "What fraction of the mixture is sand?")
-        .fraction(boxes.name(1), boxes.name(2), {1, simplest.total()});
+        .fractionOfCounts(boxes.name(1), boxes.name(2), {1, simplest.total()});
     sheet.part(secondSkill, "To help a team of builders, write the ratio in the form $1 : m : n$.")
         .answer("${} : {} : {}$", boxes(4, 1).wide(2).called("the first number"),
                 boxes(5, simplest.cement).wide(2).called("the number m"),

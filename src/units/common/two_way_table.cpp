@@ -34,7 +34,7 @@ void twoWayTable(Sheet& sheet, Draw& draw) {
                    (earlier.as(boysTotal, "twtinput2") - earlier.as(girlsTotal, "twtinput4")).abs();
         });
     sheet.part(firstSkill, "What fraction **of the students who prefer history** are boys?")
-        .fraction("twtinput8", "twtinput9", {boysHistory, history})
+        .fractionOfCounts("twtinput8", "twtinput9", {boysHistory, history})
         .followingThroughFraction([historyTotal = totalHolding(girlsHistory)](const Earlier& earlier) {
             const Number ownHistory = earlier.as(historyTotal, "twtinput5");
             return Fraction{earlier.as(Quantity::countWithin(ownHistory), "twtinput1"), ownHistory};

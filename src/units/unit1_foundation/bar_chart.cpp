@@ -27,7 +27,7 @@ void readingABarChart(Sheet& sheet, Draw& draw) {
     const int bars = static_cast<int>(counts.size());
     const Quantity everyone = Quantity::countBetween(bus + bars - 1, tallest * bars);
     sheet.part(secondSkill, "What fraction of the students do **not** travel by bus?")
-        .fraction("freqinput8", "freqinput9", {total - bus, total})
+        .fractionOfCounts("freqinput8", "freqinput9", {total - bus, total})
         .followingThroughFraction([bus, everyone](const Earlier& earlier) {
             const Number ownTotal = earlier.as(everyone, "freqinput7");
             return Fraction{ownTotal - bus, ownTotal};

@@ -60,7 +60,7 @@ void talliesAndPictograms(Sheet& sheet, Draw& draw) {
                         cheese + ham + earlier.as(Quantity::countBetween(0, mostStrokes), "freqinput3")};
     };
     sheet.part(thirdSkill, "What fraction of all the pizzas are in row 1?")
-        .fraction("freqinput5", "freqinput6", {cheese, cheese + ham + pepper})
+        .fractionOfCounts("freqinput5", "freqinput6", {cheese, cheese + ham + pepper})
         .followingThroughFraction(ownShare);
 }
 
