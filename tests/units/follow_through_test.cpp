@@ -18,7 +18,8 @@ struct FollowedCase {
     // A box of the part that follows through.
     std::string followed;
     bool ticked;
-    // What stands beside a crossed part, worked from the question's own values.
+    // What stands beside a crossed part, worked from the question's own values, or from the student's where
+    // the part shows what follows from possible ones.
     std::string truth = "";
 };
 
@@ -88,13 +89,31 @@ const std::vector<double> quadratics{3, -3, 3, -5, 4, 2, 3, 3, 0, 5, 2, 1, 7};
 INSTANTIATE_TEST_SUITE_P(
     Rules, FollowThrough,
     testing::Values(
-        // The difference of the totals, each holding the cell shown beside it and at most the 37 students.
-        FollowedCase{"a slip in a total", "H1.1", table, "twtinput2=15 twtinput4=22 twtinput7=7", "twtinput7",
-                     true},
-        FollowedCase{"every student but the girls shown", "H1.1", table,
-                     "twtinput2=37 twtinput4=12 twtinput7=25", "twtinput7", true},
+        // The page shows 10 boys for geography, 12 girls for history, 19 for geography and 37 students. The
+        // boys' total lies from 10 to 37 - 12 = 25, the girls' from 12 to 37 - 10 = 27, and the history total
+        // from 12 to 37 - 19 = 18.
+        FollowedCase{"a boys' total two too many", "H1.1", table, "twtinput2=18 twtinput4=21 twtinput7=3",
+                     "twtinput7", true},
+        FollowedCase{"a girls' total one too few", "H1.1", table, "twtinput2=16 twtinput4=20 twtinput7=4",
+                     "twtinput7", true},
+        FollowedCase{"a slip in each total", "H1.1", table, "twtinput2=15 twtinput4=22 twtinput7=7",
+                     "twtinput7", true},
+        FollowedCase{"every boy the girls' history leaves", "H1.1", table,
+                     "twtinput2=25 twtinput4=21 twtinput7=4", "twtinput7", true},
+        FollowedCase{"more boys than the girls' history leaves", "H1.1", table,
+                     "twtinput2=26 twtinput4=20 twtinput7=6", "twtinput7", false, "5"},
+        FollowedCase{"every student a boy", "H1.1", table, "twtinput2=37 twtinput4=12 twtinput7=25",
+                     "twtinput7", false, "5"},
         FollowedCase{"fewer boys than the table shows", "H1.1", table,
                      "twtinput2=9 twtinput4=21 twtinput7=12", "twtinput7", false, "5"},
+        FollowedCase{"every girl the boys' geography leaves", "H1.1", table,
+                     "twtinput2=16 twtinput4=27 twtinput7=11", "twtinput7", true},
+        FollowedCase{"more girls than the boys' geography leaves", "H1.1", table,
+                     "twtinput2=16 twtinput4=28 twtinput7=12", "twtinput7", false, "5"},
+        FollowedCase{"fewer girls than the table shows", "H1.1", table,
+                     "twtinput2=16 twtinput4=10 twtinput7=6", "twtinput7", false, "5"},
+        FollowedCase{"totals that each take most of the students", "H1.1", table,
+                     "twtinput2=30 twtinput4=30 twtinput7=0", "twtinput7", false, "5"},
         FollowedCase{"no boys and no girls", "H1.1", table, "twtinput2=0 twtinput4=0 twtinput7=0",
                      "twtinput7", false, "5"},
         FollowedCase{"more boys than students", "H1.1", table, "twtinput2=120 twtinput4=22 twtinput7=98",
@@ -103,28 +122,47 @@ INSTANTIATE_TEST_SUITE_P(
                      false, "5"},
         FollowedCase{"fewer than no boys", "H1.1", table, "twtinput2=-3 twtinput4=22 twtinput7=25",
                      "twtinput7", false, "5"},
-        FollowedCase{"the twin's slip", "F1.6", table, "twtinput2=15 twtinput4=22 twtinput7=7", "twtinput7",
+        FollowedCase{"the twin's slip", "F1.6", table, "twtinput2=18 twtinput4=21 twtinput7=3", "twtinput7",
                      true},
-        FollowedCase{"the twin's overflow", "F1.6", table, "twtinput2=80 twtinput4=22 twtinput7=58",
+        FollowedCase{"the twin's overflow", "F1.6", table, "twtinput2=27 twtinput4=21 twtinput7=6",
                      "twtinput7", false, "5"},
-        // The fraction of the history column, holding the 12 girls shown, that are boys, a count of that
-        // column.
-        FollowedCase{"a slip in the column", "H1.1", table,
-                     "twtinput1=5 twtinput5=20 twtinput8=1 twtinput9=4", "twtinput8", true},
-        FollowedCase{"more boys than the column", "H1.1", table,
-                     "twtinput1=25 twtinput5=20 twtinput8=5 twtinput9=4", "twtinput8", false, "6/18"},
+        // The boys who prefer history are at most the student's history total less the 12 girls, and the
+        // student's boys' total less the 10 for geography, or 25 - 10 = 15 where that total could not be one.
+        FollowedCase{"a slip in the cell", "H1.1", table, "twtinput1=5 twtinput5=18 twtinput8=5 twtinput9=18",
+                     "twtinput8", true},
+        FollowedCase{"a slip in the column, carried into the cell", "H1.1", table,
+                     "twtinput1=5 twtinput5=17 twtinput8=5 twtinput9=17", "twtinput8", true},
+        FollowedCase{"a wrong fraction after slips shows the student's own", "H1.1", table,
+                     "twtinput1=5 twtinput5=17 twtinput8=1 twtinput9=2", "twtinput8", false, "5/17"},
+        FollowedCase{"a column too small for its boys", "H1.1", table,
+                     "twtinput1=6 twtinput5=17 twtinput8=6 twtinput9=17", "twtinput8", false, "6/18"},
+        FollowedCase{"more boys than the column leaves", "H1.1", table,
+                     "twtinput1=7 twtinput5=18 twtinput8=7 twtinput9=18", "twtinput8", false, "6/18"},
+        FollowedCase{"a column larger than the geography leaves", "H1.1", table,
+                     "twtinput1=7 twtinput5=19 twtinput8=7 twtinput9=19", "twtinput8", false, "6/18"},
         FollowedCase{"a column larger than the students", "H1.1", table,
                      "twtinput1=20 twtinput5=80 twtinput8=1 twtinput9=4", "twtinput8", false, "6/18"},
+        FollowedCase{"the row's own slip leaves room", "H1.1", table,
+                     "twtinput1=5 twtinput2=15 twtinput5=18 twtinput8=5 twtinput9=18", "twtinput8", true},
+        FollowedCase{"more boys than their row leaves", "H1.1", table,
+                     "twtinput1=5 twtinput2=14 twtinput5=18 twtinput8=5 twtinput9=18", "twtinput8", false,
+                     "6/18"},
+        FollowedCase{"a row that could not be leaves the page's room", "H1.1", table,
+                     "twtinput1=5 twtinput2=40 twtinput5=18 twtinput8=5 twtinput9=18", "twtinput8", true},
         FollowedCase{"half a boy in the column", "H1.1", table,
-                     "twtinput1=2.5 twtinput5=10 twtinput8=1 twtinput9=4", "twtinput8", false, "6/18"},
+                     "twtinput1=2.5 twtinput5=18 twtinput8=5 twtinput9=36", "twtinput8", false, "6/18"},
         FollowedCase{"an empty column", "H1.1", table, "twtinput1=0 twtinput5=0 twtinput8=0 twtinput9=1",
                      "twtinput8", false, "6/18"},
         FollowedCase{"a column holding only the girls shown", "H1.1", table,
                      "twtinput1=0 twtinput5=12 twtinput8=0 twtinput9=12", "twtinput8", true},
         FollowedCase{"a column smaller than the girls shown", "H1.1", table,
                      "twtinput1=1 twtinput5=11 twtinput8=1 twtinput9=11", "twtinput8", false, "6/18"},
-        FollowedCase{"the twin's column", "F1.6", table, "twtinput1=25 twtinput5=20 twtinput8=5 twtinput9=4",
-                     "twtinput8", false, "6/18"},
+        FollowedCase{"a followed fraction below zero", "H1.1", table,
+                     "twtinput1=5 twtinput5=18 twtinput8=-5 twtinput9=-18", "twtinput8", false, "5/18"},
+        FollowedCase{"the twin's column", "F1.6", table, "twtinput1=5 twtinput5=17 twtinput8=5 twtinput9=17",
+                     "twtinput8", true},
+        FollowedCase{"the twin's impossible column", "F1.6", table,
+                     "twtinput1=61 twtinput5=69 twtinput8=65 twtinput9=67", "twtinput8", false, "6/18"},
         // The probability of tails, and what follows from it where that is a probability too.
         FollowedCase{"a slip in tails", "H1.3", coin, "probtree1=0.33 probtree2=0.198", "probtree2", true},
         FollowedCase{"tails impossible", "H1.3", coin, "probtree1=0 probtree2=0", "probtree2", true},

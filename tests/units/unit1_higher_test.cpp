@@ -20,7 +20,10 @@ TEST(Unit1Higher, TwoWayTable) {
             {"all right, cancelled",
              boxes("twtinput", {"6", "16", "9", "21", "18", "37", "5", "1", "3"}),
              {8}},
-            {"follows through", boxes("twtinput", {"5", "15", "", "22", "20", "", "7", "1", "4"}), {2}},
+            {"follows through", boxes("twtinput", {"5", "15", "", "22", "17", "", "7", "5", "17"}), {2}},
+            {"nothing follows from a history total that the geography rules out",
+             boxes("twtinput", {"5", "15", "", "22", "20", "", "7", "1", "4"}),
+             {1}},
             {"no fraction of the students is below zero", "twtinput8=-6 twtinput9=-18", {0}},
             {"true after a slip", boxes("twtinput", {"5", "15", "", "22", "20", "", "5", "6", "18"}), {2}},
             {"a decimal is not cut", "twtinput1=6.7 twtinput2=16.0 twtinput7=-5", {1}},
@@ -28,7 +31,9 @@ TEST(Unit1Higher, TwoWayTable) {
             {"nothing follows from more boys than students",
              "twtinput1=70 twtinput5=20 twtinput8=7 twtinput9=2",
              {0}},
-            {"follows from all of them", "twtinput1=20 twtinput5=20 twtinput8=1 twtinput9=1", {1}},
+            {"nothing follows from a column of boys beside the girls shown",
+             "twtinput1=20 twtinput5=20 twtinput8=1 twtinput9=1",
+             {0}},
         });
 }
 

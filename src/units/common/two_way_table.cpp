@@ -12,32 +12,44 @@ void twoWayTable(Sheet& sheet, Draw& draw) {
     const int boys = boysHistory + boysGeography;
     const int girls = girlsHistory + girlsGeography;
     const int history = boysHistory + girlsHistory;
+    const int geography = boysGeography + girlsGeography;
+    const int students = boys + girls;
 
     const auto missing = [&sheet](int number, int value) {
         return markedCell(sheet, firstSkill, box(numbered("twtinput", number), value).wide(3));
     };
-    sheet.text("Below is a two-way table showing the subject preferences of {} students.", boys + girls);
+    sheet.text("Below is a two-way table showing the subject preferences of {} students.", students);
     sheet.task("Complete the two-way table.");
     sheet.table({{"", "History", "Geography", "Total"},
                  {"Boys", missing(1, boysHistory), boysGeography, missing(2, boys)},
                  {"Girls", girlsHistory, missing(3, girlsGeography), missing(4, girls)},
-                 {"Total", missing(5, history), boysGeography + girlsGeography, missing(6, boys + girls)}},
+                 {"Total", missing(5, history), geography, missing(6, students)}},
                 Table::Look::TwoWay);
 
-    // A total holds the cell that the page shows in its row or column, and is at most the number of students.
-    const auto totalHolding = [&](int shown) { return Quantity::countBetween(shown, boys + girls); };
+    // The page shows the boys' geography, the girls' history, the geography total and the students in all.
+    // A total holds the page's cell in its line, and leaves room among the students for what the page shows
+    // in the line beside it: the history total leaves the whole geography column.
+    const Quantity boysTotal = Quantity::countBetween(boysGeography, students - girlsHistory);
+    const Quantity girlsTotal = Quantity::countBetween(girlsHistory, students - boysGeography);
+    const Quantity historyTotal = Quantity::countBetween(girlsHistory, students - geography);
     sheet.part(firstSkill, "What is the difference between the number of boys and the number of girls?")
         .number("twtinput7", std::abs(boys - girls))
-        .followingThrough([boysTotal = totalHolding(boysGeography),
-                           girlsTotal = totalHolding(girlsHistory)](const Earlier& earlier) {
+        .followingThrough([=](const Earlier& earlier) {
             return earlier.own("twtinput7") ==
                    (earlier.as(boysTotal, "twtinput2") - earlier.as(girlsTotal, "twtinput4")).abs();
         });
+    // The boys who prefer history fit in what their row and their column hold beside the page's cells, each
+    // line holding the student's own total. Where the boys' total is left empty or could not be one, the row
+    // holds the most that the page allows, since the fraction does not read that total.
     sheet.part(firstSkill, "What fraction **of the students who prefer history** are boys?")
         .fractionOfCounts("twtinput8", "twtinput9", {boysHistory, history})
-        .followingThroughFraction([historyTotal = totalHolding(girlsHistory)](const Earlier& earlier) {
+        .followingThroughFraction([=](const Earlier& earlier) {
+            const Number ownBoys = earlier.as(boysTotal, "twtinput2");
+            const Number rowHolds = ownBoys.exists() ? ownBoys : Number(students - girlsHistory);
             const Number ownHistory = earlier.as(historyTotal, "twtinput5");
-            return Fraction{earlier.as(Quantity::countWithin(ownHistory), "twtinput1"), ownHistory};
+            const Quantity leftInRow = Quantity::countWithin(rowHolds - boysGeography);
+            const Quantity leftInColumn = Quantity::countWithin(ownHistory - girlsHistory);
+            return Fraction{leftInColumn.of(earlier.as(leftInRow, "twtinput1")), ownHistory};
         });
 }
 

@@ -1,0 +1,119 @@
+// Over many tables of both tiers: one total, or the cell that the fraction reads, changed alone to every
+// value from below nothing to beyond the students, is followed through exactly where the page's numbers allow
+// it.
+#include <gmock/gmock.h>
+
+#include "inspect/contents.h"
+#include "units/questions.h"
+
+namespace tickmark {
+namespace {
+
+// The right table, read from the model answers. The page shows the boys' geography, the girls' history, the
+// geography total and the number of students.
+struct Table {
+    explicit Table(const Answers& right)
+        : boysHistory(*right["twtinput1"].toInt()),
+          boys(*right["twtinput2"].toInt()),
+          girls(*right["twtinput4"].toInt()),
+          history(*right["twtinput5"].toInt()),
+          students(*right["twtinput6"].toInt()) {}
+
+    int boysGeography() const { return boys - boysHistory; }
+    int girlsHistory() const { return history - boysHistory; }
+    int geography() const { return students - history; }
+
+    int boysHistory, boys, girls, history, students;
+};
+
+// The bounds that the page's numbers give, both ends counting.
+bool isWithin(const Number& value, int lowest, int highest) {
+    return value.isWhole() && value >= lowest && value <= highest;
+}
+
+const Part& partHolding(const Sheet& sheet, std::string_view box) {
+    const auto holds = [&](const Part& part) {
+        return std::ranges::any_of(part.boxes(), [&](const Box& each) { return each.name == box; });
+    };
+    return *std::ranges::find_if(sheet.parts(), holds);
+}
+
+class TwoWayTableSweep : public testing::TestWithParam<const char*> {};
+
+TEST_P(TwoWayTableSweep, FollowsEachChangedValueExactlyWhereThePageAllowsIt) {
+    for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+        Draw draw(seed);
+        const Sheet sheet = setQuestionAlone(inspect::questionCalled(GetParam()), draw);
+        const Answers right = sheet.modelAnswers();
+        const Table table(right);
+        const Part& difference = partHolding(sheet, "twtinput7");
+        const Part& fraction = partHolding(sheet, "twtinput8");
+        const Number trueDifference = std::abs(table.boys - table.girls);
+
+        const auto judged = [&](const Part& part, std::map<std::string, std::string> changes) {
+            Answers answers = right;
+            for (auto& [box, text] : changes) answers.typed[box] = text;
+            return part.judge(answers);
+        };
+        // Both terms doubled, so that a half is typed as a whole number over another.
+        const auto asFraction = [](const Number& top, const Number& bottom) {
+            return std::map<std::string, std::string>{{"twtinput8", (2 * top).text()},
+                                                      {"twtinput9", (2 * bottom).text()}};
+        };
+
+        // A boys' total holds the page's boys for geography, and leaves room for its girls for history; the
+        // girls' total the other way about. Each is changed with the other total right.
+        const std::array totals{std::tuple{"twtinput2", table.boysGeography(),
+                                           table.students - table.girlsHistory(), table.girls},
+                                std::tuple{"twtinput4", table.girlsHistory(),
+                                           table.students - table.boysGeography(), table.boys}};
+
+        for (int whole = -2; whole <= table.students + 2; ++whole) {
+            for (const Number& value : {Number(whole), Number(2 * whole + 1, 2)}) {
+                SCOPED_TRACE(fmt::format("{} at seed {}, a changed value of {}", GetParam(), seed, value));
+                // Followed within its bounds, and right anyway where the difference is the true one.
+                for (const auto& [box, lowest, highest, other] : totals) {
+                    const Number given = (value - other).abs();
+                    EXPECT_EQ(judged(difference, {{box, value.text()}, {"twtinput7", given.text()}}).right,
+                              isWithin(value, lowest, highest) || given == trueDifference)
+                        << box;
+                }
+
+                // The boys for history fit in the column beside the page's girls, and in the row beside its
+                // boys for geography.
+                auto cell = asFraction(value, table.history);
+                cell["twtinput1"] = value.text();
+                EXPECT_EQ(judged(fraction, cell).right, isWithin(value, 0, table.boysHistory)) << "the cell";
+
+                // A history total holds the page's girls and leaves room for the geography column. Carried
+                // into the cell, it is followed; under the right cell, only the true total holds that cell
+                // beside the girls.
+                const bool columnIsPossible =
+                    isWithin(value, table.girlsHistory(), table.students - table.geography());
+                const Number carried = value - table.girlsHistory();
+                auto column = asFraction(carried, value);
+                column["twtinput1"] = carried.text();
+                column["twtinput5"] = value.text();
+                EXPECT_EQ(judged(fraction, column).right, columnIsPossible)
+                    << "the history total, carried into the cell";
+                auto underRightCell = asFraction(table.boysHistory, value);
+                underRightCell["twtinput5"] = value.text();
+                EXPECT_EQ(judged(fraction, underRightCell).right, value == table.history)
+                    << "the history total under the right cell";
+
+                // A wrong fraction shows the student's own where it follows from values the page allows, and
+                // the true one otherwise.
+                column["twtinput8"] = column["twtinput9"] = "1";
+                EXPECT_EQ(plainText(judged(fraction, column).shown),
+                          columnIsPossible ? fmt::format("{}/{}", carried, value)
+                                           : fmt::format("{}/{}", table.boysHistory, table.history));
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothTiers, TwoWayTableSweep, testing::Values("H1.1", "F1.6"),
+                         [](const auto& question) { return std::string(question.param).replace(2, 1, "_"); });
+
+}  // namespace
+}  // namespace tickmark
