@@ -88,7 +88,9 @@ void askToAddMixedNumbers(Sheet& sheet, Draw& draw, BoxSeries boxes) {
 }
 
 void fractionArithmetic(Sheet& sheet, Draw& draw, BoxSeries boxes) {
-    sheet.text("Give every answer in its **simplest form**, with each fraction in its lowest terms.");
+    // (b) also takes the remainder over the denominator given, as a division leaves it.
+    sheet.text(
+        "Give every fraction in its **lowest terms**. In (b), you may also keep the denominator given.");
     sheet.hint(
         "In (d) to (g), give a single fraction, improper if need be, and fill both boxes. In (h), give a "
         "mixed number.");
