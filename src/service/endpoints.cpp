@@ -72,14 +72,20 @@ Reply wrongMethod(std::string_view allowedMethods) {
     return reply;
 }
 
+// The revision comes beside the list, which a client of an earlier release reads as it always has.
 Reply fetchProfile(Store& store, StudentId student, const Form&) {
     const Profile profile = store.profile(student);
-    return listReply({profile.schoolName, profile.className, profile.userId, profile.examYear,
-                      std::string(unchangedPassword)});
+    Reply reply = listReply({profile.schoolName, profile.className, profile.userId, profile.examYear,
+                             std::string(unchangedPassword)});
+    reply.body += "&revision=" + std::to_string(store.revision(student));
+    return reply;
 }
 
+// Sent again with its key, as after a reply that never came, a suggestion is still stored once.
 Reply logSuggestion(Store& store, StudentId student, const Form& form) {
-    store.addSuggestion(student, form.prose("suggestion"));
+    const std::string& suggestion = form.prose("suggestion");
+    const auto key = form.has("suggestionkey") ? std::optional(form.key("suggestionkey")) : std::nullopt;
+    store.addSuggestion(student, suggestion, key);
     return successReply("true");
 }
 
@@ -197,13 +203,24 @@ Task<Reply> Endpoints::updateProfile(const Call& call) {
     co_await asStudent(call, [](Store&, StudentId) { return Reply(); });
 
     const Profile profile = profileFrom(call.form, "yearnow");
+    // The revision that the change was made from. A change that names none is applied as it comes.
+    std::optional<Revision> madeFrom;
+    if (call.form.has("revision"))
+        madeFrom = call.form.integer("revision", 0, std::numeric_limits<Revision>::max());
     std::optional<std::string> passwordHash;
     if (call.form.raw("passwordid") != unchangedPassword) {
         const std::string& password = call.form.line("passwordid");
         passwordHash = co_await workers_.hash(password);
     }
     co_return co_await asStudent(call, [&](Store& store, StudentId student) {
-        requireNames(profile, store.profile(student));
+        const Profile stored = store.profile(student);
+        requireNames(profile, stored);
+        // A change that arrives after a newer one, or a second time, is refused, unless it asks for what is
+        // stored already.
+        if (madeFrom && *madeFrom != store.revision(student)) {
+            if (profile == stored && !passwordHash) return successReply("true");
+            throw Refusal(Status::Conflict, "the profile has changed since that revision");
+        }
         if (!store.setProfile(student, profile)) return successReply("false");
         if (passwordHash) store.setPassword(student, *passwordHash, call.tokenHash);
         return successReply("true");

@@ -5,6 +5,7 @@
 #include <boost/url/pct_string_view.hpp>
 #include <boost/url/rfc/unreserved_chars.hpp>
 #include <charconv>
+#include <locale>
 #include <ranges>
 
 #include "service/text.h"
@@ -79,6 +80,16 @@ const std::string& Form::prose(const std::string& name) const {
 const std::string& Form::examYear(const std::string& name) const {
     const std::string& text = line(name);
     require(text.find_first_not_of("-.0123456789") == std::string::npos, name);
+    return text;
+}
+
+// Letters, figures and hyphens, as a random one is written, in a few dozen characters.
+const std::string& Form::key(const std::string& name) const {
+    constexpr std::size_t longest = 64;
+    const std::string& text = line(name);
+    const bool plain =
+        std::ranges::all_of(text, [](char c) { return c == '-' || std::isalnum(c, std::locale::classic()); });
+    require(plain && text.size() <= longest, name);
     return text;
 }
 

@@ -16,12 +16,14 @@ class Form {
 public:
     explicit Form(std::string_view body);
 
+    bool has(const std::string& name) const { return fields_.contains(name); }
     const std::string& raw(const std::string& name) const;
     const std::string& lineOrEmpty(const std::string& name) const;
     const std::string& line(const std::string& name) const;
     const std::string& name(const std::string& name) const;  // a name new to the store
     const std::string& prose(const std::string& name) const;
     const std::string& examYear(const std::string& name) const;
+    const std::string& key(const std::string& name) const;  // one that a client made up
     std::int64_t integer(const std::string& name, std::int64_t lowest, std::int64_t highest) const;
 
     int countStartingWith(std::string_view prefix) const;

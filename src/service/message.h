@@ -13,6 +13,7 @@ enum class Status {
     Unauthorized = 401,
     NotFound = 404,
     MethodNotAllowed = 405,
+    Conflict = 409,
     TooLarge = 413,
     TooManyRequests = 429,
     Unavailable = 503,

@@ -16,10 +16,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int schemaVersion = 2;
+constexpr int schemaVersion = 3;
 constexpr int lockWaitMilliseconds = 5000;  // an import or a backup may be at work on the file
 
-constexpr const char* schema = R"(
+// The layout of version 1. Each later version's changes are made to a new file too, so that every file has
+// one layout whichever release made it.
+constexpr const char* firstSchema = R"(
     CREATE TABLE students (
         id INTEGER PRIMARY KEY AUTOINCREMENT,
         school_name TEXT NOT NULL,
@@ -54,6 +56,14 @@ constexpr const char* schema = R"(
     );
 )";
 
+// Version 3 lets a change to an account say which revision of it it was made from, and a suggestion carry
+// the key that its sender made for it. Suggestions from before then have none.
+constexpr const char* revisionsAndKeys = R"(
+    ALTER TABLE students ADD COLUMN revision INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE suggestions ADD COLUMN sending_key TEXT;
+    CREATE UNIQUE INDEX suggestion_keys ON suggestions (student, sending_key);
+)";
+
 // A prepared statement on loan with its parameters bound. It is reset on return, so it keeps no lock.
 class Query {
 public:
@@ -71,6 +81,9 @@ public:
 
 private:
     void bind(int index, const auto& value) { statement_.bind(index, value); }
+    void bind(int index, const std::optional<std::string>& text) {
+        text ? statement_.bind(index, *text) : statement_.bind(index);
+    }
     void bind(int index, const std::vector<std::uint8_t>& blob) {
         statement_.bind(index, blob.data(), static_cast<int>(blob.size()));
     }
@@ -188,8 +201,9 @@ Store::Store(const fs::path& dataDirectory) {
         transact([&database = connection_->database] {
             const int version = database.execAndGet("PRAGMA user_version").getInt();
             if (version > schemaVersion) throw std::runtime_error("it belongs to a newer Tickmark");
-            if (version == 0) database.exec(schema);
+            if (version == 0) database.exec(firstSchema);
             if (version == 1) rekeyNames(database);
+            if (version < 3) database.exec(revisionsAndKeys);
             if (version < schemaVersion)
                 database.exec(fmt::format("PRAGMA user_version = {}", schemaVersion));
         });
@@ -242,7 +256,8 @@ bool Store::setProfile(StudentId student, const Profile& profile) {
         R"(UPDATE OR IGNORE students SET
                school_key = iif(school_name = ?1 AND user_id = ?3, school_key, ?5),
                user_key = iif(school_name = ?1 AND user_id = ?3, user_key, ?6),
-               school_name = ?1, class_name = ?2, user_id = ?3, exam_year = ?4 WHERE id = ?7)",
+               school_name = ?1, class_name = ?2, user_id = ?3, exam_year = ?4, revision = revision + 1
+           WHERE id = ?7)",
         profile.schoolName, profile.className, profile.userId, profile.examYear,
         comparisonKey(profile.schoolName), comparisonKey(profile.userId), student);
     return update.run() == 1;
@@ -253,6 +268,12 @@ Profile Store::profile(StudentId student) {
         "SELECT school_name, class_name, user_id, exam_year FROM students WHERE id = ?", student);
     if (!row.nextRow()) throw std::runtime_error(fmt::format("student {} has been removed", student));
     return {row[0].getString(), row[1].getString(), row[2].getString(), row[3].getString()};
+}
+
+Revision Store::revision(StudentId student) {
+    Query row = connection_->query("SELECT revision FROM students WHERE id = ?", student);
+    if (!row.nextRow()) throw std::runtime_error(fmt::format("student {} has been removed", student));
+    return row[0].getInt64();
 }
 
 std::optional<Credentials> Store::credentials(const std::string& schoolName, const std::string& userId) {
@@ -269,7 +290,10 @@ std::optional<Credentials> Store::credentials(const std::string& schoolName, con
 
 void Store::setPassword(StudentId student, const std::string& passwordHash,
                         const std::string& keptTokenHash) {
-    connection_->query("UPDATE students SET password_hash = ? WHERE id = ?", passwordHash, student).run();
+    connection_
+        ->query("UPDATE students SET password_hash = ?, revision = revision + 1 WHERE id = ?", passwordHash,
+                student)
+        .run();
     connection_->query("DELETE FROM logins WHERE student = ? AND token_hash <> ?", student, keptTokenHash)
         .run();
 }
@@ -312,8 +336,13 @@ void Store::setRecord(StudentId student, const Unit& unit, const UnitRecord& rec
         .run();
 }
 
-void Store::addSuggestion(StudentId student, const std::string& suggestion) {
-    connection_->query("INSERT INTO suggestions (student, suggestion) VALUES (?, ?)", student, suggestion)
+void Store::addSuggestion(StudentId student, const std::string& suggestion,
+                          const std::optional<std::string>& key) {
+    connection_
+        ->query(
+            "INSERT INTO suggestions (student, suggestion, sending_key) VALUES (?, ?, ?) "
+            "ON CONFLICT DO NOTHING",
+            student, suggestion, key)
         .run();
 }
 

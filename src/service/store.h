@@ -14,12 +14,16 @@
 namespace tickmark::service {
 
 using StudentId = std::int64_t;
+// Moves on with every change to an account's profile or password.
+using Revision = std::int64_t;
 
 struct Profile {
     std::string schoolName;
     std::string className;  // empty in an imported account, until its student brings it up to date
     std::string userId;
     std::string examYear;
+
+    bool operator==(const Profile&) const = default;
 };
 
 struct Credentials {
@@ -44,6 +48,7 @@ public:
     std::optional<StudentId> addStudent(const Profile& profile, const std::string& passwordHash);
     bool setProfile(StudentId student, const Profile& profile);
     Profile profile(StudentId student);
+    Revision revision(StudentId student);
 
     std::optional<Credentials> credentials(const std::string& schoolName, const std::string& userId);
     // Ends every login but the one given.
@@ -55,7 +60,9 @@ public:
     UnitRecord record(StudentId student, const Unit& unit);
     void setRecord(StudentId student, const Unit& unit, const UnitRecord& record);
 
-    void addSuggestion(StudentId student, const std::string& suggestion);
+    // A suggestion whose key the student has sent before is not stored again.
+    void addSuggestion(StudentId student, const std::string& suggestion,
+                       const std::optional<std::string>& key = std::nullopt);
 
 private:
     class Connection;

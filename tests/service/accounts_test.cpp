@@ -88,6 +88,8 @@ TEST_F(Accounts, NamesThatLookAlikeAreTheSameName) {
 TEST_F(Accounts, NamesStoredBeforeLookAlikesWereComparedKeepWorking) {
     // As they were kept when only case and composed accents were compared.
     const std::string other = hashPassword("other");
+    server.reset();
+    asEarlierRelease(data.path);
     auto database = openDatabase(data.path);
     SQLite::Statement add(database, "INSERT INTO students VALUES (NULL, ?, '', ?, '', ?, ?, ?)");
     for (const auto& [school, user, schoolKey, userKey] :

@@ -25,6 +25,14 @@ inline SQLite::Database openDatabase(const std::filesystem::path& dataDirectory)
     return SQLite::Database((dataDirectory / "tickmark.db").string(), SQLite::OPEN_READWRITE, 5000);
 }
 
+// Takes away what the current release added to the file, and leaves it as the one before left it.
+inline void asEarlierRelease(const std::filesystem::path& dataDirectory) {
+    openDatabase(dataDirectory)
+        .exec(
+            "DROP INDEX suggestion_keys; ALTER TABLE suggestions DROP COLUMN sending_key; "
+            "ALTER TABLE students DROP COLUMN revision; PRAGMA user_version = 2");
+}
+
 // A running service, with Ada registered and logged in on `client`.
 class ServiceTest : public testing::Test {
 protected:
