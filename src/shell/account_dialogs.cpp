@@ -1,5 +1,6 @@
 #include "shell/account_dialogs.h"
 
+#include <QUuid>
 #include <algorithm>
 
 namespace tickmark {
@@ -17,6 +18,8 @@ void ProfileDialog::fetch() {
         }
         screen_.stage.loadingBar2.fadeOut(quick);
         fill(*items);
+        // A service of an earlier release sends none, and takes changes without one.
+        revision_ = reply.variables.value("revision");
         open();
     });
 }
@@ -50,30 +53,51 @@ void ProfileDialog::leavePassword() {
 
 void ProfileDialog::update() {
     if (QStringList{school_, className_, userId_, examYear_, password_}.contains(QString())) return;
-    const Form fields{{"schoolname", school_},
-                      {"classname", className_},
-                      {"userid", userId_},
-                      {"yearnow", examYear_},
-                      {"passwordid", passwordKept() ? oldPassword_ : password_}};
+    Form fields{{"schoolname", school_},
+                {"classname", className_},
+                {"userid", userId_},
+                {"yearnow", examYear_},
+                {"passwordid", passwordKept() ? oldPassword_ : password_}};
+    // Then the service refuses the change if it arrives after a newer one.
+    if (!revision_.isEmpty()) fields["revision"] = revision_;
+    // Without an answer nobody can tell whether the change was made. It may still arrive later, but never
+    // over a newer one, so making it again is safe. A new password cannot be seen in the profile.
+    const QString mayNotBeSaved =
+        "Your changes may not have been saved. Check your internet connection, then open your profile to see "
+        "what it holds, and make again any change that is missing";
     send("editprofileupdate2b.php", fields,
          {.confirmation = "Your profile is saved",
-          .failure =
-              {connectionProblem,
-               "Your changes were not saved. Check your internet connection, then open your profile and "
-               "make them again."},
-          .refusal = Problem{"Profile not changed", userIdTaken}});
+          .failure = {connectionProblem,
+                      passwordKept()
+                          ? mayNotBeSaved + "."
+                          : mayNotBeSaved +
+                                ". Type your new password again too, since the profile never shows it."},
+          .refusal = Problem{"Profile not changed", userIdTaken},
+          .superseded =
+              Problem{"Profile not changed",
+                      "Your profile was changed after you opened it, perhaps by an earlier save that "
+                      "got through late. Open your profile to see what it holds now, then make your "
+                      "change again if you still need it."}});
 }
 
 void SuggestionDialog::submit() {
     if (suggestion_.isEmpty()) return close();
-    send("logsuggestion.php", {{"suggestion", suggestion_}},
+    // One key for each suggestion, so that sending it again stores it once; once it is edited, it is another.
+    if (suggestion_ != keyedSuggestion_) {
+        keyedSuggestion_ = suggestion_;
+        key_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    }
+    send("logsuggestion.php", {{"suggestion", suggestion_}, {"suggestionkey", key_}},
          {.confirmation = "Thank you: your suggestion is sent",
           .failure =
               {connectionProblem,
-               "Your suggestion was not sent, but it is kept. Check your internet connection, then press "
-               "Suggestion and send it again."},
-          // Sent, it is not offered to be sent again.
-          .sent = [this] { suggestion_.clear(); }});
+               "Your suggestion may not have been sent, but it is kept. Check your internet connection, "
+               "then press Suggestion and send it again."},
+          // Sent, it is not offered to be sent again, and the same words typed again are a new suggestion.
+          .sent = [this] {
+              suggestion_.clear();
+              keyedSuggestion_.clear();
+          }});
 }
 
 void LogoutDialog::confirm() {

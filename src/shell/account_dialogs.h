@@ -38,6 +38,7 @@ private:
     QString password_;
     QString oldPassword_;     // the service's stand-in for "unchanged", while the password is kept
     QString storedPassword_;  // the same, as the profile came
+    QString revision_;        // of the profile as it came
 };
 
 class SuggestionDialog : public Dialog {
@@ -54,6 +55,8 @@ signals:
 
 private:
     QString suggestion_;
+    QString keyedSuggestion_;  // the words that the key was made for
+    QString key_;
 };
 
 class LogoutDialog : public Dialog {

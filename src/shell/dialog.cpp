@@ -24,6 +24,7 @@ void Dialog::send(const QString& endpoint, Form fields, Sending says) {
             if (says.sent) says.sent();
             return screen_.stage.confirm(says.confirmation);
         }
+        if (says.superseded && reply.superseded) return screen_.stage.showError(*says.superseded);
         if (says.refusal && reply.refused()) return screen_.stage.showError(*says.refusal);
         screen_.fail(reply, says.failure);
     });

@@ -6,10 +6,11 @@ namespace tickmark {
 
 // What a dialog's request says once the service has answered.
 struct Sending {
-    QString confirmation;            // shown for a moment when it has gone through
-    Problem failure;                 // when it has not got through
-    std::optional<Problem> refusal;  // what an answer of "false" means, where it means more than a failure
-    Action sent = {};                // once it has gone through
+    QString confirmation;               // shown for a moment when it has gone through
+    Problem failure;                    // when it has not got through
+    std::optional<Problem> refusal;     // what an answer of "false" means, where it means more than a failure
+    std::optional<Problem> superseded;  // what it means that something newer came first
+    Action sent = {};                   // once it has gone through
 };
 
 // A panel that opens above the veil. It takes input only from opening until it starts to go.

@@ -11,11 +11,12 @@ namespace {
 
 constexpr int httpOk = 200;
 constexpr int httpUnauthorised = 401;
+constexpr int httpConflict = 409;
 
 Reply read(QNetworkReply& response) {
     const int status = response.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status != httpOk || response.error() != QNetworkReply::NoError)
-        return {.loginExpired = status == httpUnauthorised};
+        return {.loginExpired = status == httpUnauthorised, .superseded = status == httpConflict};
     return {decodeForm(response.readAll())};
 }
 

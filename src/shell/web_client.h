@@ -18,6 +18,7 @@ Form decodeForm(const QByteArray& body);
 struct Reply {
     Form variables;
     bool loginExpired = false;
+    bool superseded = false;  // a change refused because what it was made from has changed since
 
     QString success() const { return variables.value("success"); }
     bool succeeded() const { return success() == "true"; }

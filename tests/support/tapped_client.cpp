@@ -6,6 +6,18 @@ namespace tickmark {
 
 void TappedClient::post(const QString& endpoint, const Form& fields, ReplyHandler handler) {
     sent.push_back({endpoint, fields});
+    if (std::exchange(holdingRequest_, false)) {
+        heldRequest_ = [this, endpoint, fields, handler] { send(endpoint, fields, handler); };
+        return;
+    }
+    send(endpoint, fields, std::move(handler));
+}
+
+void TappedClient::passOnHeldRequest() {
+    if (const auto request = std::exchange(heldRequest_, {})) request();
+}
+
+void TappedClient::send(const QString& endpoint, const Form& fields, ReplyHandler handler) {
     ++outstanding_;
     const auto deliver = [this, handler](const Reply& reply) {
         --outstanding_;

@@ -26,6 +26,10 @@ public:
     // Replies wait from now until they are released.
     void holdReplies() { holding_ = true; }
     void releaseReplies();
+    // The next request waits on its way, before the service has it, until it is passed on. Its reply then
+    // comes back as any other would, to whoever still listens.
+    void holdNextRequest() { holdingRequest_ = true; }
+    void passOnHeldRequest();
 
     int outstanding() const { return outstanding_; }
     QStringList endpoints() const;
@@ -33,7 +37,11 @@ public:
     std::vector<Request> sent;
 
 private:
+    void send(const QString& endpoint, const Form& fields, ReplyHandler handler);
+
     std::deque<Reply> scripted_;
+    std::function<void()> heldRequest_;
+    bool holdingRequest_ = false;
     std::vector<std::function<void()>> held_;
     bool holding_ = false;
     int outstanding_ = 0;

@@ -91,11 +91,14 @@ void QuestionScreen::save(Action saved) {
             return saved();
         }
         notes.panel.vanish();
-        const Problem problem{.heading = "Your answers are not saved yet",
+        // Without an answer nobody can tell whether the marks arrived. Saving them twice does no harm, as
+        // the service keeps each skill's best.
+        const Problem problem{.heading = "Your answers may not be saved yet",
                               .advice =
-                                  "They did not get through to the server. Check your internet "
-                                  "connection. Back to question lets you press Check and save again; "
-                                  "Main menu leaves this question unsaved.",
+                                  "The server has not said that it has them. Check your internet "
+                                  "connection. Back to question lets you press Check and save again, "
+                                  "which does no harm if they did get through; Main menu may leave this "
+                                  "question unsaved.",
                               .dismissal = "Back to question",
                               .menuLosesWork = true};
         fail(reply, problem, [this] { stage.checkNSave.offer(); });
