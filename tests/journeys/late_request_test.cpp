@@ -92,7 +92,7 @@ const LateWrite lateWrites[] = {
          driver.click({"higher", "specific", "stats", "begin"});
          driver.answerRightly();
      },
-     "checknsave", "Your answers may not be saved yet",
+     "checknsave", "Your answers may not be saved",
      [](Driver& driver) {
          driver.click({"checknsave", "begin"});
          driver.click("checknsave");  // the next question, unanswered

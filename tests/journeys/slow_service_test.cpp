@@ -98,7 +98,7 @@ const Wait waits[] = {
     {"save", practise, "checknsave", "loadingbar",
      [](Driver& driver) {
          EXPECT_THAT(driver.text("errormessage").toStdString(),
-                     testing::HasSubstr("Your answers may not be saved yet"));
+                     testing::HasSubstr("Your answers may not be saved"));
          // Escape takes the panel's safe way, back to the question with its marks.
          driver.key(Qt::Key_Escape);
          driver.settle();
@@ -193,7 +193,7 @@ void expectMarkedSheet(Driver& driver) {
 void expectNotSaved(Driver& driver) {
     EXPECT_EQ(driver.screen(), 21);
     EXPECT_THAT(driver.text("errormessage").toStdString(),
-                testing::HasSubstr("Your answers may not be saved yet"));
+                testing::HasSubstr("Your answers may not be saved"));
     EXPECT_EQ(driver.web.endpoints().size(), 1) << "tried again";
     driver.key(Qt::Key_Escape);
     driver.settle();

@@ -93,7 +93,7 @@ void QuestionScreen::save(Action saved) {
         notes.panel.vanish();
         // Without an answer nobody can tell whether the marks arrived. Saving them twice does no harm, as
         // the service keeps each skill's best.
-        const Problem problem{.heading = "Your answers may not be saved yet",
+        const Problem problem{.heading = "Your answers may not be saved",
                               .advice =
                                   "The server has not said that it has them. Check your internet "
                                   "connection. Back to question lets you press Check and save again, "
