@@ -219,7 +219,9 @@ TEST_F(NamedPages, TheBoxesOfAPageShareOneColumn) {
                              {"H3.16", 76, {"(a)", "(b)"}, false},
                              {"H2.12", 74, {"(c)", "(d)"}},
                              {"H2.12", 75, {"(c)", "(d)"}},
-                             {"H2.1", 74, {"(a)", "(b)", "(c)", "(d)", "(e)"}}}) {
+                             {"H2.1", 74, {"(a)", "(b)", "(c)", "(d)", "(e)"}},
+                             {"H3.1", 1, {"(a)", "(b)", "(c)", "(d)"}},
+                             {"F2.13", 7, {"(a)", "(b)", "(c)", "(d)", "(f)", "(g)"}}}) {
         lay(test.name, test.seed);
         SCOPED_TRACE(testing::Message() << test.name << " --seed " << test.seed);
         std::vector<qreal> lefts;

@@ -30,15 +30,21 @@ struct TabPlan {
         qreal roomy;      // the last where the right answer still fits beside the boxes
         qreal latest;
     };
-    // As many lines as can share one tab stop share it, and the rest likewise among themselves.
+    // The lines of one column share a tab stop wherever they can, and then as many of those stops as can
+    // meet do, the lines of columns near one another first. A line takes no stop where its right answer
+    // would have to go under its boxes, unless it has to wherever it stands.
     void share();
+    // Lines from here on are of another column, or follow another heading.
+    void startGroup() { group += isMeasuring ? 1 : 0; }
     // The first time, notes where a line's answer could stand, if it stands beside its prompt at all.
     qreal tabFor(std::optional<Span> span);
 
     bool isMeasuring = true;
     std::vector<std::optional<Span>> spans = {};
+    std::vector<int> groups = {};  // of each line
     std::vector<qreal> tabs = {};
     std::size_t next = 0;
+    int group = 0;
 };
 
 // The state of the typesetting at one place on a page.

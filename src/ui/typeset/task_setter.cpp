@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <tuple>
 
 #include "ui/typeset/setters.h"
@@ -7,6 +8,8 @@ namespace tickmark::typeset {
 namespace {
 
 constexpr qreal promptGap = 14;
+// An answer may come this close to its prompt to stand in line with the others.
+constexpr qreal closestGap = 8;
 
 qreal letterMargin(const LetteredTask& line, const Context& context) {
     return line.letter.isEmpty() ? 0 : std::round(context.size * 2);
@@ -69,6 +72,7 @@ struct Line {
     }
     // Where its boxes could stand, given the length of its prompt and the room beside it.
     qreal earliestTab() const { return prompt.width + promptGap + lead(); }
+    qreal closestTab() const { return prompt.width + closestGap + lead(); }
     qreal latestTab() const { return room - answer.width + lead(); }
     // The same, where the right answer may go under the boxes to make way.
     qreal lastTab() const { return room - ownWidth + lead(); }
@@ -96,11 +100,12 @@ Drawing assemble(Line line, const LetteredTask& task, qreal tab, const Context& 
     } else if (line.standsBeside()) {
         const qreal lead = line.lead();
         if (!line.isNarrow())
-            tab = std::clamp(tab, line.earliestTab(), std::max(line.earliestTab(), line.lastTab()));
+            tab = std::clamp(tab, line.closestTab(), std::max(line.closestTab(), line.lastTab()));
         if (tab > line.latestTab())
             line.answer = setAnswer(*line.part, context, line.room - tab + lead, line.ownWidth);
         // An expression starts straight after its letter, however far its box stands.
-        wrapPromptAt(tab - lead - promptGap + 0.01);
+        const qreal gap = line.closestTab() <= tab + 0.01 ? closestGap : promptGap;
+        wrapPromptAt(tab - lead - gap + 0.01);
         const qreal centred = std::max(0.0, line.prompt.lastBaseline - line.answer.lastBaseline) / 2;
         line.prompt.place(std::move(line.answer), {tab - lead, centred});
     } else if (offersOptions(*line.part)) {
@@ -117,41 +122,70 @@ Drawing assemble(Line line, const LetteredTask& task, qreal tab, const Context& 
 }  // namespace
 
 void TabPlan::share() {
-    const auto reaches = [&](std::size_t index, qreal tab) {
-        return spans[index] && spans[index]->earliest <= tab && tab <= spans[index]->latest;
+    // The last stop from which a line's right answer still fits beside its boxes, or its latest if none does.
+    const auto endOf = [&](std::size_t index) {
+        const Span& span = *spans[index];
+        return span.roomy >= span.earliest ? span.roomy : span.latest;
     };
-    std::vector<std::size_t> waiting;
-    for (std::size_t index = 0; index < spans.size(); ++index) {
-        if (spans[index]) waiting.push_back(index);
-    }
-    tabs.assign(spans.size(), 0);
-    while (!waiting.empty()) {
-        // The stop that the most lines can reach, and of those the one that sends the fewest right answers
-        // under their boxes, then the one that wraps the fewest prompts, then the leftmost.
-        std::optional<std::tuple<long, long, long, qreal>> best;
-        for (const std::size_t index : waiting) {
-            for (const qreal tab : {spans[index]->earliest, spans[index]->preferred}) {
-                long reached = 0, under = 0, wrapped = 0;
-                for (const std::size_t other : waiting) {
-                    if (!reaches(other, tab)) continue;
-                    ++reached;
-                    under += tab > spans[other]->roomy ? 1 : 0;
-                    wrapped += tab < spans[other]->preferred ? 1 : 0;
+    const auto reaches = [&](const std::vector<std::size_t>& lines, qreal tab) {
+        return std::ranges::all_of(
+            lines, [&](std::size_t index) { return spans[index]->earliest <= tab && tab <= endOf(index); });
+    };
+    struct Stop {
+        std::vector<std::size_t> lines;
+        qreal at;   // which all of them reach
+        qreal tab;  // where their boxes stand
+    };
+    // Gathers sets of lines at ever fewer stops: first the stop that the most lines can reach, and of those
+    // the one that sends the fewest right answers under their boxes, then the one that wraps the fewest
+    // prompts, then the leftmost.
+    const auto gather = [&](std::vector<Stop> waiting) {
+        std::vector<Stop> stops;
+        while (!waiting.empty()) {
+            std::tuple<long, long, long, qreal> best(0, 0, 0, waiting.front().at);
+            for (const Stop& set : waiting) {
+                std::vector<qreal> candidates{set.at};
+                for (const std::size_t index : set.lines)
+                    candidates.insert(candidates.end(), {spans[index]->earliest, spans[index]->preferred});
+                for (const qreal tab : candidates) {
+                    long reached = 0, under = 0, wrapped = 0;
+                    for (const Stop& other : waiting) {
+                        if (!reaches(other.lines, tab)) continue;
+                        for (const std::size_t line : other.lines) {
+                            ++reached;
+                            under += tab > spans[line]->roomy ? 1 : 0;
+                            wrapped += tab < spans[line]->preferred ? 1 : 0;
+                        }
+                    }
+                    best = std::min(best, std::tuple(-reached, under, wrapped, tab));
                 }
-                best = std::min(best.value_or(std::tuple(0L, 0L, 0L, tab)),
-                                std::tuple(-reached, under, wrapped, tab));
             }
+            const qreal stop = std::get<3>(best);
+            const auto sharing =
+                std::ranges::partition(waiting, [&](const Stop& set) { return !reaches(set.lines, stop); });
+            Stop& gathered = stops.emplace_back(Stop{{}, stop, stop + 1});
+            for (const Stop& set : sharing) {
+                for (const std::size_t index : set.lines) {
+                    const Span& span = *spans[index];
+                    gathered.lines.push_back(index);
+                    gathered.tab = std::min(gathered.tab, span.roomy >= stop ? span.roomy : span.latest);
+                }
+            }
+            gathered.tab = std::floor(gathered.tab);
+            waiting.erase(sharing.begin(), sharing.end());
         }
-        const qreal stop = std::get<3>(*best);
-        const auto sharing =
-            std::ranges::partition(waiting, [&](std::size_t index) { return !reaches(index, stop); });
-        qreal tab = stop + 1;
-        for (const std::size_t index : sharing) {
-            const Span& span = *spans[index];
-            tab = std::min(tab, span.roomy >= stop ? span.roomy : span.latest);
-        }
-        for (const std::size_t index : sharing) tabs[index] = std::floor(tab);
-        waiting.erase(sharing.begin(), sharing.end());
+        return stops;
+    };
+    std::map<int, std::vector<Stop>> columns;
+    for (std::size_t index = 0; index < spans.size(); ++index) {
+        if (spans[index]) columns[groups[index]].push_back({{index}, spans[index]->earliest, 0});
+    }
+    std::vector<Stop> shared;
+    for (auto& [group, lines] : columns)
+        std::ranges::move(gather(std::move(lines)), std::back_inserter(shared));
+    tabs.assign(spans.size(), 0);
+    for (const Stop& stop : gather(std::move(shared))) {
+        for (const std::size_t index : stop.lines) tabs[index] = stop.tab;
     }
     isMeasuring = false;
 }
@@ -159,12 +193,14 @@ void TabPlan::share() {
 qreal TabPlan::tabFor(std::optional<Span> span) {
     if (isMeasuring) {
         spans.push_back(span);
+        groups.push_back(group);
         return span ? span->preferred : 0;
     }
     return next < tabs.size() ? tabs[next++] : 0;
 }
 
 std::vector<Drawing> setTasks(const std::vector<LetteredTask>& tasks, const Context& context, qreal width) {
+    if (context.tabPlan) context.tabPlan->startGroup();
     std::vector<Line> lines;
     for (const LetteredTask& next : tasks) {
         const Part* part = next.task->part < 0 ? nullptr : &context.page->sheet->parts().at(next.task->part);
@@ -184,12 +220,12 @@ std::vector<Drawing> setTasks(const std::vector<LetteredTask>& tasks, const Cont
             const qreal roomy = line.latestTab();
             if (line.isNarrow()) {
                 const qreal preferred = std::min(line.earliestTab(), roomy);
-                const qreal earliest =
-                    line.earliestTab() <= roomy ? preferred : std::min(roomy, line.room / 2);
+                const qreal earliest = line.earliestTab() <= roomy ? std::min(line.closestTab(), preferred)
+                                                                   : std::min(roomy, line.room / 2);
                 span = {left + earliest, left + preferred, left + roomy, left + line.lastTab()};
             } else {
-                const qreal earliest = line.earliestTab();
-                span = {left + earliest, left + earliest, left + roomy,
+                const qreal earliest = line.closestTab();
+                span = {left + earliest, left + line.earliestTab(), left + roomy,
                         left + std::max(earliest, line.lastTab())};
             }
         }

@@ -49,9 +49,8 @@ void formulaeAndStraightLines(Sheet& sheet, Draw& draw) {
         "Given that the equation of a straight line is ${}x + 2y = {}$, what is the value of the gradient "
         "and of the $y$-intercept:",
         2 * fall, 2 * intercept);
-    sheet.columns();
+    // One under the other, so that their boxes stand in the column of the others.
     askForNumber(sheet.part(secondSkill, "Gradient"), 6, -fall);
-    sheet.nextColumn();
     askForNumber(sheet.part(secondSkill, "$y$-intercept (one number)"), 7, intercept);
 }
 
