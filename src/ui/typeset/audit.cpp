@@ -11,7 +11,7 @@ QStringList auditQuestion(const Sheet& sheet) {
     const Marking allWrong = sheet.mark({});
     const Drawing page = layOutQuestion({&sheet, Theme::brand, &allWrong, nullptr, true}, Theme::page.size());
     QStringList faults = faultsOn(page);
-    faults << auditReading(page);
+    faults << auditReading(page) << answersUnderTheirBoxes(page);
 
     const auto expectOnce = [&](const std::string& name) {
         const auto count = std::ranges::count(page.controls, QString::fromStdString(name), &Control::name);

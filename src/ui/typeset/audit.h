@@ -6,6 +6,7 @@
 
 #include "sheet/sheet.h"
 #include "ui/typeset/audit/angles.h"
+#include "ui/typeset/audit/answers.h"
 #include "ui/typeset/audit/labels.h"
 #include "ui/typeset/audit/lines.h"
 #include "ui/typeset/audit/marks.h"
