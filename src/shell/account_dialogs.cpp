@@ -2,6 +2,7 @@
 
 #include <QUuid>
 #include <algorithm>
+#include <utility>
 
 namespace tickmark {
 
@@ -37,11 +38,13 @@ void ProfileDialog::fill(QStringList items) {
 
 void ProfileDialog::keepPassword() {
     oldPassword_ = storedPassword_;
+    showsStandIn_ = true;
     password_.fill('*', oldPassword_.isEmpty() ? 1 : std::max<qsizetype>(oldPassword_.size(), 3));
     emit changed();
 }
 
 void ProfileDialog::clearPassword() {
+    if (!std::exchange(showsStandIn_, false)) return;
     password_.clear();
     oldPassword_.clear();
     emit changed();

@@ -18,7 +18,8 @@ public:
 
     // Opens once the profile has come.
     Q_INVOKABLE void fetch();
-    // The box empties when it takes the focus, and keeps the password if it is left empty.
+    // The box empties of its stand-in for the stored password when it takes the focus, and shows the stand-in
+    // again, keeping the password, if it is left empty. What the student typed stays until they change it.
     Q_INVOKABLE void clearPassword();
     Q_INVOKABLE void leavePassword();
     Q_INVOKABLE void update();
@@ -36,9 +37,10 @@ private:
     QString userId_;
     QString examYear_;
     QString password_;
-    QString oldPassword_;     // the service's stand-in for "unchanged", while the password is kept
-    QString storedPassword_;  // the same, as the profile came
-    QString revision_;        // of the profile as it came
+    QString oldPassword_;        // the service's stand-in for "unchanged", while the password is kept
+    QString storedPassword_;     // the same, as the profile came
+    QString revision_;           // of the profile as it came
+    bool showsStandIn_ = false;  // the box shows asterisks in place of the stored password
 };
 
 class SuggestionDialog : public Dialog {

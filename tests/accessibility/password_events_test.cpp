@@ -69,22 +69,23 @@ protected:
 
 using Act = std::function<void(Driver&)>;
 
-struct Emptying {
+struct Way {
     const char* way;
-    Act empty;
+    Act act;
+    bool empties = true;  // or else the box keeps what was typed
 };
 
 struct PasswordBox {
     const char* place;
     Act reach;
     const char* path;
-    std::vector<Emptying> ways;
+    std::vector<Way> ways;
 };
 
 const Act nothingToDo = [](Driver&) {};
 
 // As the student empties any box.
-const std::vector<Emptying> byHand{
+const std::vector<Way> byHand{
     {"Backspace, a key at a time",
      [](Driver& driver) {
          for (int count = 0; count < 6; ++count) driver.key(Qt::Key_Backspace);
@@ -96,7 +97,7 @@ const std::vector<Emptying> byHand{
      }},
 };
 
-std::vector<Emptying> byHandAnd(std::vector<Emptying> ways) {
+std::vector<Way> byHandAnd(std::vector<Way> ways) {
     ways.insert(ways.begin(), byHand.begin(), byHand.end());
     return ways;
 }
@@ -130,7 +131,8 @@ const PasswordBox passwordBoxes[] = {
                  [](Driver& driver) {
                      driver.key(Qt::Key_Tab);
                      driver.key(Qt::Key_Backtab, Qt::ShiftModifier);
-                 }},
+                 },
+                 false},
                 {"closing and opening again",
                  [](Driver& driver) {
                      driver.key(Qt::Key_Escape);
@@ -145,15 +147,15 @@ const PasswordBox passwordBoxes[] = {
 TEST_F(PasswordEvents, CarryOnlyTheMask) {
     const QString typed = password;
     for (const PasswordBox& box : passwordBoxes) {
-        for (const Emptying& way : box.ways) {
-            SCOPED_TRACE(std::string(box.place) + ", emptied by " + way.way);
+        for (const Way& way : box.ways) {
+            SCOPED_TRACE(std::string(box.place) + ", then " + way.way);
             box.reach(*this);
             heard.clear();
             fill(box.path, typed);
             const QPointer<QQuickItem> input = typingBox();
             ASSERT_TRUE(input && input->inherits("QQuickTextInput"));
             const QObject* const identity = input;  // the events of a box since gone still name it
-            way.empty(*this);
+            way.act(*this);
             settle();
 
             const auto fromBox = [&](const Heard& event) { return event.from == identity; };
@@ -170,7 +172,7 @@ TEST_F(PasswordEvents, CarryOnlyTheMask) {
                 }
             }
             if (input) {
-                EXPECT_NE(input->property("text").toString(), typed);
+                EXPECT_EQ(input->property("text").toString() != typed, way.empties);
             }
             restart();
         }

@@ -314,6 +314,18 @@ TEST_F(Account, TabbingThroughThePasswordKeepsIt) {
     EXPECT_EQ(screen(), screens::mainMenu);
 }
 
+TEST_F(Account, ANewPasswordStaysWhenTheKeyboardComesBack) {
+    registerStudent();
+    click({"editprofile", "passwordid"});
+    type("new one");
+    key(Qt::Key_Tab);
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(text("passwordid"), "•••••••");
+    click({"updatebutton", "logout", "yesbutton"});
+    logIn("Hill School", "Ada", "new one");
+    EXPECT_EQ(screen(), screens::mainMenu);
+}
+
 // Each wait shows what it waits for within half a second, and what it sent says briefly that it is done.
 TEST_F(Account, ASlowServiceShowsItIsAtWorkAndWhenItIsDone) {
     using namespace std::chrono_literals;
