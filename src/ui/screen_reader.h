@@ -1,5 +1,6 @@
 // What a screen reader is given beyond what the QML says: nothing of what lies beneath the veil while it is
-// up, as the keyboard is kept from it, and nothing of a password but its mask.
+// up, as the keyboard is kept from it, the keyboard only where it comes to rest, each change in a text box
+// once, and nothing of a password but its mask.
 #pragma once
 
 namespace tickmark {

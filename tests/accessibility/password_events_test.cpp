@@ -188,7 +188,8 @@ TEST_F(PasswordEvents, TellOnlyWhatAKeyChanged) {
     key(Qt::Key_Left);
     key(Qt::Key_Backspace);
 
-    // Heard from the twin box of the other form, which the key's new text is written to.
+    // Heard from the box typed in alone: its twin in the other form, which the key's new text is written to,
+    // is out of sight.
     QStringList changes;
     for (const Heard& event : heard) {
         if (event.type == QAccessible::TextInserted) changes << "+" + event.texts.first();
