@@ -201,4 +201,15 @@ std::vector<Node> parseMarkup(std::string_view source) {
     return Parser(source).prose();
 }
 
+std::string withUnitApart(std::string word) {
+    const auto unitStart = word.find_first_not_of("0123456789.");
+    if (unitStart == 0 || unitStart == std::string::npos) return word;
+    const std::string unit =
+        word.substr(unitStart, word.find_first_not_of("abcdefghijklmnopqrstuvwxyz", unitStart) - unitStart);
+    for (const char* known : {"mm", "cm", "m", "km", "g", "kg"}) {
+        if (unit == known) return word.insert(unitStart, " ");
+    }
+    return word;
+}
+
 }  // namespace tickmark

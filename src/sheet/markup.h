@@ -78,6 +78,8 @@ std::string plainText(const Markup& markup);
 // The text as a screen reader should say it: "minus 2", "3 over 4", "x squared", "40 degrees".
 std::string spokenText(const Markup& markup);
 std::string spokenText(const std::vector<Node>& nodes);
+// "12cm" as "12 cm": a unit written against its number stands apart from it, on the page and aloud.
+std::string withUnitApart(std::string word);
 
 }  // namespace tickmark
 

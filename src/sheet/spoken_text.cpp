@@ -26,7 +26,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 17> signWord
     {"≠", "is not equal to"},
     {"∝", "is proportional to"},
     {":", "to"},
-    {"→", "goes to"},
+    // Every arrow on a page rounds: "0.86… → 0.9".
+    {"→", "rounds to"},
     {"⇒", "so"},
 }};
 
@@ -82,16 +83,35 @@ struct Join {
     bool (*after)(char);
 };
 
-constexpr std::array<Join, 4> joins{{
+constexpr std::array<Join, 5> joins{{
     {"-", " to ", isDigit, isDigit},
     {"–", " to ", isDigit, isDigit},
     {"/", " per ", isLetter, isLetter},
     {"…", " and so on", goesOnFrom, nullptr},
+    // A heading that its cells go on from, as in "The region is…".
+    {"…", "", isLetter, nullptr},
+}};
+
+// A rate of units said in full, since "km per h" is no way to say it.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> rates{{
+    {"km/h", "kilometres per hour"},
+    {"m/s", "metres per second"},
+    {"cm/s", "centimetres per second"},
 }};
 
 std::string withGlyphsSaid(std::string_view text) {
     std::string said;
     while (!text.empty()) {
+        const auto rate = std::ranges::find_if(rates, [&](const auto& pair) {
+            const std::string_view rest = text.substr(std::min(pair.first.size(), text.size()));
+            return text.starts_with(pair.first) && (said.empty() || !isLetter(said.back())) &&
+                   (rest.empty() || !isLetter(rest.front()));
+        });
+        if (rate != rates.end()) {
+            said += rate->second;
+            text.remove_prefix(rate->first.size());
+            continue;
+        }
         const auto join = std::ranges::find_if(joins, [&](const Join& join) {
             const std::string_view rest = text.substr(std::min(join.glyph.size(), text.size()));
             return text.starts_with(join.glyph) && !said.empty() && join.before(said.back()) &&
@@ -125,8 +145,25 @@ bool isCompound(const Node& row) {
     });
 }
 
+// A product with brackets, as "3(n + 1)" is, is two terms too.
+bool isCompoundHalf(const Node& row) {
+    return isCompound(row) ||
+           (row.children.size() > 1 && std::ranges::any_of(row.children, [](const Node& child) {
+                return child.kind == Kind::Brackets;
+            }));
+}
+
 bool isCompoundFraction(const Node& node) {
-    return node.kind == Kind::Fraction && (isCompound(node.children[0]) || isCompound(node.children[1]));
+    return node.kind == Kind::Fraction &&
+           (isCompoundHalf(node.children[0]) || isCompoundHalf(node.children[1]));
+}
+
+// What a fraction multiplies, as in "frac(1, 2)ab sin C", which said straight on would be heard as 1 over 2ab
+// sin C.
+bool multipliesNext(const Node& node, const Node* next) {
+    if (node.kind != Kind::Fraction || !next) return false;
+    return next->kind == Kind::Variable || next->kind == Kind::Function || next->kind == Kind::Brackets ||
+           next->kind == Kind::Root;
 }
 
 // A word that is a sign, perhaps ending a sentence: "≥.".
@@ -174,13 +211,32 @@ std::string say(const std::vector<Node>& nodes) {
             said += "; ";
             continue;
         }
-        // "the fraction with numerator a plus b and denominator 2, plus 1": the pause closes the fraction.
-        if (node.kind == Kind::Operator && &node != nodes.data() && isCompoundFraction(*(&node - 1)))
-            said += ",";
-        // "= 10.295…" and "3, 12, 27, …" go on.
-        const bool goesOn = node.kind == Kind::Word || node.kind == Kind::Upright;
-        if (goesOn && node.text == "…" && (said.ends_with(", ") || (!said.empty() && isDigit(said.back())))) {
-            said += " and so on";
+        // "the fraction with numerator a plus b and denominator 2, plus 1": the pause closes the fraction, as
+        // it does where words follow a formula that ends in one.
+        const Node* previous = &node != nodes.data() ? &node - 1 : nullptr;
+        const bool closesFraction =
+            previous && ((node.kind == Kind::Operator && isCompoundFraction(*previous)) ||
+                         (node.kind == Kind::Space && previous->kind == Kind::Row &&
+                          !previous->children.empty() && isCompoundFraction(previous->children.back())));
+        if (closesFraction) said += ",";
+        // "= 10.295…" and "3, 12, 27, …" go on; dots that stand alone, as in "is about 100 …", are a blank
+        // to fill.
+        const bool isDots = (node.kind == Kind::Word || node.kind == Kind::Upright) && node.text == "…";
+        if (isDots) {
+            const bool goesOn = said.ends_with(", ") || (!said.empty() && isDigit(said.back()));
+            said += goesOn ? " and so on" : " blank";
+            continue;
+        }
+        // "0.0, then 19 recurring": the digits that recur are said as one block, after those that do not, as
+        // "0.0 1 recurring 9 recurring" might be heard as another number.
+        if (node.kind == Kind::Dotted) {
+            if (&node != nodes.data() && (&node - 1)->kind == Kind::Dotted) continue;
+            std::string block;
+            for (const Node* digit = &node;
+                 digit != nodes.data() + nodes.size() && digit->kind == Kind::Dotted; ++digit)
+                block += say(digit->children);
+            if (said.ends_with('.')) said.replace(said.size() - 1, 1, " point");
+            said += ", then " + block + " recurring ";
             continue;
         }
         if (node.kind == Kind::Word && isCitedSign(nodes, &node - nodes.data())) {
@@ -207,6 +263,7 @@ std::string say(const std::vector<Node>& nodes) {
                                 : afterLetter ? " "
                                               : "") +
                                    (inverse ? std::string("inverse ") : std::string()) + say(node);
+        if (multipliesNext(node, next)) said += ", times ";
     }
     return said;
 }
@@ -252,7 +309,7 @@ std::string say(const Node& node) {
             if (node.text == "|") return " bar ";
             // The mark of an angle or a side that is to be found.
             if (node.text == "?") return " question mark ";
-            return withGlyphsSaid(node.text);
+            return withGlyphsSaid(withUnitApart(node.text));
         case Kind::Upright:
         case Kind::Variable: return withGlyphsSaid(node.text) + say(inner);
         default: return say(inner);

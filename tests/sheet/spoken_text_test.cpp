@@ -20,7 +20,7 @@ TEST(SpokenText, SaysSignsAsWords) {
         {"40°", "40 degrees"},
         {"$x^2 + y^3$", "x squared plus y cubed"},
         {"$10^-3$", "10 to the power minus 3"},
-        {"Base area 15cm²", "Base area 15cm squared"},
+        {"Base area 15cm²", "Base area 15 cm squared"},
         {"$sqrt(x)$", "the square root of x"},
         {"$y = 2x - 3$", "y equals 2x minus 3"},
         {"Area = 50 cm²", "Area equals 50 cm squared"},
@@ -64,6 +64,13 @@ TEST(SpokenText, SaysWhereAFractionARootAndAPowerEnd) {
         {"$sqrt(12) + 1$", "the square root of 12 plus 1"},
         {"$7^(5 - 3) = 7^2$", "7 to the power 5 minus 3, end power equals 7 squared"},
         {"$D = cos^-1(0.65)$ and $sin^2 x$", "D equals inverse cos (0.65) and sin squared x"},
+        // A product with brackets is said whole, as a sum is; and a fraction that multiplies what follows
+        // ends before it.
+        {"at $frac(n + 1, 4)$ and at $frac(3(n + 1), 4)$.",
+         "at the fraction with numerator n plus 1 and denominator 4, and at the fraction with numerator 3(n "
+         "plus "
+         "1) and denominator 4."},
+        {"$frac(1, 2)ab sin C$", "1 over 2, times ab sin C"},
     });
 }
 
@@ -71,12 +78,26 @@ TEST(SpokenText, SaysWhereAFractionARootAndAPowerEnd) {
 TEST(SpokenText, SaysSignsThatAReaderMightSkip) {
     expectSaid({
         {"so its sign is ≤ or ≥.", "so its sign is less than or equal to or greater than or equal to."},
-        {"Speed in km/h, and 3/4 or 1-2/3", "Speed in km per h, and 3/4 or 1 to 2/3"},
+        {"Speed in km/h, and 3/4 or 1-2/3", "Speed in kilometres per hour, and 3/4 or 1 to 2/3"},
         {"0.111… is 1 over 9, and 3, 12, 27, …", "0.111 and so on is 1 over 9, and 3, 12, 27, and so on"},
-        {"$x = 10.295…$, about 100 …", "x equals 10.295 and so on, about 100 …"},
+        {"$x = 10.295…$, about 100 …", "x equals 10.295 and so on, about 100 blank"},
         {"the sequence 5, 7,\u2002…", "the sequence 5, 7, and so on"},
         {"Use the ^ key: 5a^2.", "Use the caret key: 5a caret 2."},
         {"so $x < 5$ or $x > 7$.", "so x is less than 5 or x is greater than 7."},
+        {"The region is…", "The region is"},
+        {"An average car is about 1.5 …", "An average car is about 1.5 blank"},
+        {"Wrote 30cm, 2.5kg and 7 m, at 30 km/h.", "Wrote 30 cm, 2.5 kg and 7 m, at 30 kilometres per hour."},
+        {"All → 0.9", "All rounds to 0.9"},
+    });
+}
+
+// Which digits recur is said as one block, after those that do not: dots over 1 and 9 are not two numbers.
+TEST(SpokenText, SaysWhichDigitsRecur) {
+    expectSaid({
+        {"$0.0 dot(1) dot(9) =$", "0.0, then 19 recurring equals"},
+        {"$0.dot(8) dot(9)$", "0 point, then 89 recurring"},
+        {"$0.dot(3)$ is a third", "0 point, then 3 recurring is a third"},
+        {"$0.1 dot(6) = frac(1, 6)$", "0.1, then 6 recurring equals 1 over 6"},
     });
 }
 

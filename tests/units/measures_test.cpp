@@ -26,9 +26,9 @@ TEST(Measures, Areas) {
                     });
     }
     // The first two sloping sides were drawn no longer than their heights.
-    EXPECT_THAT(wordingOf("H3.4", draws), AllOf(HasSubstr("height 5cm and a sloping side of 6cm"),
-                                                HasSubstr("height 4cm and a sloping side of 5cm"),
-                                                HasSubstr("height 4cm and a sloping side of 9cm")));
+    EXPECT_THAT(wordingOf("H3.4", draws), AllOf(HasSubstr("height 5 cm and a sloping side of 6 cm"),
+                                                HasSubstr("height 4 cm and a sloping side of 5 cm"),
+                                                HasSubstr("height 4 cm and a sloping side of 9 cm")));
 }
 
 bool hasPointAt(const Figure& figure, Point point) {
@@ -220,8 +220,8 @@ TEST(Measures, CurvedSolids) {
                      {0, 0}},
                 });
     EXPECT_THAT(wordingOf("H3.6", draws),
-                AllOf(HasSubstr("diameter 4cm and perpendicular height 3cm"),
-                      HasSubstr("diameter 4cm and slant height 8cm"), HasSubstr("14cm²")));
+                AllOf(HasSubstr("diameter 4 cm and perpendicular height 3 cm"),
+                      HasSubstr("diameter 4 cm and slant height 8 cm"), HasSubstr("14cm²")));
 }
 
 TEST(Measures, Frustum) {

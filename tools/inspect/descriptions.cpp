@@ -88,11 +88,13 @@ Faults descriptionFaults(const Figure& figure) {
     if (const std::string_view sign = unspoken(description); !sign.empty()) {
         faults.push_back(fmt::format("the description \"{}\" holds {}", description, sign));
     }
+    // Both as a reader says them, which sets a unit apart from its number.
+    const std::string heard = spokenText(figure.description);
     std::vector<std::string> unsaid;
     for (const Label& label : figure.labels) {
         if (label.onScale || holdsBox(parseMarkup(label.text.source))) continue;
         const std::string said = spokenText(label.text);
-        if (!said.empty() && !says(description, said) && std::ranges::find(unsaid, said) == unsaid.end())
+        if (!said.empty() && !says(heard, said) && std::ranges::find(unsaid, said) == unsaid.end())
             unsaid.push_back(said);
     }
     if (!unsaid.empty()) {

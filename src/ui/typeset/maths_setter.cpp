@@ -26,18 +26,6 @@ Drawing setUpright(const std::string& text, const Context& context) {
                      context.colour);
 }
 
-// "12cm" is set as "12 cm", but never split across lines.
-std::string withUnitApart(std::string word) {
-    const auto unitStart = word.find_first_not_of("0123456789.");
-    if (unitStart == 0 || unitStart == std::string::npos) return word;
-    const std::string unit =
-        word.substr(unitStart, word.find_first_not_of("abcdefghijklmnopqrstuvwxyz", unitStart) - unitStart);
-    for (const char* known : {"mm", "cm", "m", "km", "g", "kg"}) {
-        if (unit == known) return word.insert(unitStart, " ");
-    }
-    return word;
-}
-
 Context inFraction(Context context) {
     if (context.depth == Depth::Line) {
         context.depth = Depth::Fraction;
@@ -229,6 +217,7 @@ Drawing setMaths(const Node& node, const Context& context) {
         case Kind::Dotted: return setDotted(node, context);
         case Kind::Arrowed: return setArrowed(node, context);
         case Kind::Bold: return setBoldLetters(node.children[0], context);
+        // Set as one word, so that a number and its unit are never split across lines.
         case Kind::Word: return setUpright(withUnitApart(node.text), context);
         default: return setUpright(node.text, context);
     }

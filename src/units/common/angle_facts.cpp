@@ -71,7 +71,7 @@ void angleFacts(Sheet& sheet, Draw& draw, const Edition& edition) {
         "the area between a chord and its associated arc",
         "a line that touches a curve at one point"};
     sheet.fullWidth();
-    sheet.part(thirdSkill, "Choose the best name for **… {} …**", definitions[circlePart - 1])
+    sheet.part(thirdSkill, "Choose the best name for this: **{}**.", definitions[circlePart - 1])
         .choose(options("circle", {"Radius", "Diameter", "Chord", "Sector", "Segment", "Tangent"}),
                 circlePart)
         .below();
