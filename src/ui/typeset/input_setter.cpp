@@ -38,6 +38,14 @@ struct Phrase {
     bool isOurs = false;
 };
 
+// A currency sign before a box says what the number is in, as a unit after it does: "in pounds", where a
+// reader would end the name on a bare "pound".
+Phrase phraseBefore(const QString& before) {
+    if (before == "£") return {"in pounds", true};
+    if (before == "€") return {"in euros", true};
+    return {before};
+}
+
 QString joined(const std::vector<Phrase>& phrases) {
     QString result;
     for (const Phrase& phrase : phrases) {
@@ -73,7 +81,7 @@ QString boxDescription(const Part& part, const Box& box, const Context& context,
     if (!box.description.empty()) return withLetter(joined(phrases));
     const QString place = box.role.empty() ? context.place : spoken(box.role);
     if (!place.isEmpty()) phrases.push_back({place, true});
-    if (saysSomething(context.before)) phrases.push_back({context.before});
+    if (saysSomething(context.before)) phrases.push_back(phraseBefore(context.before));
     if (place.isEmpty() && !saysSomething(context.before) && !isNamedAlone && part.boxes().size() > 1) {
         const auto number = &box - part.boxes().data() + 1;
         phrases.push_back({QString("box %1 of %2").arg(number).arg(part.boxes().size()), true});

@@ -51,13 +51,24 @@ Context inIndex(Context context) {
     return context;
 }
 
+// A box's place in a fraction or a vector, with what is written in the other half, which no other words
+// of the line say: "numerator over 70".
+QString placeIn(const Node& node, bool isOver) {
+    const bool isFraction = node.kind == Kind::Fraction;
+    const Node& other = node.children[isOver ? 1 : 0];
+    const QString place = isFraction ? (isOver ? "numerator" : "denominator")
+                                     : (isOver ? "top of the vector" : "bottom of the vector");
+    if (other.holdsBox()) return place;
+    const QString otherSaid = QString::fromStdString(spokenText(std::vector<Node>{other})).simplified();
+    if (otherSaid.isEmpty()) return place;
+    const QString side = isFraction ? (isOver ? " over " : " under ") : (isOver ? " above " : " below ");
+    return place + side + otherSaid;
+}
+
 // Two rows, centred one above and one below the middle of the line: a fraction's, or a vector's.
 Drawing setOverAndUnder(const Node& node, const Context& context, qreal clearance) {
-    const bool isFraction = node.kind == Kind::Fraction;
-    Drawing over =
-        setMaths(node.children[0], inFraction(context).at(isFraction ? "numerator" : "top of the vector"));
-    Drawing under = setMaths(node.children[1],
-                             inFraction(context).at(isFraction ? "denominator" : "bottom of the vector"));
+    Drawing over = setMaths(node.children[0], inFraction(context).at(placeIn(node, true)));
+    Drawing under = setMaths(node.children[1], inFraction(context).at(placeIn(node, false)));
     const qreal width = std::max(over.width, under.width);
     const QPointF overAt((width - over.width) / 2, -context.axis() - clearance - over.descent);
     const QPointF underAt((width - under.width) / 2, -context.axis() + clearance + under.ascent);
