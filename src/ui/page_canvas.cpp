@@ -58,7 +58,6 @@ QVariantMap PageCanvas::describe(const typeset::Control& control) {
             {"bounds", control.bounds},
             {"description", control.description},
             {"fontSize", control.fontSize},
-            {"question", control.question},
             {"details", control.details}};
 }
 

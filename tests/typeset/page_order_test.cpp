@@ -159,8 +159,6 @@ TEST_F(NamedPages, AScatterDiagramOpensOnTheCorrelationAndTakesItsPointsAfterThe
             ASSERT_EQ(points.size(), 10U);
             for (const Control* point : points) {
                 EXPECT_EQ(point->kind, Control::Kind::Point);
-                // As an option card does, a point says what it answers.
-                EXPECT_EQ(point->question, "(c) One of the points doesn’t fit the pattern. Choose it.");
                 EXPECT_GT(point - page_.controls.data(), static_cast<long>(at("(c)")));
                 EXPECT_LT(point - page_.controls.data(), static_cast<long>(at("(d)")));
             }

@@ -41,10 +41,9 @@ struct Control {
     QString description;
     QString name = {};
     qreal fontSize = 0;
-    QString question = {};  // what an option answers, with its part's letter
-    QString details = {};   // what a film draws, step by step
-    int part = -1;          // the index of the part that it answers, or whose question it reads
-    bool asks = false;      // whether it reads the words of its part's question
+    QString details = {};  // what a film draws, step by step
+    int part = -1;         // the index of the part that it answers, or whose question it reads
+    bool asks = false;     // whether it reads the words of its part's question
 };
 
 // The origin is the left end of the first baseline, and y runs downwards.

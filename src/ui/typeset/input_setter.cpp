@@ -151,19 +151,12 @@ Drawing setBox(const Part& part, const Box& box, const Context& context) {
     return result;
 }
 
-// What an option answers, as each of its cards and points says it.
-QString questionOf(const Part& part, const Context& context) {
-    return withLetterOf(part, context, part.prompt().empty() ? context.subject : spoken(part.prompt()));
-}
-
 Drawing setOption(const Option& option, const Context& context) {
     if (option.isPoint) {
         constexpr qreal radius = 12;
         Drawing result{2 * radius, radius, radius};
         result.controls.push_back(
             {Control::Kind::Point, result.bounds(), spoken(option.caption), option.name.c_str()});
-        if (const Part* part = context.page->sheet->findOption(option.name).part)
-            result.controls.back().question = questionOf(*part, context);
         return result;
     }
     Drawing contents = setContents(option, context, unlimited);
@@ -211,14 +204,12 @@ Drawing setOptions(const Part& part, const Context& context, qreal width) {
         cells.push_back(setContents(option, context, room));
         largest = largest.expandedTo(naturalSize(option, cells.back(), context));
     }
-    const QString question = questionOf(part, context);
     for (std::size_t index = 0; index < cells.size(); ++index) {
         const Option& option = part.offered()[index];
         const QSizeF own = naturalSize(option, cells[index], context);
         const QSizeF size(columns > 0 || option.picture ? largest.width() : own.width(),
                           columns == 1 ? own.height() : largest.height());
         cells[index] = framed(option, std::move(cells[index]), size, context);
-        cells[index].controls.back().question = question;
     }
     const qreal rowWidth = columns > 0 ? columns * (largest.width() + optionGap) : width;
     // A row of cards stands clear of the badges on the row below.

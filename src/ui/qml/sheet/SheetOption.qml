@@ -19,7 +19,8 @@ Pressable {
     Accessible.role: input.toggles ? Accessible.CheckBox : Accessible.RadioButton
     Accessible.checked: chosen
     Accessible.readOnly: sheet.marked
-    Accessible.description: [entry.verdict ?? "", input.question].filter(words => words !== "").join(" ")
+    // Its question is read once, before the options.
+    Accessible.description: entry.verdict ?? ""
 
     Tile {
         z: 1
