@@ -396,7 +396,10 @@ private:
         Drawing result =
             setText(paragraph.text, context.about(words), width, isCentred ? Align::Centre : Align::Left);
         const bool isHeading = paragraph.look == Paragraph::Look::Heading;
-        result.describe(isHeading ? Control::Kind::Heading : Control::Kind::Reading, words);
+        // One that holds a box is said by the box, whose name carries the words beside it.
+        const std::vector<Node> nodes = parseMarkup(paragraph.text.source);
+        if (std::ranges::none_of(nodes, &Node::holdsBox))
+            result.describe(isHeading ? Control::Kind::Heading : Control::Kind::Reading, words);
         return result;
     }
 

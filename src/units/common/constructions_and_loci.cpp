@@ -22,11 +22,15 @@ void constructionsAndLoci(Sheet& sheet, Draw& draw, const std::string& answerBox
             numbered("constructionani", number), numbered("Animation ", number), construction.description(),
             construction.seconds(), [construction](double progress) { return construction.at(progress); }}));
     }
-    sheet
-        .part(firstSkill, "Which animation shows the correct way to draw {} bisector?",
-              bisectsAnAngle ? "an angle" : "a perpendicular")
-        .answer("Animation {}", box(answerBox, correct).wide(2));
+    // The films come between the question and its box, so that they are watched, and heard, before the
+    // answer.
+    const std::string question = fmt::format("Which animation shows the correct way to draw {} bisector?",
+                                             bisectsAnAngle ? "an angle" : "a perpendicular");
+    sheet.task("{}", question);
     sheet.add(films);
+    const Box answer = box(answerBox, correct).wide(2).describedAs(question + " Animation");
+    sheet.placedPart(firstSkill, {answer});
+    sheet.text("Animation {}", answer);
     sheet.part(firstSkill, "Which drawing shows all the points that are {}?", locus)
         .choose(pictureOptions("lociselect", {locusRoundSegment(), locusRoundPoint(), locusBetweenPoints(),
                                               regionNearPoint()}),

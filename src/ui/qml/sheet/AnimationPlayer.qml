@@ -27,7 +27,13 @@ Card {
         width: 108
         spacing: Theme.space
 
-        Label { anchors.horizontalCenter: parent.horizontalCenter; text: player.input.description; font.weight: Font.DemiBold }
+        // The film itself is called by its title, and says what it draws.
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: player.input.description
+            font.weight: Font.DemiBold
+            Accessible.ignored: true
+        }
         Button {
             objectName: player.input.name + ".playbutton"
             width: parent.width
@@ -37,7 +43,6 @@ Card {
             kind: Button.Primary
             accent: player.sheet.color
             Accessible.name: "Play " + player.input.description
-            Accessible.description: player.input.details
             onClicked: run.start()
         }
         Button {
