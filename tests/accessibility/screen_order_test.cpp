@@ -193,6 +193,42 @@ TEST_F(ScreenOrder, ASkillsPageSaysEachSkillsResultWithItsButton) {
     }
 }
 
+// In the panel that picks topics, each unit's name is a heading that a reader can move by, read just before
+// that unit's topics.
+TEST_F(ScreenOrder, TheTopicPanelsHeadEachUnitsTopics) {
+    registerStudent();
+    for (const char* opening : {"specific", "taketest"}) {
+        SCOPED_TRACE(opening);
+        application->shell.goTo(screens::mainMenu);
+        settle();
+        click({"higher", opening,
+               std::string(opening) == "specific" ? "specifictopics.summary" : "designtest"});
+        std::vector<AccessibleObject> read;
+        for (const AccessibleObject& object : inspect::accessibleTree(application->window())) {
+            if (!object.state.invisible && !object.name.isEmpty()) read.push_back(object);
+        }
+        const auto headingOf = [&](const char* unit) {
+            return std::ranges::find_if(read, [&](const AccessibleObject& object) {
+                return object.role == QAccessible::Heading && object.name.startsWith(unit);
+            });
+        };
+        const auto firstTopicAfter = [&](auto heading) {
+            return std::find_if(heading, read.end(), [](const AccessibleObject& object) {
+                return object.role == QAccessible::CheckBox;
+            });
+        };
+        for (const char* unit : {"Unit 1: ", "Unit 2: ", "Unit 3: "}) {
+            const auto heading = headingOf(unit);
+            ASSERT_NE(heading, read.end()) << unit;
+            // The topic straight after it is its unit's first.
+            ASSERT_EQ(firstTopicAfter(heading), heading + 1) << unit;
+        }
+        EXPECT_LT(headingOf("Unit 1: "), headingOf("Unit 2: "));
+        EXPECT_LT(headingOf("Unit 2: "), headingOf("Unit 3: "));
+        EXPECT_EQ(firstTopicAfter(read.begin()), headingOf("Unit 1: ") + 1);
+    }
+}
+
 TEST_F(ScreenOrder, TheAnalysisNamesEachStrandBeforeItsShare) {
     registerStudent();
     click({"higher", "summary"});

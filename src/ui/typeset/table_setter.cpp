@@ -108,7 +108,10 @@ private:
         const bool isHeaded = isRuled() && !isHeading && row > 0 && (column > 0 || !namesRows());
         const QString words = spoken(text);
         const QString heading = isHeaded ? headings.join(", ") + ": " : QString();
-        if (cell.controls.empty() && !words.isEmpty()) cell.describe(Control::Kind::Reading, heading + words);
+        // A count of the rows is said by the item beside it, "Row 3, Pizza: Pepper", and not again alone.
+        const bool saidBeside = column == 0 && row > 0 && countsRows();
+        if (cell.controls.empty() && !words.isEmpty() && !saidBeside)
+            cell.describe(Control::Kind::Reading, heading + words);
         // A picture in a cell, as a pictogram's key is, is read in its place among the cell's words.
         if (cell.controls.size() == 1 && cell.controls.front().kind == Control::Kind::Picture) {
             Control& picture = cell.controls.front();

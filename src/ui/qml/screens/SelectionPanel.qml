@@ -86,12 +86,14 @@ Dialog {
 
                 width: 276
 
+                // A heading that a reader can move by, read before the unit's own topics.
                 Label {
                     x: 6
                     text: `Unit ${unit.modelData.number}: ${unit.modelData.title}`
                     color: unit.accent
                     font.weight: Font.DemiBold
                     bottomPadding: 6
+                    Accessible.role: Accessible.Heading
                 }
                 Repeater {
                     model: unit.modelData.questions
