@@ -132,7 +132,7 @@ void expectBoxesNamedApart(const Tree& tree) {
     }
 }
 
-// A film says what it draws, step by step, both where it stands and on the button that plays it.
+// A film says what it draws, step by step, where it stands; the button that plays it is called by its title.
 void expectFilmsTold(const Tree& tree, const Sheet& sheet) {
     for (const Animation& film : sheet.animations()) {
         const auto named = [&](const QString& name) {
@@ -145,7 +145,7 @@ void expectFilmsTold(const Tree& tree, const Sheet& sheet) {
         EXPECT_EQ(shown->role, QAccessible::Animation);
         EXPECT_TRUE(shown->description.contains("Step 1: ") && shown->description.contains("Step 2: "))
             << describe(*shown);
-        EXPECT_EQ(play->description, shown->description);
+        EXPECT_TRUE(play->description.isEmpty()) << describe(*play);
     }
 }
 
@@ -161,6 +161,101 @@ void expectSaidInWords(const Tree& tree) {
                 EXPECT_FALSE(said.contains(sign)) << sign.toStdString() << " in " << describe(object);
             EXPECT_FALSE(runs.match(said).hasMatch()) << describe(object);
         }
+    }
+}
+
+// What a line that holds answer boxes writes, as it is said, and the boxes that it holds. A lettered line's
+// own words are read before its boxes.
+struct LineWithBoxes {
+    QString written;
+    QString reading;
+    std::set<QString> boxes;
+};
+
+void collectBoxes(const std::vector<Node>& nodes, const Sheet& sheet, std::set<QString>& boxes) {
+    for (const Node& node : nodes) {
+        if (node.isBox() && sheet.findBox(node.text)) boxes.insert(QString::fromStdString(node.text));
+        collectBoxes(node.children, sheet, boxes);
+    }
+}
+
+std::vector<LineWithBoxes> linesWithBoxes(const Sheet& sheet) {
+    std::vector<LineWithBoxes> lines;
+    const auto add = [&](const Markup& reading, const Markup& rest) {
+        LineWithBoxes line{spoken(reading) + " " + spoken(rest), spoken(reading)};
+        collectBoxes(parseMarkup(reading.source), sheet, line.boxes);
+        collectBoxes(parseMarkup(rest.source), sheet, line.boxes);
+        if (!line.boxes.empty()) lines.push_back(std::move(line));
+    };
+    for (const Band& band : sheet.bands()) {
+        for (const Column& column : band.columns) {
+            for (const Block& block : column.blocks) {
+                if (const auto* task = std::get_if<Task>(&block))
+                    add(task->prompt, task->part >= 0 ? sheet.parts()[task->part].form() : Markup());
+                if (const auto* paragraph = std::get_if<Paragraph>(&block)) add(paragraph->text, {});
+                if (const auto* table = std::get_if<Table>(&block)) {
+                    for (const auto& row : table->rows) {
+                        for (const Markup& cell : row) add({}, cell);
+                    }
+                }
+            }
+        }
+    }
+    for (const Figure& figure : sheet.embeddedFigures()) {
+        for (const Label& label : figure.labels) add({}, label.text);
+    }
+    return lines;
+}
+
+// Every number that a line holding a box writes is said by the line's words or by the names of its boxes:
+// "6 over 7 equals a box over 70" cannot be done if the 70 is never heard.
+void expectGivenNumbersSaid(const Tree& tree, const Sheet& sheet) {
+    static const QRegularExpression number(R"(\d+(\.\d+)?)");
+    for (const LineWithBoxes& line : linesWithBoxes(sheet)) {
+        QStringList heard;
+        for (const AccessibleObject& object : tree) {
+            const bool isReading = object.role == QAccessible::StaticText && !line.reading.isEmpty() &&
+                                   object.name.endsWith(line.reading);
+            if (isReading || line.boxes.contains(object.objectName)) heard << object.name;
+        }
+        const QString said = heard.join(" | ");
+        for (const auto& match : number.globalMatch(line.written)) {
+            const QRegularExpression alone(R"((?<![\d.]))" + QRegularExpression::escape(match.captured()) +
+                                           R"((?!\d|\.\d))");
+            EXPECT_TRUE(alone.match(said).hasMatch())
+                << match.captured().toStdString() << " of " << line.written.toStdString()
+                << " is never said: " << said.toStdString();
+        }
+    }
+}
+
+// The question is said once, before its options; each option says itself and, once marked, what became of it.
+void expectOptionsSayNotTheirQuestion(const Tree& tree, const Sheet& sheet) {
+    for (const Part& part : sheet.parts()) {
+        const QString question = spoken(part.prompt());
+        if (question.isEmpty()) continue;
+        for (const Option& option : part.offered()) {
+            const auto card =
+                std::ranges::find(tree, QString::fromStdString(option.name), &AccessibleObject::objectName);
+            if (card == tree.end()) continue;
+            EXPECT_FALSE(card->description.contains(question)) << describe(*card);
+        }
+    }
+}
+
+// What a figure or a film shows is said by one object alone.
+void expectDescriptionsSaidOnce(const Tree& tree, const Sheet& sheet, const Answers& answers) {
+    std::vector<QString> descriptions = figureDescriptions(sheet, answers);
+    for (const Animation& film : sheet.animations()) descriptions.push_back(spoken(film.description));
+    for (const QString& description : descriptions) {
+        // Whole: "(1, 2), (4, 2), (5, 4)" is not said by a shape that goes on to "(2, 4)".
+        const QRegularExpression whole(QRegularExpression::escape(description) + R"((?![,\w]))");
+        const auto says = [&](const AccessibleObject& object) {
+            return whole.match(object.name).hasMatch() || whole.match(object.description).hasMatch();
+        };
+        // Two pictures alike, as two tallies of 1 are, are each said once.
+        EXPECT_LE(std::ranges::count_if(tree, says), std::ranges::count(descriptions, description))
+            << description.toStdString() << " is said twice";
     }
 }
 
@@ -307,6 +402,9 @@ TEST_P(Questions, ReadWholeToAScreenReaderUnmarkedAndMarked) {
                 expectSaidInWords(tree);
                 expectLoneRowsUnnamed(tree, attempt.sheet().bands());
                 expectBuiltPicturesSaidByTheirButtons(tree, attempt.sheet(), attempt.answers());
+                expectGivenNumbersSaid(tree, attempt.sheet());
+                expectOptionsSayNotTheirQuestion(tree, attempt.sheet());
+                expectDescriptionsSaidOnce(tree, attempt.sheet(), attempt.answers());
                 if (*answered) {
                     expectBoxesMarked(tree, attempt.sheet());
                     expectAnswersSaidOnce(tree, attempt);
@@ -428,6 +526,8 @@ TEST_F(Screens, TablesCallACountedRowByItsItem) {
         {QAccessible::Graphic, "Pepper, Pictogram: "},
         {QAccessible::EditableText, "(a) Pepper, Frequency"},
     };
+    // Each row's count is said once, with its item.
+    EXPECT_EQ(std::ranges::find(tree, QString("2"), &AccessibleObject::name), tree.end());
     for (const auto& [role, name] : heard) {
         EXPECT_TRUE(std::ranges::any_of(tree, [&](const AccessibleObject& object) {
             return object.role == role && object.name.startsWith(name);

@@ -12,8 +12,8 @@ void walk(QAccessibleInterface* object, int depth, std::vector<AccessibleObject>
     const QAccessibleTextInterface* text = object->textInterface();
     tree.push_back({depth, object->role(), object->text(QAccessible::Name),
                     object->text(QAccessible::Description), object->text(QAccessible::Value),
-                    text ? text->text(0, text->characterCount()) : QString(), object->state(),
-                    object->rect()});
+                    text ? text->text(0, text->characterCount()) : QString(), object->state(), object->rect(),
+                    object->object() ? object->object()->objectName() : QString()});
     for (int index = 0; index < object->childCount(); ++index) walk(object->child(index), depth + 1, tree);
 }
 

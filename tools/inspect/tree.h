@@ -23,6 +23,7 @@ struct AccessibleObject {
     QString text;  // what its text interface hands out, if it has one
     QAccessible::State state;
     QRect bounds;
+    QString objectName = {};  // of the item that it tells of, as a box or an option is named on the sheet
 };
 
 // In the order that a screen reader walks it, the window itself first.
