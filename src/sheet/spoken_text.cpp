@@ -137,19 +137,34 @@ std::string withGlyphsSaid(std::string_view text) {
 
 std::string say(const Node& node);
 
+// "to 1dp", as a page may shorten it, in words: "to 1 decimal place".
+std::string withPlacesSaid(std::string word) {
+    const auto end = word.find_first_not_of("0123456789");
+    if (end == 0 || end == std::string::npos || word.compare(end, 2, "dp") != 0) return word;
+    const bool isLetterAfter = end + 2 < word.size() && isLetter(word[end + 2]);
+    if (isLetterAfter) return word;
+    return word.replace(end, 2, word.substr(0, end) == "1" ? " decimal place" : " decimal places");
+}
+
 // A fraction's part, a root's contents or a power that holds a sign between two terms, as "x + 1" does: said
 // as it stands, its end would be lost, and "(x + 1) over 2" heard as "x + (1 over 2)".
+// Brackets that do not show, as round a shown answer, hold the same.
 bool isCompound(const Node& row) {
+    if (row.children.size() == 1 && row.children.front().kind == Kind::Row)
+        return isCompound(row.children.front());
     return std::ranges::any_of(row.children, [](const Node& child) {
         return child.kind == Kind::Operator || child.kind == Kind::Comma;
     });
 }
 
-// A product with brackets, as "3(n + 1)" is, is two terms too.
+// A product with brackets, as "3(n + 1)" is, is two terms too, and so is a function with what it is of, as
+// "sin x°" is, which said as it stands would be heard as the sine of the whole fraction.
 bool isCompoundHalf(const Node& row) {
+    if (row.children.size() == 1 && row.children.front().kind == Kind::Row)
+        return isCompoundHalf(row.children.front());
     return isCompound(row) ||
            (row.children.size() > 1 && std::ranges::any_of(row.children, [](const Node& child) {
-                return child.kind == Kind::Brackets;
+                return child.kind == Kind::Brackets || child.kind == Kind::Function;
             }));
 }
 
@@ -219,6 +234,14 @@ std::string say(const std::vector<Node>& nodes) {
                          (node.kind == Kind::Space && previous->kind == Kind::Row &&
                           !previous->children.empty() && isCompoundFraction(previous->children.back())));
         if (closesFraction) said += ",";
+        // "x plus negative 4": "plus minus 4" would be heard as plus or minus 4.
+        const bool isSignAfterSum = node.kind == Kind::Upright && node.text == "−" && previous &&
+                                    previous->kind == Kind::Operator &&
+                                    (previous->text == "+" || previous->text == "−");
+        if (isSignAfterSum) {
+            said += "negative ";
+            continue;
+        }
         // "= 10.295…" and "3, 12, 27, …" go on; dots that stand alone, as in "is about 100 …", are a blank
         // to fill.
         const bool isDots = (node.kind == Kind::Word || node.kind == Kind::Upright) && node.text == "…";
@@ -309,7 +332,7 @@ std::string say(const Node& node) {
             if (node.text == "|") return " bar ";
             // The mark of an angle or a side that is to be found.
             if (node.text == "?") return " question mark ";
-            return withGlyphsSaid(withUnitApart(node.text));
+            return withGlyphsSaid(withPlacesSaid(withUnitApart(node.text)));
         case Kind::Upright:
         case Kind::Variable: return withGlyphsSaid(node.text) + say(inner);
         default: return say(inner);

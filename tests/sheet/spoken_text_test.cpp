@@ -71,6 +71,10 @@ TEST(SpokenText, SaysWhereAFractionARootAndAPowerEnd) {
          "plus "
          "1) and denominator 4."},
         {"$frac(1, 2)ab sin C$", "1 over 2, times ab sin C"},
+        {"$frac(sin x°, 8) = frac(group(30d - b), 5)$",
+         "the fraction with numerator sin x degrees and denominator 8, equals the fraction with numerator "
+         "30d "
+         "minus b and denominator 5"},
     });
 }
 
@@ -88,6 +92,8 @@ TEST(SpokenText, SaysSignsThatAReaderMightSkip) {
         {"An average car is about 1.5 …", "An average car is about 1.5 blank"},
         {"Wrote 30cm, 2.5kg and 7 m, at 30 km/h.", "Wrote 30 cm, 2.5 kg and 7 m, at 30 kilometres per hour."},
         {"All → 0.9", "All rounds to 0.9"},
+        {"25.7 degrees to 1dp, or 2dp.", "25.7 degrees to 1 decimal place, or 2 decimal places."},
+        {"$x^2 + -4x - -21 = -3$", "x squared plus negative 4x minus negative 21 equals minus 3"},
     });
 }
 
