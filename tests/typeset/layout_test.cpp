@@ -72,9 +72,9 @@ struct Crossing {
     const char* fault;  // none where the label stands clear: behind a grid line across it, or stepped off one
 };
 
-// No line or point may run through a label, nor may a grid line run along one: it would merge with a minus
-// sign, so that "3" read as "−3". A label steps aside from a grid line if it can, and a number of an axis
-// with nowhere clear to stand is left out, and said to be.
+// No line or point may run through a label. A grid line that runs along one would merge with a minus sign,
+// so that "3" read as "−3": a label steps off it if it can, and a number of an axis with nowhere clear to
+// stand is left out, and said to be. A grid line beneath a label is hidden by its patch of paper.
 TEST(Audit, FindsALineOrPointOnALabel) {
     startOffScreen();
     constexpr Style grid{.line = Ink::Grid, .width = 1};
@@ -82,7 +82,7 @@ TEST(Audit, FindsALineOrPointOnALabel) {
          {Crossing{"12", true, Over::Line, "\"12\" has no clear place by its axis"},
           {"stopped", false, Over::Line, "a line runs through \"stopped\""},
           {"12", true, Over::Dot, "\"12\" has no clear place by its axis"},
-          {"P", false, Over::Dot, "a point or tick lies on \"P\""},
+          {"P", false, Over::Dot, "a mark lies on \"P\""},
           {"\u22123", true, Over::GridAlong, "\"\u22123\" has no clear place by its axis"},
           {"\u22123", true, Over::GridAcross, nullptr},
           {"(2, 3)", false, Over::GridAlong, nullptr}}) {

@@ -11,6 +11,7 @@
 #include "ui/typeset/audit/lines.h"
 #include "ui/typeset/audit/marks.h"
 #include "ui/typeset/audit/numbers.h"
+#include "ui/typeset/patches.h"
 #include "ui/typeset/setters.h"
 
 namespace tickmark::typeset {
@@ -207,12 +208,10 @@ std::optional<QPointF> nudgedOrigin(const Label& label, QPointF anchor, const Ty
 }
 
 // Puts the label in the drawing at an origin, and gives back the room that it takes.
-QRectF place(Typeset set, QPointF origin, int axis, const Context& context, Surroundings& around,
-             Drawing& result) {
+QRectF place(Typeset set, QPointF origin, int axis, Surroundings& around, Drawing& result) {
     around.taken.push_back({set.ink.translated(origin), axis});
     const QRectF room = set.text.bounds().translated(origin);
     set.text.move(origin);
-    if (context.page->audited) result.faults += strikesOn(set.text, around.strokes);
     result.place(std::move(set.text), {});
     return room;
 }
@@ -222,7 +221,7 @@ QRectF drawLabel(const Label& label, QPointF anchor, const Context& context, Sur
     Typeset set = typeset(label, context);
     const std::optional<QPointF> clear = nudgedOrigin(label, anchor, set, around.taken, around.strokes);
     const QPointF origin = clear.value_or(anchor + offsetOf(label, set.box.size()) - set.middle);
-    return place(std::move(set), origin, -1, context, around, result);
+    return place(std::move(set), origin, -1, around, result);
 }
 
 // Where all the numbers of one axis may stand: beside their ticks, on the far side of them, or along the
@@ -297,7 +296,7 @@ QRectF drawNumbers(const std::vector<const Label*>& numbers, const std::function
         around.numbers.push_back({QString::fromStdString(number.text.source), locate(number.at),
                                   std::abs(number.direction.y) >= std::abs(number.direction.x),
                                   sets[index].ink.translated(*best[index])});
-        room |= place(std::move(sets[index]), *best[index], axis, context, around, result);
+        room |= place(std::move(sets[index]), *best[index], axis, around, result);
     }
     return room;
 }
@@ -350,6 +349,33 @@ std::vector<QPolygonF> betweenRims(const QPolygonF& line, const std::vector<Plac
     return pieces;
 }
 
+// Draws the grid lines where no label's patch of paper hides them. A line that no patch meets is drawn as
+// it was given; the pieces of one that a patch meets join the lines that must be painted whole.
+Drawing gridOutsidePatches(const std::vector<std::pair<const Path*, QPolygonF>>& gridLines,
+                           const std::vector<Taken>& labels, const Context& context,
+                           std::vector<QPolygonF>& whole) {
+    std::vector<QRectF> patches;
+    for (const Taken& label : labels) patches.push_back(patchRound(label.ink));
+    Drawing grid;
+    for (const auto& [path, given] : gridLines) {
+        QPolygonF points = given;
+        if (path->closed) points << points.first();
+        const std::vector<QPolygonF> parts = partsOutside(points, patches);
+        if (parts.size() == 1 && parts.front() == points) {
+            drawPath(*path, given, context, grid);
+            if (!path->style.dashed) whole.push_back(points);
+            continue;
+        }
+        Path open = *path;
+        open.closed = false;
+        for (const QPolygonF& part : parts) {
+            drawPath(open, part, context, grid);
+            if (!path->style.dashed) whole.push_back(part);
+        }
+    }
+    return grid;
+}
+
 }  // namespace
 
 Drawing setFigure(const Figure& figure, const Context& outer) {
@@ -360,13 +386,13 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
         return onPage(Point(spot.at.x * scale.x, spot.at.y * scale.y) + spot.shift);
     };
 
-    // The grid lies under everything else.
-    Drawing grid;
     Drawing result;
     QRectF extent;
     Surroundings around;
     std::vector<QPolygonF> whole;
     std::vector<PlacedMark> hollows;
+    // Drawn once the labels are placed, as each stands on a patch of paper that hides the grid beneath it.
+    std::vector<std::pair<const Path*, QPolygonF>> gridLines;
     for (const Path& path : figure.paths) {
         if (!isMark(path) || !isHollow(path)) continue;
         QPolygonF rim;
@@ -382,9 +408,17 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
         const bool isGrid = ink == Ink::Grid || ink == Ink::FineGrid;
         const bool joinsHollows = !path.closed && !isMark(path) && !hollows.empty();
         for (QPolygonF points : joinsHollows ? betweenRims(located, hollows) : std::vector{located}) {
-            drawPath(path, points, context, isGrid ? grid : result);
+            if (isGrid)
+                gridLines.emplace_back(&path, points);
+            else
+                drawPath(path, points, context, result);
 
             if (path.closed) points << points.first();
+            if (isGrid) {
+                if (std::ranges::all_of(points, [&](QPointF point) { return point.y() == points[0].y(); }))
+                    around.strokes.rulings.push_back(points);
+                continue;
+            }
             if (ink != Ink::None && !path.style.dashed) whole.push_back(points);
             // A shaded region may lie behind a label, but not a dot.
             if (isMark(path) && (ink != Ink::None || path.style.fill != Ink::None)) {
@@ -394,12 +428,9 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
                     {points, locate(Spot(path.spots[0].at)), path.style.width, path.closed,
                      path.closed && path.style.fill != Ink::None && path.style.fillOpacity == 1,
                      isHollow(path)});
-            } else if (ink != Ink::None && !isGrid) {
+            } else if (ink != Ink::None) {
                 around.strokes.lines.push_back(points);
                 around.drawnLines.push_back({points, path.style.width, path.style.dashed});
-            } else if (isGrid && std::ranges::all_of(
-                                     points, [&](QPointF point) { return point.y() == points[0].y(); })) {
-                around.strokes.rulings.push_back(points);
             }
         }
     }
@@ -459,9 +490,11 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
         const Label caption{.text = figure.caption, .direction = towards::bottom, .ink = Ink::Muted};
         extent |= drawLabel(caption, {extent.center().x(), extent.bottom()}, context, around, labels);
     }
-    result.shapes.insert(result.shapes.begin(), std::make_move_iterator(grid.shapes.begin()),
-                         std::make_move_iterator(grid.shapes.end()));
+    // The grid lies under everything else.
+    const Drawing grid = gridOutsidePatches(gridLines, around.taken, context, whole);
+    result.shapes.insert(result.shapes.begin(), grid.shapes.begin(), grid.shapes.end());
     if (context.page->audited) {
+        result.faults += strikesOn(labels.glyphs, result.shapes);
         result.faults += breaksIn(whole, result.shapes);
         result.faults += sidesChanged(around.numbers);
         result.faults += namesAwayFromArcs(around.arcs, around.labels);

@@ -9,17 +9,19 @@
 
 namespace tickmark::typeset {
 
-// What a figure's labels keep clear of: the lines drawn to its scale, the marks drawn at a size of their own
-// round a point, such as dots, crosses and ticks, and the grid lines that run level across it. A grid line
-// may pass behind a label from top to bottom, but one that runs along it strikes it through, and merges with
-// its minus signs: "3" with a grid line into it reads as "−3", and "−3" as "3".
+// What a figure's labels keep clear of as they are placed: the lines drawn to its scale, the marks drawn at
+// a size of their own round a point, such as dots, crosses and ticks, and the grid lines that run level
+// across it. A grid line that runs along a label would merge with its minus signs, "3" reading as "−3", so
+// a label steps off one where it can; any grid line left beneath a label is hidden by its patch of paper.
 struct Strokes {
     std::vector<QPolygonF> lines;
     std::vector<QPolygonF> marks;
     std::vector<QPolygonF> rulings;
 };
 
-// What runs through a label: no line or point may, as it would hide a piece of the label or the point.
-QStringList strikesOn(const Drawing& label, const Strokes& strokes);
+// What is painted across a label's ink: a line of any kind, a grid line among them, whether it runs across
+// the label or along it, or a point that it half covers. Each would hide a piece of the label, or merge with
+// it. A label may stand wholly on a shaded region or a coloured square.
+QStringList strikesOn(const std::vector<Glyphs>& labels, const std::vector<Shape>& shapes);
 
 }  // namespace tickmark::typeset
