@@ -28,11 +28,14 @@ void markCentre(Figure& figure) {
     figure.describe("The centre is marked O");
 }
 
-// The circle runs through this angle, so its label leans towards the chord.
+// The circle runs through this angle, so its label leans towards the chord, and slides along its way out
+// from the corner to where neither the chord nor the circle runs through it.
 void markTangentAngle(Figure& figure, Point onTangent, Point contact, Point chordEnd, Markup text, Ink ink) {
     markAngle(figure, onTangent, contact, chordEnd, {}, ink);
     const Point direction = (chordEnd - contact).unit() * 1.7 + (onTangent - contact).unit();
-    figure.label(contact, std::move(text), direction).gap = 27;
+    Label& label = figure.label(contact, std::move(text), direction);
+    label.gap = 27;
+    label.leeway = direction.unit() * 12;
 }
 
 }  // namespace
