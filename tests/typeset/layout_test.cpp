@@ -8,6 +8,7 @@
 #include "figures/straight_lines.h"
 #include "inspect/audit.h"
 #include "inspect/contents.h"
+#include "ui/theme.h"
 #include "ui/typeset/audit.h"
 #include "ui/typeset/layout.h"
 
@@ -393,6 +394,33 @@ TEST(Figures, KeepTheNumbersOfTwoAxesApartAtTheOrigin) {
     const qreal apartAcross = between.width() - minusOnes[0].width() - minusOnes[1].width();
     const qreal apartUp = between.height() - minusOnes[0].height() - minusOnes[1].height();
     EXPECT_GE(std::max(apartAcross, apartUp), 6);
+}
+
+// A line through the y-axis puts the y numbers along the grid's left edge. The x numbers then stand along
+// its bottom edge too, as on a chart, rather than have the x number −2 at the left-hand corner stand in the
+// y numbers' column, where it reads as one of them: "1, −2, −1".
+TEST(Figures, StandNoNumberInTheColumnOfTheOtherAxis) {
+    startOffScreen();
+    const Sheet sheet(1);
+    const typeset::Drawing drawing =
+        typeset::layOutFigure({&sheet, Qt::black}, crossingLines({-1, 1, "−x + 1"}, {0, -2, "−2"}, 33));
+    // The y numbers are set right, in a column that ends furthest left.
+    std::vector<QRectF> numbers;
+    for (const typeset::Glyphs& run : drawing.glyphs) {
+        if (run.colour == Theme::muted) numbers.push_back(run.inkBounds());
+    }
+    const qreal columnEnd = std::ranges::min(numbers, {}, &QRectF::right).right();
+    QRectF column;
+    for (const QRectF& number : numbers) {
+        if (std::abs(number.right() - columnEnd) < 1) column |= number;
+    }
+    ASSERT_GT(column.height(), 200);
+    for (const QRectF& number : numbers) {
+        if (std::abs(number.right() - columnEnd) < 1) continue;
+        const bool inTheColumn = number.left() < column.right() + 6 && number.center().y() > column.top() &&
+                                 number.center().y() < column.bottom();
+        EXPECT_FALSE(inTheColumn) << number.center().x() << ", " << number.center().y();
+    }
 }
 
 }  // namespace

@@ -112,6 +112,15 @@ struct Taken {
     int axis = -1;
 };
 
+// The numbers of one of two axes that cross inside the grid, as placed: beside the axis, or along the grid's
+// edge.
+struct NumberedAxis {
+    int axis;
+    bool across;
+    bool alongEdge;
+    std::vector<QRectF> inks;
+};
+
 // What a figure's labels keep clear of. Nothing is ever cut out of a line: a label steps aside instead, as a
 // gap in a line reads as something else, such as a strict inequality's boundary.
 struct Surroundings {
@@ -122,6 +131,7 @@ struct Surroundings {
     std::vector<DrawnLine> drawnLines;
     std::vector<DrawnArc> arcs;
     std::vector<PlacedLabel> labels;
+    std::vector<NumberedAxis> crossingAxes;
 };
 
 // An arc drawn round its point, such as an angle's: every point of it as far from that point.
@@ -237,8 +247,8 @@ struct Stand {
 // as a line is never cut round it. They keep out of the places of the labels still to come that cannot step
 // aside. Gives back the room that they take.
 QRectF drawNumbers(const std::vector<const Label*>& numbers, const std::function<QPointF(Point)>& locate,
-                   const std::vector<Taken>& reserved, int axis, const Context& context, Surroundings& around,
-                   Drawing& result) {
+                   const std::vector<Taken>& reserved, int axis, bool alongEdgeOnly, const Context& context,
+                   Surroundings& around, Drawing& result) {
     std::vector<Typeset> sets;
     for (const Label* number : numbers) sets.push_back(typeset(*number, context));
     const auto standing = [&](const Label& number, Stand stand) {
@@ -253,9 +263,11 @@ QRectF drawNumbers(const std::vector<const Label*>& numbers, const std::function
     std::vector<Stand> stands{{}};
     if (numbers.front()->eitherSide) stands.push_back({.farSide = true});
     if (numbers.front()->atEdge) stands.push_back({.atEdge = true});
+    if (alongEdgeOnly && numbers.front()->atEdge) stands = {{.atEdge = true}};
     // A number slid this far off its tick is harder to read by it than one in its own place elsewhere.
     constexpr qreal slightSlide = 3;
     std::vector<std::optional<QPointF>> best;
+    Stand bestStand;
     std::pair<int, int> fewest{std::numeric_limits<int>::max(), 0};  // left out, then slid well aside
     for (const Stand stand : stands) {
         std::vector<Taken> taken = around.taken;
@@ -280,10 +292,13 @@ QRectF drawNumbers(const std::vector<const Label*>& numbers, const std::function
         if (missed < fewest) {
             fewest = missed;
             best = std::move(origins);
+            bestStand = stand;
         }
         if (missed == std::pair(0, 0)) break;
     }
 
+    const bool across = std::abs(numbers.front()->direction.y) >= std::abs(numbers.front()->direction.x);
+    NumberedAxis placed{axis, across, bestStand.atEdge, {}};
     QRectF room;
     for (std::size_t index = 0; index < numbers.size(); ++index) {
         const Label& number = *numbers[index];
@@ -293,12 +308,37 @@ QRectF drawNumbers(const std::vector<const Label*>& numbers, const std::function
                                      .arg(QString::fromStdString(number.text.source));
             continue;
         }
-        around.numbers.push_back({QString::fromStdString(number.text.source), locate(number.at),
-                                  std::abs(number.direction.y) >= std::abs(number.direction.x),
-                                  sets[index].ink.translated(*best[index])});
+        const QRectF ink = sets[index].ink.translated(*best[index]);
+        around.numbers.push_back(
+            {QString::fromStdString(number.text.source), locate(number.at), across, ink});
+        placed.inks.push_back(ink);
         room |= place(std::move(sets[index]), *best[index], axis, around, result);
     }
+    if (axis >= 0) around.crossingAxes.push_back(std::move(placed));
     return room;
+}
+
+// Of two axes that cross inside the grid, one whose numbers stand beside it while the other's stand along
+// the grid's edge, with a number in line with that edge's column or row: it reads as one of them, as "1, −2,
+// −1" down the side.
+std::optional<int> inLineWithAnEdge(const std::vector<NumberedAxis>& axes) {
+    constexpr qreal apart = 6;
+    for (const NumberedAxis& edge : axes) {
+        if (!edge.alongEdge || edge.inks.empty()) continue;
+        QRectF band;
+        for (const QRectF& ink : edge.inks) band |= ink;
+        for (const NumberedAxis& beside : axes) {
+            if (beside.alongEdge || beside.across == edge.across) continue;
+            const bool inLine = std::ranges::any_of(beside.inks, [&](const QRectF& ink) {
+                return edge.across ? ink.top() < band.bottom() + apart && ink.bottom() > band.top() - apart &&
+                                         ink.center().x() > band.left() && ink.center().x() < band.right()
+                                   : ink.left() < band.right() + apart && ink.right() > band.left() - apart &&
+                                         ink.center().y() > band.top() && ink.center().y() < band.bottom();
+            });
+            if (inLine) return beside.axis;
+        }
+    }
+    return std::nullopt;
 }
 
 // Drawn at a size of its own round one point.
@@ -469,27 +509,45 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
         }
         return after;
     };
-    Drawing labels;
-    for (const Label& label : figure.labels) {
-        if (label.text.empty()) continue;
-        if (!label.onScale) {
-            extent |= drawLabel(label, locate(label.at), context, around, labels);
-            around.labels.push_back({QString::fromStdString(plainText(label.text)), locate(label.at),
-                                     around.taken.back().ink, label.ink});
-            continue;
+    struct Labelled {
+        Drawing labels;
+        Surroundings around;
+        QRectF extent;
+    };
+    const auto placeLabels = [&](std::optional<int> alongEdge) {
+        Labelled placed{{}, around, extent};
+        for (const Label& label : figure.labels) {
+            if (label.text.empty()) continue;
+            if (!label.onScale) {
+                placed.extent |= drawLabel(label, locate(label.at), context, placed.around, placed.labels);
+                placed.around.labels.push_back({QString::fromStdString(plainText(label.text)),
+                                                locate(label.at), placed.around.taken.back().ink, label.ink});
+                continue;
+            }
+            const auto axis = std::ranges::find(axes, axisOf(label)) - axes.begin();
+            // Only axes that cross inside the grid have numbers of both by the origin; those of a chart meet
+            // at its corner as on any textbook's page.
+            const int crossing = label.eitherSide ? static_cast<int>(axis) : -1;
+            if (numbers[axis].front() == &label)
+                placed.extent |= drawNumbers(numbers[axis], locatePoint, fixedAfter(label), crossing,
+                                             alongEdge == crossing, context, placed.around, placed.labels);
         }
-        const auto axis = std::ranges::find(axes, axisOf(label)) - axes.begin();
-        // Only axes that cross inside the grid have numbers of both by the origin; those of a chart meet at
-        // its corner as on any textbook's page.
-        const int crossing = label.eitherSide ? static_cast<int>(axis) : -1;
-        if (numbers[axis].front() == &label)
-            extent |=
-                drawNumbers(numbers[axis], locatePoint, fixedAfter(label), crossing, context, around, labels);
+        if (!figure.caption.empty()) {
+            const Label caption{.text = figure.caption, .direction = towards::bottom, .ink = Ink::Muted};
+            placed.extent |= drawLabel(caption, {placed.extent.center().x(), placed.extent.bottom()}, context,
+                                       placed.around, placed.labels);
+        }
+        return placed;
+    };
+    Labelled placed = placeLabels(std::nullopt);
+    // Both along the edges then, as on a chart, unless that leaves out a number.
+    if (const std::optional<int> moved = inLineWithAnEdge(placed.around.crossingAxes)) {
+        Labelled again = placeLabels(moved);
+        if (again.around.numbers.size() >= placed.around.numbers.size()) placed = std::move(again);
     }
-    if (!figure.caption.empty()) {
-        const Label caption{.text = figure.caption, .direction = towards::bottom, .ink = Ink::Muted};
-        extent |= drawLabel(caption, {extent.center().x(), extent.bottom()}, context, around, labels);
-    }
+    Drawing labels = std::move(placed.labels);
+    around = std::move(placed.around);
+    extent = placed.extent;
     // The grid lies under everything else.
     const Drawing grid = gridOutsidePatches(gridLines, around.taken, context, whole);
     result.shapes.insert(result.shapes.begin(), grid.shapes.begin(), grid.shapes.end());
