@@ -24,11 +24,14 @@ QPainterPath squareRound(QPointF centre, qreal half) {
     return path;
 }
 
-// "−3" at 14 pixels, whatever its ink measures: each shape is drawn from that ink's edges and middle.
+// "−3" at 14 pixels, whatever its ink measures: each shape is drawn from the edges and middle of the box
+// round its ink. A line strikes it where it meets the glyphs or comes within half a pixel of them.
 TEST(LabelStrikes, FindEveryLineAcrossOrAlongALabelsInk) {
     startOffScreen();
     const std::vector<Glyphs> label = setGlyphs("\u22123", Face::Text, 14, Qt::black).glyphs;
-    const QRectF ink = label.front().inkBounds();
+    QPainterPath glyphs;
+    glyphs.addText(label.front().at, label.front().font, label.front().text);
+    const QRectF ink = glyphs.boundingRect();
     const QPointF middle = ink.center();
     const QPen curve = strokePen(Qt::blue, 2.2);
     const QPen gridLine = strokePen(Qt::gray, 1);
@@ -61,6 +64,9 @@ TEST(LabelStrikes, FindEveryLineAcrossOrAlongALabelsInk) {
          "a mark lies on"},
         {"a curve clear of it by a pixel",
          {lineFrom({ink.right() + 2.1, ink.top() - 9}, {ink.right() + 2.1, ink.bottom() + 9}), curve},
+         ""},
+        {"a grid line across the empty corner above its minus sign",
+         {lineFrom({ink.left() - 5, ink.top() + 2.5}, {ink.left() + 2.5, ink.top() - 5}), gridLine},
          ""},
         {"a coloured square that it stands wholly on", {squareRound(middle, 30), Qt::NoPen, Qt::red}, ""},
         {"a shaded region across it", {squareRound(ink.topLeft(), 10), Qt::NoPen, QColor(0, 0, 255, 36)}, ""},

@@ -2,6 +2,7 @@
 
 #include <QPainterPathStroker>
 #include <algorithm>
+#include <optional>
 
 #include "ui/theme.h"
 
@@ -26,6 +27,17 @@ Painted paintedBy(const Shape& shape) {
     return painted;
 }
 
+// The glyphs' own ink, and the half pixel round it where a line would seem to touch them.
+QPainterPath inkOf(const Glyphs& run) {
+    QPainterPath glyphs;
+    glyphs.addText({}, run.font, run.text);
+    if (run.turned) glyphs = QTransform().rotate(-90).map(glyphs);
+    glyphs.translate(run.at);
+    QPainterPathStroker rim;
+    rim.setWidth(1);
+    return glyphs.united(rim.createStroke(glyphs));
+}
+
 }  // namespace
 
 QStringList strikesOn(const std::vector<Glyphs>& labels, const std::vector<Shape>& shapes) {
@@ -33,15 +45,21 @@ QStringList strikesOn(const std::vector<Glyphs>& labels, const std::vector<Shape
     for (const Shape& shape : shapes) painted.push_back(paintedBy(shape));
     QStringList faults;
     for (const Glyphs& run : labels) {
-        const QRectF ink = run.inkBounds();
-        if (run.text.trimmed().isEmpty() || ink.isEmpty()) continue;
+        const QRectF box = run.inkBounds().adjusted(-0.5, -0.5, 0.5, 0.5);
+        if (run.text.trimmed().isEmpty() || box.isEmpty()) continue;
+        std::optional<QPainterPath> ink;
+        const auto meets = [&](const QPainterPath& area) {
+            if (!area.intersects(box)) return false;
+            if (!ink) ink = inkOf(run);
+            return area.intersects(*ink);
+        };
         const auto through = [&](const Painted& shape) {
-            return shape.bounds.intersects(ink) && !shape.stroke.isEmpty() && shape.stroke.intersects(ink);
+            return shape.bounds.intersects(box) && !shape.stroke.isEmpty() && meets(shape.stroke);
         };
         // A dot or a square that the label stands half on and half off.
         const auto halfOn = [&](const Painted& shape) {
-            return shape.bounds.intersects(ink) && !shape.fill.isEmpty() && shape.fill.intersects(ink) &&
-                   !shape.fill.contains(ink);
+            return shape.bounds.intersects(box) && !shape.fill.isEmpty() && !shape.fill.contains(box) &&
+                   meets(shape.fill);
         };
         if (std::ranges::any_of(painted, through))
             faults << QString("a line runs through \"%1\"").arg(run.text);
