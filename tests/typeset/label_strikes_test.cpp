@@ -83,7 +83,8 @@ TEST(LabelStrikes, FindEveryLineAcrossOrAlongALabelsInk) {
 
 // A grid of one unit a square at 40 pixels a unit, with a number standing on its lines at (2, 1), across
 // and along: the grid lines stop at the number's patch of paper and go on beyond it, and a curve that passes
-// just under it, within the patch's reach, is drawn whole.
+// just under it, within the patch's reach, is drawn whole. A point to choose at (3, 3), a control with no
+// glyphs, stands on no paper.
 TEST(LabelStrikes, AGridStopsAtALabelsPatchOfPaper) {
     startOffScreen();
     Figure figure("A grid with a number on it");
@@ -96,8 +97,11 @@ TEST(LabelStrikes, AGridStopsAtALabelsPatchOfPaper) {
     }
     figure.line({0, 0.8}, {4, 0.8}, style::curve);
     figure.label({2, 1}, "\u22123");
+    const Option point{.name = "point", .caption = "(3, 3)", .isPoint = true};
+    figure.label({3, 3}, point);
     Sheet sheet(1);
     sheet.figure(figure);
+    sheet.part(firstSkill, "Choose the point.").choose({point}, 1);
     EXPECT_THAT(auditQuestion(sheet), testing::IsEmpty());
 
     const Drawing drawn = layOutFigure({&sheet, Qt::black, nullptr, nullptr, true}, figure);

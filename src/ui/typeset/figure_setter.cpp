@@ -132,6 +132,7 @@ struct Surroundings {
     std::vector<DrawnArc> arcs;
     std::vector<PlacedLabel> labels;
     std::vector<NumberedAxis> crossingAxes;
+    std::vector<QRectF> inked;  // each label's glyphs, which stand on paper
 };
 
 // An arc drawn round its point, such as an angle's: every point of it as far from that point.
@@ -222,6 +223,10 @@ QRectF place(Typeset set, QPointF origin, int axis, Surroundings& around, Drawin
     around.taken.push_back({set.ink.translated(origin), axis});
     const QRectF room = set.text.bounds().translated(origin);
     set.text.move(origin);
+    // A label that only holds a box or a point to choose needs no paper: the control stands there itself.
+    QRectF glyphs;
+    for (const Glyphs& run : set.text.glyphs) glyphs |= run.inkBounds();
+    if (!glyphs.isEmpty()) around.inked.push_back(glyphs);
     result.place(std::move(set.text), {});
     return room;
 }
@@ -392,10 +397,10 @@ std::vector<QPolygonF> betweenRims(const QPolygonF& line, const std::vector<Plac
 // Draws the grid lines where no label's patch of paper hides them. A line that no patch meets is drawn as
 // it was given; the pieces of one that a patch meets join the lines that must be painted whole.
 Drawing gridOutsidePatches(const std::vector<std::pair<const Path*, QPolygonF>>& gridLines,
-                           const std::vector<Taken>& labels, const Context& context,
+                           const std::vector<QRectF>& labels, const Context& context,
                            std::vector<QPolygonF>& whole) {
     std::vector<QRectF> patches;
-    for (const Taken& label : labels) patches.push_back(patchRound(label.ink));
+    for (const QRectF& label : labels) patches.push_back(patchRound(label));
     Drawing grid;
     for (const auto& [path, given] : gridLines) {
         QPolygonF points = given;
@@ -549,7 +554,7 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
     around = std::move(placed.around);
     extent = placed.extent;
     // The grid lies under everything else.
-    const Drawing grid = gridOutsidePatches(gridLines, around.taken, context, whole);
+    const Drawing grid = gridOutsidePatches(gridLines, around.inked, context, whole);
     result.shapes.insert(result.shapes.begin(), grid.shapes.begin(), grid.shapes.end());
     if (context.page->audited) {
         result.faults += strikesOn(labels.glyphs, result.shapes);
