@@ -7,7 +7,13 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Designated initialisers leave members at their defaults on purpose, and GCC 12's -Wrestrict
 # misfires on std::string's operator+.
-add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Wno-restrict)
+add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Wno-restrict)
+# Off unless asked for, as scripts/build does: another compiler, or other flags, may warn where this one
+# does not, and that must not stop someone else's build.
+option(TICKMARK_WARNINGS_AS_ERRORS "Stop the build at any compiler warning" OFF)
+if(TICKMARK_WARNINGS_AS_ERRORS)
+    add_compile_options(-Werror)
+endif()
 
 option(TICKMARK_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(TICKMARK_SANITIZE)

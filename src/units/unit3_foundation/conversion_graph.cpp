@@ -1,4 +1,6 @@
 // Read a conversion graph in both directions.
+#include <array>
+
 #include "figures/graph.h"
 #include "sheet/rules.h"
 #include "units/unit_questions.h"
@@ -14,6 +16,20 @@ struct Measure {
     Number inTheOther;  // one of this unit, in the other
 };
 
+// A measure's two units, metric first.
+std::array<Measure, 2> unitsOf(bool mass) {
+    // Both are exact by definition. The other way round no decimal is, and a rounded one would move the
+    // edges of the band: 127 cm is 50 inches, not 49.99999995.
+    if (mass) {
+        const Number gramsInAnOunce = 28.349523125_n;
+        return {Measure{"grams", {0, 240, 20, 10, "Grams"}, 50, 200, 1 / gramsInAnOunce},
+                Measure{"ounces", {0, 9, 1, 0.5, "Ounces"}, 3, 8, gramsInAnOunce}};
+    }
+    const Number centimetresInAnInch = 2.54_n;
+    return {Measure{"centimetres", {0, 220, 20, 10, "Centimetres"}, 50, 200, 1 / centimetresInAnInch},
+            Measure{"inches", {0, 90, 10, 5, "Inches"}, 30, 80, centimetresInAnInch}};
+}
+
 void askToConvert(Sheet& sheet, std::string boxName, int amount, const Measure& from, const Measure& to) {
     const Number exact = amount * from.inTheOther;
     sheet.part(firstSkill, "Use the graph to convert\n**{} {}** to {}.", amount, from.name, to.name)
@@ -25,15 +41,7 @@ void askToConvert(Sheet& sheet, std::string boxName, int amount, const Measure& 
 }  // namespace
 
 void conversionGraph(Sheet& sheet, Draw& draw) {
-    const bool ofMass = draw.integer(1, 2) == 1;
-    // Both are exact by definition. The other way round no decimal is, and a rounded one would move the
-    // edges of the band: 127 cm is 50 inches, not 49.99999995.
-    const Number metricInImperial = ofMass ? 28.349523125_n : 2.54_n;
-    const Measure metric =
-        ofMass ? Measure{"grams", {0, 240, 20, 10, "Grams"}, 50, 200, 1 / metricInImperial}
-               : Measure{"centimetres", {0, 220, 20, 10, "Centimetres"}, 50, 200, 1 / metricInImperial};
-    const Measure imperial = ofMass ? Measure{"ounces", {0, 9, 1, 0.5, "Ounces"}, 3, 8, metricInImperial}
-                                    : Measure{"inches", {0, 90, 10, 5, "Inches"}, 30, 80, metricInImperial};
+    const auto [metric, imperial] = unitsOf(draw.integer(1, 2) == 1);
     const int metricAmount = draw.integer(metric.least, metric.most);
     const int imperialAmount = draw.integer(imperial.least, imperial.most);
 
