@@ -10,8 +10,8 @@ AccountScreen::AccountScreen(Shell& owner, const QString& view) : Screen(owner, 
 }
 
 void AccountScreen::submit(const QString& endpoint, Form fields, ReplyHandler handler) {
+    // The form takes no input until the reply; the words of the wait say so, and hold the keyboard.
     say("Checking database...", Saying::Wait);
-    stage.raiseVeil();
     fields.insert({{"schoolname", school_},
                    {"userid", userId_},
                    {"passwordid", password_},
@@ -21,7 +21,6 @@ void AccountScreen::submit(const QString& endpoint, Form fields, ReplyHandler ha
 
 void AccountScreen::refuse(const QString& message) {
     say(message, Saying::Refusal);
-    stage.liftVeil();
 }
 
 void AccountScreen::admit(Student student, const QString& message) {

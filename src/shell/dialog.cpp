@@ -15,7 +15,6 @@ void Dialog::close() {
 }
 
 void Dialog::send(const QString& endpoint, Form fields, Sending says) {
-    panel.setEnabled(false);
     setSending(true);
     screen_.request(endpoint, std::move(fields), [this, says](const Reply& reply) {
         setSending(false);

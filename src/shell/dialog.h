@@ -16,7 +16,7 @@ struct Sending {
 // A panel that opens above the veil. It takes input only from opening until it starts to go.
 class Dialog : public Scene {
     Q_OBJECT
-    Q_PROPERTY(bool sending MEMBER sending_ NOTIFY sendingChanged)
+    Q_PROPERTY(bool sending READ sending NOTIFY sendingChanged)
     Q_PROPERTY(QObject* stage READ stageObject CONSTANT)
 
 public:
@@ -26,12 +26,14 @@ public:
 
     Q_INVOKABLE void open();
     Q_INVOKABLE void close();
+    // Waiting for the reply to its request.
+    bool sending() const { return sending_; }
 
 signals:
     void sendingChanged();
 
 protected:
-    // The dialog stays, taking no input, until the service has answered.
+    // The dialog stays, taking no input but what its wait takes, until the service has answered.
     void send(const QString& endpoint, Form fields, Sending says);
 
     Screen& screen_;

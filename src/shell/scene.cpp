@@ -63,7 +63,9 @@ void SceneObject::flash() {
 }
 
 void SceneObject::press() {
-    if (enabled_ && !moving_) emit pressed();
+    if (!enabled_) return;
+    if (!moving_) return emit pressed();
+    if (!unseen_) pressHeld_ = true;  // a second press meanwhile is the same one
 }
 
 void SceneObject::animate(double& value, double from, double to, Duration length, Action then) {
@@ -72,13 +74,27 @@ void SceneObject::animate(double& value, double from, double to, Duration length
         moving_ = progress < 1;
         emit moved();
     };
-    timeline_.start({this, length, apply, std::move(then)});
+    const auto stopped = [this, then = std::move(then)] {
+        if (then) then();
+        if (std::exchange(pressHeld_, false) && enabled_ && !moving_) emit pressed();
+    };
+    pressHeld_ = false;
+    unseen_ = true;
+    timeline_.start({&unseen_, sightOfIt, [](double) {},
+                     [this] {
+                         unseen_ = false;
+                         emit moved();
+                     }});
+    timeline_.start({this, length, apply, stopped});
 }
 
 void SceneObject::jump(double& value, double to) {
     timeline_.stop(this);
+    timeline_.stop(&unseen_);
     value = to;
     moving_ = false;
+    unseen_ = false;
+    pressHeld_ = false;
     emit moved();
 }
 

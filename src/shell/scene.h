@@ -8,23 +8,34 @@
 
 namespace tickmark {
 
+// No one sees a control set off and presses for it sooner than this: a press within it was made for what
+// was there before, as a quick second tap is. It is longer than any such tap, and well short of the time
+// a control takes to come in.
+constexpr Duration sightOfIt{400};
+
 // A panel or button. It starts hidden and taking no input, and runs one fade or slide at a time.
 class SceneObject : public QObject {
     Q_OBJECT
     Q_PROPERTY(double opacity READ opacity NOTIFY moved)
     Q_PROPERTY(double x READ x NOTIFY moved)
     Q_PROPERTY(bool moving READ moving NOTIFY moved)
+    Q_PROPERTY(bool unseen READ unseen NOTIFY moved)
     Q_PROPERTY(bool shown READ shown NOTIFY moved)
     Q_PROPERTY(bool enabled READ enabled NOTIFY changed)
     Q_PROPERTY(QString text READ text NOTIFY changed)
 
 public:
     SceneObject(Timeline& timeline, QObject* parent) : QObject(parent), timeline_(timeline) {}
-    ~SceneObject() override { timeline_.stop(this); }
+    ~SceneObject() override {
+        timeline_.stop(this);
+        timeline_.stop(&unseen_);
+    }
 
     double opacity() const { return opacity_; }
     double x() const { return x_; }
     bool moving() const { return moving_; }
+    // Moving, and too lately set off for a press to have been made at the sight of it.
+    bool unseen() const { return moving_ && unseen_; }
     bool enabled() const { return enabled_; }
     QString text() const { return text_; }
     // In sight, or on its way in.
@@ -47,8 +58,8 @@ public:
     // Fades in, stays a moment and fades out, taking no input.
     void flash();
 
-    // Taken only while enabled and at rest: a button still on its way in cannot take a press that was meant
-    // for the one that was there before it.
+    // Taken only while enabled, and once at rest: a press made while it moves but after it came in sight is
+    // taken as it stops, but one made sooner was meant for what was there before it, and is dropped.
     Q_INVOKABLE void press();
 
 signals:
@@ -64,6 +75,8 @@ private:
     double opacity_ = 0;
     double x_ = 0;
     bool moving_ = false;
+    bool unseen_ = false;
+    bool pressHeld_ = false;
     bool shown_ = false;
     bool enabled_ = false;
     QString text_;

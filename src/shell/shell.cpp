@@ -1,7 +1,9 @@
 #include "shell/shell.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "shell/dialog.h"
 #include "shell/login_screen.h"
 #include "shell/registration_screen.h"
 #include "shell/text.h"
@@ -45,6 +47,15 @@ void Shell::goTo(int number) {
         left->setParent(this);
         left->deleteLater();
     }
+}
+
+void Shell::escape() {
+    if (stage.errorMessage.enabled()) return stage.escapeError();
+    const QList<Dialog*> dialogs = screen_ ? screen_->findChildren<Dialog*>() : QList<Dialog*>();
+    const auto open =
+        std::ranges::find_if(dialogs, [](const Dialog* dialog) { return dialog->panel.enabled(); });
+    if (open != dialogs.end() && !(*open)->sending()) return (*open)->close();
+    stage.stopWaiting();
 }
 
 QObject* Shell::screenObject() const {

@@ -60,6 +60,11 @@ public:
     int screenNumber() const { return screenNumber_; }
     Screen* screen() const { return screen_.get(); }
 
+    // Closes what is in front, and nothing behind it, wherever the keyboard is: the error panel, or else an
+    // open dialog, or else the wait for a request, which ends as the failure that it would have become. A
+    // dialog that has sent its request is in front as that wait.
+    void escape();
+
 signals:
     void screenChanged();
 

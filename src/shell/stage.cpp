@@ -89,14 +89,22 @@ void Stage::beginWait(Action stop) {
                           waitedLong_ = true;
                           emit waitChanged();
                       }});
+    // As long as the words of a wait take to fade in.
+    timeline().start({&waitInSight_, quick, [](double) {},
+                      [this] {
+                          waitInSight_ = true;
+                          emit waitChanged();
+                      }});
     emit waitChanged();
 }
 
 void Stage::endWait() {
     timeline().stop(&stopWaiting_);
+    timeline().stop(&waitInSight_);
     if (!waiting()) return;
     stopWaiting_ = {};
     waitedLong_ = false;
+    waitInSight_ = false;
     emit waitChanged();
 }
 

@@ -37,6 +37,9 @@ class Stage : public Scene {
     Q_PROPERTY(bool errorOffersMenu READ errorOffersMenu NOTIFY errorShown)
     // Whether a request is on its way, and what the words of its wait add once it has taken a while.
     Q_PROPERTY(bool waiting READ waiting NOTIFY waitChanged)
+    // Whether it has gone on long enough for its words to have come into sight, and to hold the keyboard.
+    // A reply that comes sooner leaves the keyboard to go straight where the reply takes it.
+    Q_PROPERTY(bool waitInSight READ waitInSight NOTIFY waitChanged)
     Q_PROPERTY(QString waitHint READ waitHint NOTIFY waitChanged)
 
 public:
@@ -75,6 +78,7 @@ public:
     void endWait();
     Q_INVOKABLE void stopWaiting();
     bool waiting() const { return static_cast<bool>(stopWaiting_); }
+    bool waitInSight() const { return waitInSight_; }
 
     // The title and the buttons leave with a screen...
     void fadeControls(Duration length);
@@ -103,6 +107,7 @@ private:
     Action errorToMenu_;
     Action stopWaiting_;
     bool waitedLong_ = false;
+    bool waitInSight_ = false;
 };
 
 }  // namespace tickmark

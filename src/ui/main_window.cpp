@@ -31,7 +31,7 @@ void registerTypes() {
 
 }  // namespace
 
-MainWindow::MainWindow(Shell& shell) {
+MainWindow::MainWindow(Shell& shell) : escapeKey_([&shell] { shell.escape(); }) {
     static std::once_flag registered;
     std::call_once(registered, registerTypes);
     // A steady cursor lets an idle window sleep.
@@ -43,6 +43,8 @@ MainWindow::MainWindow(Shell& shell) {
     window_.reset(qobject_cast<QQuickWindow*>(root));
     if (!window_) throw std::runtime_error(component.errorString().toStdString());
     window_->setIcon(applicationIcon());
+    // The filter installed last sees each key first: a repeat is marked as one before Escape is heard.
+    window_->installEventFilter(&escapeKey_);
     window_->installEventFilter(&keyRepeats_);
 }
 

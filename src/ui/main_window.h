@@ -4,6 +4,7 @@
 #include <QQuickWindow>
 #include <memory>
 
+#include "ui/escape_key.h"
 #include "ui/key_repeats.h"
 
 namespace tickmark {
@@ -20,6 +21,7 @@ public:
 
 private:
     QQmlEngine engine_;
+    EscapeKey escapeKey_;
     KeyRepeats keyRepeats_;
     std::unique_ptr<QQuickWindow> window_;
 };

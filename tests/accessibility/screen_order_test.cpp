@@ -129,13 +129,32 @@ TEST_F(ScreenOrder, EachScreenIsHeardByItsTitleFirst) {
 // has the keyboard for a moment, nor of the nameless frame that holds them all: the keyboard is heard to go
 // straight to where it arrives.
 TEST_F(ScreenOrder, TheKeyboardIsHeardToGoStraightToEachArrival) {
-    registerStudent();
     const auto expectStraightTo = [&](const QString& arrival) {
         ASSERT_EQ(focuses.size(), 1);
         EXPECT_EQ(focuses.front().item, arrival);
         EXPECT_FALSE(focuses.front().name.isEmpty()) << arrival.toStdString();
         focuses.clear();
     };
+    // From the login screen to registration, and from registration, once the form is sent, to the menu.
+    tabTo("createnew");
+    focuses.clear();
+    key(Qt::Key_Return);
+    settle();
+    expectStraightTo("yescirclering");
+    key(Qt::Key_Right);
+    settle();
+    for (const auto& [box, text] : {std::pair{"school", "Hill School"},
+                                    {"userid", "Ada"},
+                                    {"passwordid", "engine"},
+                                    {"classname", "11B"},
+                                    {"examyear", "2027"}}) {
+        fill(box, text);
+    }
+    tabTo("createnew");
+    focuses.clear();
+    key(Qt::Key_Return);
+    settle();
+    expectStraightTo("foundation");
     for (const Arrival& arrival : arrivals) {
         SCOPED_TRACE(arrival.screen);
         focuses.clear();
@@ -172,6 +191,18 @@ TEST_F(ScreenOrder, TheKeyboardIsHeardToGoStraightToEachArrival) {
     key(Qt::Key_Escape);
     settle();
     expectStraightTo("twtinput1");
+
+    // Check and save, then the way on, which the keyboard reaches straight from Check and save, and the next
+    // question's first box.
+    for (const QString press : {"checknsave", "begin"}) {
+        SCOPED_TRACE(press.toStdString());
+        tabTo(press);
+        focuses.clear();
+        key(Qt::Key_Return);
+        settle();
+        expectStraightTo(press == "checknsave" ? "begin" : focused());
+    }
+    EXPECT_EQ(screen(), 22);
 }
 
 // Moving from button to button down a skills page, a reader hears each skill's marks and rating with the

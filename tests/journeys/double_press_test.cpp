@@ -188,6 +188,99 @@ INSTANTIATE_TEST_SUITE_P(Landings, DoublePress,
                                     std::to_string(std::get<1>(info.param).count()) + "ms";
                          });
 
+// A press made once a control is in sight, while it is still on its way in, is not lost: the control shows
+// it held down, and takes it as it comes to rest; a second press meanwhile is the same press.
+struct Deliberate {
+    const char* name;
+    std::function<void(Driver&)> reach;  // to where a press brings in the control
+    std::vector<Duration> presses;       // after that press, each time another is made
+    const char* control;                 // the one that comes in
+    std::function<void(Driver&)> expect;
+};
+
+void PrintTo(const Deliberate& deliberate, std::ostream* out) {
+    *out << deliberate.name;
+}
+
+void backToQuestion(Driver& driver) {
+    practiseFirstQuestion(driver);
+    driver.web.failNext();
+    driver.key(Qt::Key_Return);
+    driver.settle();
+    ASSERT_EQ(driver.focused(), "errordismiss");
+}
+
+void expectNextQuestion(Driver& driver) {
+    EXPECT_EQ(driver.screen(), 22);
+}
+
+void expectSavedOnce(Driver& driver) {
+    EXPECT_EQ(driver.web.endpoints().size(), 1);
+    EXPECT_TRUE(driver.shows("begin")) << "saved";
+}
+
+const Deliberate deliberates[] = {
+    {"Next Question, 0.8 s after Check and save",
+     practiseFirstQuestion,
+     {800ms},
+     "begin",
+     expectNextQuestion},
+    {"Next Question, twice while it comes",
+     practiseFirstQuestion,
+     {500ms, 200ms},
+     "begin",
+     expectNextQuestion},
+    {"Check and save, 1.5 s after Back to question", backToQuestion, {1500ms}, "checknsave", expectSavedOnce},
+    {"Enter in the profile's first box, 0.6 s after Profile",
+     [](Driver& driver) {
+         driver.registerStudent();
+         driver.tabTo("editprofile");
+     },
+     {600ms},
+     "information",
+     [](Driver& driver) {
+         EXPECT_EQ(sentTo(driver, "editprofileupdate2b.php"), 1);
+         EXPECT_FALSE(driver.shows("information"));
+     }},
+};
+
+struct DeliberatePress : Driver, testing::WithParamInterface<Deliberate> {};
+
+TEST_P(DeliberatePress, IsTakenAsTheControlComesToRest) {
+    const Deliberate& deliberate = GetParam();
+    ASSERT_NO_FATAL_FAILURE(deliberate.reach(*this));
+    web.sent.clear();
+    key(Qt::Key_Return);
+    awaitReplies();
+    for (const Duration gap : deliberate.presses) {
+        wait(gap);
+        ASSERT_TRUE(shows(deliberate.control));
+        key(Qt::Key_Return);
+    }
+    if (QQuickItem* pressed = application->window().activeFocusItem(); pressed->property("down").isValid()) {
+        EXPECT_TRUE(pressed->property("down").toBool()) << "shown held down";
+    }
+    settle();
+    deliberate.expect(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrivals, DeliberatePress, testing::ValuesIn(deliberates),
+                         [](const auto& info) { return testName(info.param.name); });
+
+// Escape on the panel that a wait ends with is taken as it comes to rest, too, if made once it was in sight.
+TEST_F(Driver, EscapeOnAnArrivingPanelIsTakenAtRest) {
+    practiseFirstQuestion(*this);
+    web.holdReplies();
+    key(Qt::Key_Return);
+    settle();
+    key(Qt::Key_Escape);  // ends the wait
+    wait(600ms);
+    key(Qt::Key_Escape);  // Back to question, once the panel has come
+    settle();
+    EXPECT_FALSE(shows("errormessage"));
+    EXPECT_EQ(focused(), "checknsave");
+}
+
 // A key held down comes from the keyboard as one press, and then, from about half a second on, a release and
 // a press at the same instant every 40 ms, until its release. Held, Enter presses once, like a tap.
 void holdReturn(Driver& driver, Duration held) {

@@ -26,11 +26,6 @@ std::shared_ptr<Attempt> boxOrChoice(const Question& question) {
     return std::make_shared<Attempt>(std::move(sheet));
 }
 
-bool ringInSight(const QQuickItem& item) {
-    const QList<QQuickItem*> rings = item.findChildren<QQuickItem*>("focusring");
-    return std::any_of(rings.begin(), rings.end(), [](const QQuickItem* ring) { return ring->isVisible(); });
-}
-
 struct Focus : Driver {
     Focus() { application->questions = boxOrChoice; }
 
@@ -73,7 +68,9 @@ TEST_F(Focus, EveryArrivalHasTheKeyboard) {
     expectFocusOn("school");
     press("createnew");
     expectFocusOn("yescirclering");
-    press("nocirclering");
+    key(Qt::Key_Right);
+    settle();
+    expectFocusOn("nocirclering");
     EXPECT_EQ(tabStops(7), (QStringList{"school", "userid", "passwordid", "classname", "examyear",
                                         "backbutton", "createnew"}));
     for (const auto& [box, entry] : {std::pair{"school", "Hill School"},
@@ -182,23 +179,27 @@ TEST_F(Focus, BackToAQuestionWhoseSaveFailedIsOnCheckAndSave) {
     expectFocusOn("checknsave");
 }
 
-// While the marks are on their way the bottom row is closed, so the keyboard reads them on the page; Escape
-// still ends the wait.
-TEST_F(Focus, ASaveOnItsWayLeavesTheKeyboardOnThePage) {
-    openFirstQuestionOfAUnit();
-    web.holdReplies();
-    press("checknsave");
-    expectFocusOn("box1");
-    key(Qt::Key_Escape);
+// Of two choices that show one form or the other, only one is a Tab stop, so that the Tab key goes on into
+// the form that the choice brought; the arrow keys move between them and choose.
+TEST_F(Focus, ATwoWayChoiceIsOneTabStop) {
+    press("createnew");
+    key(Qt::Key_Space);
     settle();
-    ASSERT_TRUE(shows("errormessage"));
-    key(Qt::Key_Escape);  // Back to question
-    settle();
-    press("backtomenu");  // which saves first
-    expectFocusOn("box1");
-    key(Qt::Key_Escape);
-    settle();
-    EXPECT_TRUE(shows("errormessage"));
+    EXPECT_EQ(tabStops(1), QStringList{"schoolb"});
+    type("Hill School");
+    EXPECT_EQ(text("schoolb"), "Hill School") << "typed into the form";
+    EXPECT_EQ(tabStops(1, Qt::ShiftModifier), QStringList{"yescirclering"});
+    for (const auto& [arrow, chosen, form] : {std::tuple{Qt::Key_Down, "nocirclering", "school"},
+                                              {Qt::Key_Left, "yescirclering", "schoolb"},
+                                              {Qt::Key_Up, "nocirclering", "school"}}) {
+        key(arrow);
+        settle();
+        expectFocusOn(chosen);
+        EXPECT_EQ(tabStops(1), QStringList{form});
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+    }
+    EXPECT_EQ(tabStops(2, Qt::ShiftModifier), (QStringList{"createnew", "backbutton"}))
+        << "the other choice is no stop";
 }
 
 }  // namespace

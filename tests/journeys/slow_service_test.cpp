@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <fstream>
 #include <functional>
 #include <ostream>
@@ -24,6 +25,9 @@ struct Wait {
     const char* button;                  // the one pressed
     const char* words;                   // the item that says what is awaited
     std::function<void(Driver&)> expect;
+    const char* after;  // what has the keyboard once the reply has come
+    // What has the keyboard while it waits, once its words are in sight.
+    const char* keyboard = words;
 };
 
 void PrintTo(const Wait& wait, std::ostream* out) {
@@ -60,7 +64,7 @@ const Wait waits[] = {
          driver.fill("userid", "Ada");
          driver.fill("passwordid", "engine");
      },
-     "logingo", "errorlogin", expectUnreachable},
+     "logingo", "errorlogin", expectUnreachable, "foundation", "waiting"},
     {"registration",
      [](Driver& driver) {
          driver.click({"createnew", "nocirclering"});
@@ -70,9 +74,9 @@ const Wait waits[] = {
          driver.fill("classname", "11B");
          driver.fill("examyear", "2027");
      },
-     "createnew", "errorlogin", expectUnreachable},
-    {"profile", registeredThen({}), "editprofile", "loadingbar2", expectPanel},
-    {"profile saved", registeredThen({"editprofile"}), "updatebutton", "waiting", expectPanel},
+     "createnew", "errorlogin", expectUnreachable, "foundation", "waiting"},
+    {"profile", registeredThen({}), "editprofile", "loadingbar2", expectPanel, "school"},
+    {"profile saved", registeredThen({"editprofile"}), "updatebutton", "waiting", expectPanel, "foundation"},
     {"suggestion",
      [](Driver& driver) {
          driver.registerStudent();
@@ -86,15 +90,16 @@ const Wait waits[] = {
          driver.settle();
          driver.click("suggestion");
          EXPECT_EQ(driver.text("suggestion"), "More graphs") << "kept";
-     }},
+     },
+     "foundation"},
     {"a unit's progress, for Resume", registeredThen({"higher", "specific"}), "stats", "loadingbar2",
-     expectPanel},
+     expectPanel, "begin"},
     {"summary",
      [](Driver& driver) {
          practise(driver);
          driver.click("checknsave");
      },
-     "summary", "loadingbar2", expectPanel},
+     "summary", "loadingbar2", expectPanel, "summary1higher"},
     {"save", practise, "checknsave", "loadingbar",
      [](Driver& driver) {
          EXPECT_THAT(driver.text("errormessage").toStdString(),
@@ -106,9 +111,11 @@ const Wait waits[] = {
          const int available = driver.attempt().sheet().marksAvailable();
          EXPECT_EQ(driver.text("marks"), QString("0 of %1 marks").arg(available)) << "as they were marked";
          EXPECT_EQ(driver.focused(), "checknsave");
-     }},
-    {"analysis", registeredThen({"foundation"}), "choices.summary", "loadingbar2", expectPanel},
-    {"question of the day", registeredThen({"higher"}), "qutoday", "loadingbar2", expectPanel},
+     },
+     "begin"},
+    {"analysis", registeredThen({"foundation"}), "choices.summary", "loadingbar2", expectPanel,
+     "skillslists"},
+    {"question of the day", registeredThen({"higher"}), "qutoday", "loadingbar2", expectPanel, "twtinput1"},
 };
 
 // What a wait says, as it is shown and as a screen reader reads it.
@@ -132,6 +139,13 @@ TEST_P(SlowService, EscapeEndsAWaitAsAFailure) {
     EXPECT_THAT(words(*this, held.words).toStdString(), testing::Not(testing::HasSubstr(stopHint)));
     settle();
     EXPECT_THAT(words(*this, held.words).toStdString(), testing::HasSubstr(stopHint)) << "after a while";
+    EXPECT_EQ(focused(), held.keyboard);
+    EXPECT_TRUE(ringInSight(*application->window().activeFocusItem()));
+    // The Tab key takes it somewhere that shows it, and Escape ends the wait wherever it is.
+    key(Qt::Key_Tab);
+    const QQuickItem* tabbed = application->window().activeFocusItem();
+    ASSERT_TRUE(tabbed);
+    EXPECT_TRUE(tabbed->inherits("QQuickTextInput") || ringInSight(*tabbed)) << focused().toStdString();
 
     key(Qt::Key_Escape);
     wait(1s);
@@ -143,6 +157,23 @@ TEST_P(SlowService, EscapeEndsAWaitAsAFailure) {
 }
 
 constexpr auto caseName = [](const auto& info) { return testName(info.param.name); };
+
+// A reply that comes after the wait has taken the keyboard lets it go where the reply leads, as a quick one
+// does.
+TEST_P(SlowService, AWaitGivesTheKeyboardOnAsItsReplyComes) {
+    const Wait& held = GetParam();
+    ASSERT_NO_FATAL_FAILURE(held.reach(*this));
+    web.holdReplies();
+    tap(held.button);
+    settle();
+    ASSERT_EQ(focused(), held.keyboard);
+    web.releaseReplies();
+    settle();
+    EXPECT_EQ(focused(), held.after);
+    QQuickItem* const item = application->window().activeFocusItem();
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(item->inherits("QQuickTextInput") || ringInSight(*item));
+}
 
 INSTANTIATE_TEST_SUITE_P(Waits, SlowService, testing::ValuesIn(waits), caseName);
 

@@ -114,7 +114,9 @@ TEST_F(Journey, EveryTestMode) {
 // Step buttons, the points of a graph, toggles, pictures, and boxes inside formulae.
 TEST_F(Journey, ByKeyboardAlone) {
     askEveryPart();
-    for (const QString name : {"createnew", "nocirclering"}) tabToAndPress(name);
+    tabToAndPress("createnew");
+    key(Qt::Key_Right);  // from "Yes, complete it" to "No, I need a new one"
+    settle();
     for (const QString box : {"school", "userid", "passwordid", "classname"}) typeInto(box, "Hill");
     typeInto("examyear", "2027");
     for (const QString name : {"createnew", "foundation", "taketest", "designtest", "button2", "button7",

@@ -4,6 +4,7 @@
 #include <QtTest/qtestmouse.h>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <algorithm>
 
 #include "service/server.h"
 #include "sheet/attempt.h"
@@ -40,6 +41,11 @@ void runEvents() {
 }
 
 }  // namespace
+
+bool ringInSight(const QQuickItem& item) {
+    const QList<QQuickItem*> rings = item.findChildren<QQuickItem*>("focusring");
+    return std::ranges::any_of(rings, [](const QQuickItem* ring) { return ring->isVisible(); });
+}
 
 Driver::Driver() : server(startService(dataDirectory)), web(QUrl(server->address().c_str())) {
     begin();
@@ -132,9 +138,12 @@ void Driver::awaitReplies() {
 }
 
 void Driver::settle() {
+    // In steps short enough that a reply is taken as soon as it would be in a window drawn at a few frames a
+    // second, and not after a wait that a real one would have shown.
+    constexpr Duration step{100};
     do {
         awaitReplies();
-        wait(slow);
+        wait(step);
     } while (!timeline.idle() || web.outstanding() > 0);
     // Lays the new items out, as drawing a frame would.
     application->window().grabWindow();

@@ -27,6 +27,9 @@ inline std::string testName(std::string name) {
 
 struct Actions;
 
+// Whether the item shows the focus ring round itself.
+bool ringInSight(const QQuickItem& item);
+
 namespace service {
 class Server;
 }

@@ -2,7 +2,7 @@ import QtQuick
 import Tickmark
 
 // Says what went wrong, and offers what can be done about it: its main button, and beyond the main menu a
-// way there. Escape takes the way out, where that loses nothing.
+// way there. Escape takes the way out, where that loses nothing (see Stage::escapeError).
 FocusScope {
     id: panel
 
@@ -15,7 +15,6 @@ FocusScope {
     width: 410
     height: content.height + 8 * Theme.space
     focus: true
-    Keys.onEscapePressed: stage.escapeError()
     Accessible.role: Accessible.AlertMessage
     Accessible.name: text
 

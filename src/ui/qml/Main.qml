@@ -17,8 +17,19 @@ Window {
         overlay.setSource(controller.overlay && `screens/${controller.overlay}.qml`, { controller })
         view.setSource(`screens/${controller.view}.qml`, { controller, bar: controls.bar })
         const arrival = view.item.arrival ?? controls.wayOn
-        // Taken at once if nothing is veiled, or else as the veil lifts.
-        arrival?.forceActiveFocus()
+        // Taken at once if nothing is veiled, or else as the veil lifts; meanwhile a wait keeps the keyboard.
+        if (beneathVeil.enabled)
+            arrival?.forceActiveFocus()
+        else
+            focusWithin(beneathVeil, arrival)
+    }
+    // Makes the item the one that has the keyboard when the scope next takes it.
+    function focusWithin(scope, item) {
+        const chain = []
+        for (let each = item; each && each !== scope; each = each.parent)
+            chain.unshift(each)
+        for (const each of chain)
+            each.focus = true
     }
 
     title: "Tickmark"
@@ -38,14 +49,10 @@ Window {
         height: Theme.stage.height
         scale: window.zoom
         focus: true
-        // Whatever has the keyboard, or nothing under the veil, Escape that nothing else takes ends a wait.
-        Keys.onEscapePressed: event => {
-            event.accepted = window.stage.waiting
-            window.stage.stopWaiting()
-        }
 
         // All that lies beneath the veil, and so is deaf to mouse and keyboard while the veil is up.
         FocusScope {
+            id: beneathVeil
             anchors.fill: parent
             focus: true
             enabled: !window.stage.fadedBackground.enabled
@@ -92,6 +99,8 @@ Window {
             y: 592
             width: 560
             sceneObject: window.stage.loadingBar
+            awaiting: window.stage.waitInSight
+            givesBackTo: beneathVeil
             text: "Saving your marks"
             hint: window.stage.waitHint
             accent: window.accent
@@ -100,6 +109,8 @@ Window {
             objectName: "loadingbar2"
             y: 300
             sceneObject: window.stage.loadingBar2
+            awaiting: window.stage.waitInSight
+            givesBackTo: beneathVeil
             text: sceneObject.text
             hint: window.stage.waitHint
             accent: window.accent

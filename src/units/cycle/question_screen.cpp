@@ -78,7 +78,6 @@ void QuestionScreen::checkAndSave() {
 }
 
 void QuestionScreen::save(Action saved) {
-    emit saving();
     stage.checkNSave.withdraw();
     stage.loadingBar.fadeIn(quick);
     stage.fadedBackground.fadeIn(slow);  // Notes still works through it

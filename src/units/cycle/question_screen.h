@@ -33,8 +33,6 @@ public:
 
 signals:
     void marked();
-    // The marks are on their way, and the bottom row is closed until they have got through or failed.
-    void saving();
 
 private:
     QVariant attemptVariant() const;

@@ -1,8 +1,9 @@
 import QtQuick
 import Tickmark
 
-// A card in the middle of the stage, with a title and a close button. Escape closes it too. On arrival the
-// keyboard goes to the child that has `focus: true`, its first box or else its main action.
+// A card in the middle of the stage, with a title and a close button. Escape closes it too (see
+// Shell::escape). On arrival the keyboard goes to the child that has `focus: true`, its first box or else
+// its main action.
 FocusScope {
     id: dialog
 
@@ -12,7 +13,8 @@ FocusScope {
     property color accent: Theme.brand
     property int padding: 4 * Theme.space
     default property alias content: body.data
-    // While it waits for its reply it takes no keys, and looks it: all but the words of the wait are dimmed.
+    // While it waits for its reply it takes no keys, and looks it: all but the words of the wait are dimmed,
+    // and they hold the keyboard.
     property bool waiting: false
     property string waitingFor
     property string hint
@@ -22,7 +24,6 @@ FocusScope {
     anchors.centerIn: parent
     width: 630
     focus: true
-    Keys.onEscapePressed: closed()
     Accessible.role: Accessible.Dialog
     Accessible.name: title
 
@@ -36,6 +37,7 @@ FocusScope {
     Item {
         id: body
         anchors { fill: parent; margins: dialog.padding; topMargin: 44 + 1.75 * dialog.padding }
+        enabled: !dialog.waiting
         opacity: dialog.waiting ? 0.4 : 1
     }
     Waiting {
@@ -45,6 +47,7 @@ FocusScope {
         text: dialog.waitingFor
         hint: dialog.hint
         accent: dialog.accent
+        takesKeyboard: dialog.waiting
     }
     Button {
         objectName: "closebutton"
@@ -54,6 +57,7 @@ FocusScope {
         text: "Close"
         icon: "close"
         iconOnly: true
+        enabled: body.enabled
         opacity: body.opacity
         onClicked: dialog.closed()
     }

@@ -20,8 +20,8 @@ FocusScope {
     // A key held down must not send the form again and wipe out the answer to it, nor may the Enter that
     // opened the form send it.
     function accept(event) {
-        if (!event.isAutoRepeat && Arrival.settled(field))
-            accepted()
+        if (!event.isAutoRepeat)
+            Arrival.press(field, () => field.accepted())
     }
 
     implicitHeight: 66

@@ -31,12 +31,51 @@ Item {
         Accessible.role: Accessible.AlertMessage
         Accessible.name: line.form.waiting ? "" : line.form.message
     }
-    MovingBar {
+    // Once the wait is in sight its words hold the keyboard, as the form beside them waits too, and give it
+    // back to where it was as the wait ends.
+    Item {
+        id: wait
+
+        readonly property bool holds: line.form.waiting && line.form.stage.waitInSight
+        property Item before
+
+        function giveBack() {
+            if (before?.enabled && before.visible)
+                before.forceActiveFocus()
+        }
+
         objectName: "waiting"
-        x: message.x + message.contentWidth + 1.5 * Theme.space
+        x: message.x - Theme.space
         anchors.verticalCenter: message.verticalCenter
+        width: bar.x + bar.width + Theme.space
+        height: message.height + Theme.space
         visible: line.form.waiting
+        activeFocusOnTab: holds || activeFocus  // Qt keeps an item with the keyboard a Tab stop
+        // Given back once what came of the wait is in sight, and the form takes input again.
+        onHoldsChanged: {
+            if (holds)
+                forceActiveFocus()
+            else if (activeFocus)
+                Qt.callLater(giveBack)
+        }
         // Only what is awaited: what came of it is no wait.
+        Accessible.role: Accessible.ProgressBar
         Accessible.name: line.form.waiting ? message.text : ""
+
+        Connections {
+            target: line.Window.window
+            function onActiveFocusItemChanged() {
+                const item = line.Window.window.activeFocusItem
+                if (item && item !== wait && !line.form.waiting)
+                    wait.before = item
+            }
+        }
+        FocusRing { visible: wait.activeFocus; radius: 4 }
+        MovingBar {
+            id: bar
+            x: message.contentWidth + 2.5 * Theme.space
+            anchors.verticalCenter: parent.verticalCenter
+            Accessible.ignored: true
+        }
     }
 }

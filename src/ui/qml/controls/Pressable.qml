@@ -10,21 +10,37 @@ Item {
     property int radius: Theme.controlRadius
     property bool ringed: true
     property int ringGap: 2
+    // The choices that this one is one of, if any, this among them: they are one stop of the Tab key, the
+    // chosen one or else the first, and the arrow keys move along them, choosing as they go.
+    property var choices: []
     readonly property bool hovered: mouse.containsMouse && enabled
-    readonly property bool down: mouse.containsPress
+    // Held down by the mouse, or pressed and waiting to come to rest.
+    readonly property bool down: mouse.containsPress || Arrival.held === control
 
     signal clicked
 
     function press() {
-        if (enabled && Arrival.settled(control))
-            clicked()
+        if (!enabled)
+            return
+        // A choice pressed by the mouse takes the keyboard from the one beside it, as the arrows move it.
+        if (choices.some(each => each.activeFocus))
+            forceActiveFocus()
+        Arrival.press(control, () => control.clicked())
     }
 
-    activeFocusOnTab: true
+    // Qt lets no item stop being a Tab stop while it has the keyboard.
+    activeFocusOnTab: choices.length === 0 || activeFocus || (choices.find(each => each.chosen) ?? choices[0]) === control
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.onPressAction: press()
     Keys.onPressed: event => {
+        const step = { [Qt.Key_Left]: -1, [Qt.Key_Up]: -1, [Qt.Key_Right]: 1, [Qt.Key_Down]: 1 }[event.key]
+        if (step && choices.length > 0) {
+            const next = choices[(choices.indexOf(control) + step + choices.length) % choices.length]
+            next.press()
+            event.accepted = true
+            return
+        }
         event.accepted = [Qt.Key_Space, Qt.Key_Return, Qt.Key_Enter].includes(event.key)
         // A key held down must not run on through the buttons that follow.
         if (event.accepted && !event.isAutoRepeat)

@@ -12,13 +12,6 @@ ScreenView {
     objectName: "question"
     arrival: sheet.firstAnswer >= 0 ? sheet : null
 
-    // The bottom row closes while the marks are on their way, so the keyboard goes back to the page, where
-    // each answer now says what became of it.
-    Connections {
-        target: view.controller
-        function onSaving() { sheet.forceActiveFocus() }
-    }
-
     Row {
         anchors { right: parent.right; rightMargin: Theme.page.x }
         height: Theme.page.y

@@ -38,58 +38,68 @@ ScreenView {
         y: 48
         width: 448
 
-        Heading { text: "Create an account"; font.pixelSize: Theme.displayText }
-        Label { y: 44; text: "Your account keeps your marks and your place."; color: Theme.muted }
-        Label { y: 96; text: "Has your school already given you a login?"; font.weight: Font.DemiBold }
-        RadioCard {
-            id: existing
-            objectName: "yescirclering"
-            y: 126
-            width: 218
-            text: "Yes, complete it"
-            chosen: view.controller.doneBefore.enabled
-            onClicked: view.controller.chooseExisting()
-        }
-        RadioCard {
-            objectName: "nocirclering"
-            x: 230
-            y: 126
-            width: 218
-            text: "No, I need a new one"
-            chosen: view.controller.needNew.enabled
-            onClicked: view.controller.chooseNew()
-        }
-        Placeholder {
-            y: 196
+        // While the account is made, all but the words of the wait take nothing, and look it.
+        Item {
             width: parent.width
-            height: 222
-            text: "Choose Yes or No to see the form."
-            covered: view.controller.doneBefore.opacity + view.controller.needNew.opacity
-        }
-        Form { objectName: "donebefore"; sceneObject: view.controller.doneBefore; suffix: "b" }
-        Form {
-            objectName: "neednew"
-            sceneObject: view.controller.needNew
-            ExamYearField { width: 218; form: view.controller; onAccepted: view.controller.create() }
+            enabled: !view.controller.waiting
+            opacity: enabled ? 1 : 0.4
+
+            Heading { text: "Create an account"; font.pixelSize: Theme.displayText }
+            Label { y: 44; text: "Your account keeps your marks and your place."; color: Theme.muted }
+            Label { y: 96; text: "Has your school already given you a login?"; font.weight: Font.DemiBold }
+            RadioCard {
+                id: existing
+                objectName: "yescirclering"
+                y: 126
+                width: 218
+                text: "Yes, complete it"
+                choices: [existing, needing]
+                chosen: view.controller.doneBefore.enabled
+                onClicked: view.controller.chooseExisting()
+            }
+            RadioCard {
+                id: needing
+                objectName: "nocirclering"
+                x: 230
+                y: 126
+                width: 218
+                text: "No, I need a new one"
+                choices: existing.choices
+                chosen: view.controller.needNew.enabled
+                onClicked: view.controller.chooseNew()
+            }
+            Placeholder {
+                y: 196
+                width: parent.width
+                height: 222
+                text: "Choose Yes or No to see the form."
+                covered: view.controller.doneBefore.opacity + view.controller.needNew.opacity
+            }
+            Form { objectName: "donebefore"; sceneObject: view.controller.doneBefore; suffix: "b" }
+            Form {
+                objectName: "neednew"
+                sceneObject: view.controller.needNew
+                ExamYearField { width: 218; form: view.controller; onAccepted: view.controller.create() }
+            }
+            Caption { objectName: "hint"; x: 26; y: 460; text: view.controller.hint }
+            Button {
+                objectName: "backbutton"
+                y: 500
+                width: 112
+                text: "Back"
+                icon: "back"
+                onClicked: view.controller.back()
+            }
+            Button {
+                objectName: "createnew"
+                x: 124
+                y: 500
+                width: parent.width - x
+                kind: Button.Primary
+                text: view.controller.doneBefore.enabled ? "Complete my account" : "Create my account"
+                onClicked: view.controller.create()
+            }
         }
         MessageLine { y: 438; width: parent.width; form: view.controller }
-        Caption { objectName: "hint"; x: 26; y: 460; text: view.controller.hint }
-        Button {
-            objectName: "backbutton"
-            y: 500
-            width: 112
-            text: "Back"
-            icon: "back"
-            onClicked: view.controller.back()
-        }
-        Button {
-            objectName: "createnew"
-            x: 124
-            y: 500
-            width: parent.width - x
-            kind: Button.Primary
-            text: view.controller.doneBefore.enabled ? "Complete my account" : "Create my account"
-            onClicked: view.controller.create()
-        }
     }
 }
