@@ -134,9 +134,11 @@ Figure roundPoint(std::string description, const char* name, int radius, Style o
     namePoint(figure, {}, name, towards::left);
     // A small circle has no room inside for its measurement.
     if (radius < 5) {
-        figure.label({radius, 0}, fmt::format("{} cm", radius), towards::right);
+        figure.label({radius, 0}, fmt::format("{} cm", radius), towards::right).measures = radius;
     } else {
-        figure.label({radius / 2.2, 0}, fmt::format("{} cm", radius), towards::top).gap = 4;
+        Label& label = figure.label({radius / 2.2, 0}, fmt::format("{} cm", radius), towards::top);
+        label.gap = 4;
+        label.measures = radius;
     }
     return figure;
 }

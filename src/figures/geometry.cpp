@@ -169,15 +169,21 @@ void markParallel(Figure& figure, Point from, Point to, int arrowheads) {
     repeatAlong(figure, clearestAlong(figure, from, to), from, to, arrowheads, {{-4, -5}, {3, 0}, {-4, 5}});
 }
 
-void labelSide(Figure& figure, Point from, Point to, Markup text, Point inside) {
-    figure.label(midpoint(from, to), std::move(text), outwards(from, to, inside)).gap = 7;
+Label& labelSide(Figure& figure, Point from, Point to, Markup text, Point inside) {
+    Label& label = figure.label(midpoint(from, to), std::move(text), outwards(from, to, inside));
+    label.gap = 7;
+    label.measures = (to - from).length();
+    return label;
 }
 
-void labelLength(Figure& figure, Point from, Point to, Markup text, Point inside, double offset) {
+Label& labelLength(Figure& figure, Point from, Point to, Markup text, Point inside, double offset) {
     const Point away = outwards(from, to, inside);
     figure.paths.push_back({{Spot(from, away * offset), Spot(to, away * offset)},
                             {.line = Ink::Muted, .width = 1.1, .arrowAtStart = true, .arrowAtEnd = true}});
-    figure.label(midpoint(from, to), std::move(text), away).gap = offset + 6;
+    Label& label = figure.label(midpoint(from, to), std::move(text), away);
+    label.gap = offset + 6;
+    label.measures = (to - from).length();
+    return label;
 }
 
 void labelCorners(Figure& figure, const std::vector<Point>& corners, const std::vector<Markup>& names) {

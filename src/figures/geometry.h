@@ -22,10 +22,11 @@ void markRightAngle(Figure& figure, Point arm, Point vertex, Point otherArm, dou
 void markEqual(Figure& figure, Point from, Point to, int dashes = 1);
 void markParallel(Figure& figure, Point from, Point to, int arrowheads = 1);
 
-// Beside the middle of a side, away from a point inside the shape.
-void labelSide(Figure& figure, Point from, Point to, Markup text, Point inside);
+// Beside the middle of a side, away from a point inside the shape. The label gives the side's length, where
+// it is a length; one seen running back, and so drawn shorter, is told the length that it stands for.
+Label& labelSide(Figure& figure, Point from, Point to, Markup text, Point inside);
 // As labelSide, with a double arrow to show just what is measured.
-void labelLength(Figure& figure, Point from, Point to, Markup text, Point inside, double offset = 12);
+Label& labelLength(Figure& figure, Point from, Point to, Markup text, Point inside, double offset = 12);
 // Each name outside its corner of a convex polygon.
 void labelCorners(Figure& figure, const std::vector<Point>& corners, const std::vector<Markup>& names);
 

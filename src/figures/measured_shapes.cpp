@@ -66,11 +66,11 @@ Figure onItsBase(const std::string& name, const std::vector<Point>& corners, dou
                                           name, plainText(centimetres(base)), plainText(centimetres(height)),
                                           plainText(centimetres(slope))));
     figure.polygon(corners, style::shaded);
-    const double pixels = scaleWithin(figure, {185, 140}, pixelsPerCm);
+    const double pixels = scaleWithin(figure, {185, 165}, pixelsPerCm);
     const Point top = corners.back(), farEnd = corners[2];  // the same for a triangle
     const Markup heightText = centimetres(height);
     const double labelWidth =
-        9 * static_cast<double>(plainText(heightText).size()) + 12;  // roughly, in pixels
+        8 * static_cast<double>(plainText(heightText).size()) + 10;  // roughly, in pixels
 
     Point from = top;
     double labelWay = 1;  // to the right of the height, or -1 to the left
@@ -103,6 +103,9 @@ Figure onItsBase(const std::string& name, const std::vector<Point>& corners, dou
     // Beyond the base, the mark towards it must stay clear of the shape.
     const bool roomAcross =
         outside ? foot.x - reach >= most : (markSide > 0 ? foot.x + reach <= most : foot.x - reach >= least);
+    // On the label's side, the right angle needs the label above it.
+    if (!roomAcross && height * heightLabelAt * pixels < 15 && pixelsPerCm > 0)
+        return onItsBase(name, corners, base, height, slope, 0);
     if (roomAcross)
         markHeight(figure, from, foot, foot + Point(markSide, 0), heightText, true);
     else
@@ -136,17 +139,21 @@ void markHeight(Figure& figure, Point top, Point foot, Point onTheBase, Markup t
     Label& label = figure.label(foot + (top - foot) * heightLabelAt, std::move(text), side, Ink::Blue);
     label.gap = 4;
     label.leeway = {0, 24};  // up or down the height, to get clear of a side
+    label.measures = (top - foot).length();
 }
 
 void markRadius(Figure& figure, Point centre, Point end, Markup text, Point side) {
-    figure.line(centre, end, thin).dot(centre, 2.5).label(midpoint(centre, end), std::move(text), side).gap =
-        4;
+    Label& label =
+        figure.line(centre, end, thin).dot(centre, 2.5).label(midpoint(centre, end), std::move(text), side);
+    label.gap = 4;
+    label.measures = (end - centre).length();
 }
 
 void markDiameter(Figure& figure, Point from, Point to, Markup text) {
     figure.line(from, to, {.width = 1.2, .arrowAtStart = true, .arrowAtEnd = true});
     figure.dot(midpoint(from, to), 2.5);
-    if (!text.empty()) figure.label(midpoint(from, to), std::move(text), towards::top);
+    if (!text.empty())
+        figure.label(midpoint(from, to), std::move(text), towards::top).measures = (to - from).length();
 }
 
 Figure measuredTriangle(double base, double height, double slope, double pixelsPerCm) {
@@ -176,7 +183,11 @@ Figure measuredCircle(double diameter, double pixelsPerCm) {
     // A small circle has no room inside for the label over its diameter, which stands over the circle.
     const bool roomInside = diameter * scaleWithin(figure, {140, 140}, pixelsPerCm) >= 60;
     markDiameter(figure, {-radius, 0}, {radius, 0}, roomInside ? centimetres(diameter) : Markup());
-    if (!roomInside) figure.label({0, radius}, centimetres(diameter), towards::top).gap = 4;
+    if (!roomInside) {
+        Label& label = figure.label({0, radius}, centimetres(diameter), towards::top);
+        label.gap = 4;
+        label.measures = diameter;
+    }
     return figure;
 }
 
@@ -196,7 +207,7 @@ Figure semicircleRectangleTrapezium(const CompoundLengths& lengths) {
     figure.line({0, -radius}, {0, radius}, style::dashed).line(bottom, top, style::dashed);
     markRightAngle(figure, {}, {0, -radius}, bottom);
     markRightAngle(figure, bottom, top, {0, radius});
-    figure.label({}, inCm(lengths.diameter), towards::left);
+    figure.label({}, inCm(lengths.diameter), towards::left).measures = 2 * radius;
     labelSide(figure, {0, radius}, top, inCm(lengths.middle), {});
     markHeight(figure, {end, 0}, {middle, 0}, top, reach);
     labelSide(figure, endBottom, endTop, inCm(lengths.shortSide), {});

@@ -14,11 +14,12 @@ namespace {
 
 constexpr Style guide{.line = Ink::Grid, .width = 1};
 
-void labelEdges(Figure& figure, const Cuboid& cuboid, Markup width, Markup depth, Markup height) {
+void labelEdges(Figure& figure, const Cuboid& cuboid, Markup width, Markup depth, Markup height,
+                double trueDepth) {
     const auto& [base, top] = cuboid;
     figure.description += spokenText(fmt::format(", {} wide, {} deep and {} high", width, depth, height));
     labelSide(figure, base[0], base[1], std::move(width), top[0]);
-    labelSide(figure, base[1], base[2], std::move(depth), top[0]);
+    labelSide(figure, base[1], base[2], std::move(depth), top[0]).measures = trueDepth;
     labelSide(figure, base[0], top[0], std::move(height), base[1]);
 }
 
@@ -69,7 +70,7 @@ Figure named(Figure solid, std::string_view name) {
 Figure measuredCuboid(double width, double depth, double height, double pixelsPerCm) {
     Figure figure("A cuboid");
     labelEdges(figure, drawCuboid(figure, width, depth, height), centimetres(width), centimetres(depth),
-               centimetres(height));
+               centimetres(height), depth);
     scaleWithin(figure, {190, 150}, pixelsPerCm);
     return figure;
 }
@@ -77,7 +78,7 @@ Figure measuredCuboid(double width, double depth, double height, double pixelsPe
 Figure letteredCuboid(Markup width, Markup depth, Markup height, std::string_view path) {
     Figure figure("A cuboid with top ABCD and base EFGH, A being over E");
     const Cuboid cuboid = drawCuboid(figure, 5.8, 3.4, 2.5);
-    labelEdges(figure, cuboid, std::move(width), std::move(depth), std::move(height));
+    labelEdges(figure, cuboid, std::move(width), std::move(depth), std::move(height), 3.4);
 
     const auto corner = [&](char letter) {
         return letter < 'E' ? cuboid.top.at(letter - 'A') : cuboid.base.at(letter - 'E');
@@ -98,7 +99,7 @@ Figure letteredCuboid(Markup width, Markup depth, Markup height, std::string_vie
     } else {
         figure.describe(fmt::format("The line {} is drawn in blue", path));
     }
-    return figure.fit(225, 165);
+    return figure.fit(225, 165).notDrawnAccurately();
 }
 
 Figure measuredPrism(double base, double height, double slope, double length, double pixelsPerCm) {
@@ -125,7 +126,8 @@ Figure measuredPrism(double base, double height, double slope, double length, do
     } else {
         labelSide(figure, left, apex, centimetres(slope), right);
     }
-    labelSide(figure, right, back[1], centimetres(length), apex);
+    // Seen running back, the length is drawn shorter than it is.
+    labelSide(figure, right, back[1], centimetres(length), apex).measures = toScale ? length : 9;
     // The right angle on the left leaves the label room to slide down the height, where the end is wider.
     markHeight(figure, apex, midpoint(left, right), left, centimetres(height), true);
     scaleWithin(figure, room, toScale ? pixelsPerCm : 0);
@@ -144,7 +146,7 @@ Figure measuredCylinder(double diameter, double height, double pixelsPerCm) {
 
 Figure coneWithHeight(double diameter, double height, double pixelsPerCm) {
     // Lower than this, its right angle meets the far side of its base.
-    if (height * pixelsPerCm > 0 && height * pixelsPerCm < 40) return coneWithHeight(diameter, height);
+    if (height * pixelsPerCm > 0 && height * pixelsPerCm < 20) return coneWithHeight(diameter, height);
     Figure figure(spokenText(fmt::format("A cone with diameter {} and perpendicular height {}",
                                          centimetres(diameter), centimetres(height))));
     const auto [base, apex] = drawCone(figure, diameter / 2, height);
@@ -152,8 +154,8 @@ Figure coneWithHeight(double diameter, double height, double pixelsPerCm) {
     figure.line(base.centre, base.right(), style::dashed);
     // A low cone has no room inside for the height's label, so an arrow beside it measures the height. At a
     // scale shared with others, a small base leaves the right angle less room below its far edge.
-    const double belowTheFarEdge = pixelsPerCm > 0 ? base.depth() * pixelsPerCm - 5 : 10;
-    markHeight(figure, apex, base.centre, base.right(), {}, false, std::clamp(belowTheFarEdge, 6.0, 10.0));
+    const double belowTheFarEdge = pixelsPerCm > 0 ? base.depth() * pixelsPerCm - 3 : 10;
+    markHeight(figure, apex, base.centre, base.right(), {}, false, std::clamp(belowTheFarEdge, 4.5, 10.0));
     labelHeight(figure, apex, base.centre, base.right().x + 0.1 * diameter, centimetres(height));
     scaleWithin(figure, {150, 150}, pixelsPerCm);
     return figure;
@@ -171,13 +173,16 @@ Figure coneWithSlant(double diameter, double slant, double pixelsPerCm) {
 }
 
 Figure measuredSphere(double radius, double pixelsPerCm) {
-    // Smaller than this, the label beside its radius meets its outline.
-    if (radius * pixelsPerCm > 0 && radius * pixelsPerCm < 45) return measuredSphere(radius);
     Figure figure(spokenText(fmt::format("A sphere with radius {}", centimetres(radius))));
     const Point centre = drawSphere(figure, radius).centre;
     markRadius(figure, centre, polar(radius, 75), {});
-    figure.label(polar(0.58 * radius, 75), centimetres(radius), towards::left).gap = 5;
-    scaleWithin(figure, {130, 130}, pixelsPerCm);
+    // Smaller than this, the label beside its radius would meet its outline, so it stands outside, by the
+    // radius's end.
+    const bool roomInside = radius * scaleWithin(figure, {130, 130}, pixelsPerCm) >= 45;
+    Label& label = roomInside ? figure.label(polar(0.58 * radius, 75), centimetres(radius), towards::left)
+                              : figure.label(polar(radius, 75), centimetres(radius), towards::right);
+    label.gap = 5;
+    label.measures = radius;
     return figure;
 }
 
@@ -190,8 +195,10 @@ Figure measuredPyramid(double baseArea, double height, double pixelsPerCm) {
     figure.line(centre, midpoint(base[0], base[3]), style::dashed);
     // The base is seen almost edge on, so the right angle at its centre is kept below its far edge.
     const double toTheFarEdge = (base[3].y - centre.y) * scaleWithin(figure, {160, 150}, pixelsPerCm);
+    // Nearer than this, even a small right angle meets the far edge.
+    if (pixelsPerCm > 0 && toTheFarEdge < 6) return measuredPyramid(baseArea, height);
     markHeight(figure, apex, centre, centre - Point(1, 0), {}, false,
-               std::clamp(toTheFarEdge - 4, 6.0, 10.0));
+               std::clamp(toTheFarEdge - 2.5, 4.0, 10.0));
     labelHeight(figure, apex, centre, base[2].x + 0.05 * std::sqrt(baseArea), centimetres(height));
     labelSide(figure, base[0], base[1], fmt::format("Base area {}", area), apex);
     return figure;
@@ -209,7 +216,10 @@ Figure measuredFrustum(double baseRadius, double wholeHeight, double tipHeight) 
     figure.line(apex, base.centre, style::dashed).dot(top.centre, 2.5);
     markRightAngle(figure, apex, base.centre, base.right());
     markRadius(figure, base.centre, base.right(), {});
-    figure.label(base.centre + Point(0.44 * baseRadius, 0), centimetres(baseRadius), towards::top).gap = 2;
+    Label& radiusLabel =
+        figure.label(base.centre + Point(0.44 * baseRadius, 0), centimetres(baseRadius), towards::top);
+    radiusLabel.gap = 2;
+    radiusLabel.measures = baseRadius;
     labelHeight(figure, apex, base.left(), base.left().x - clear, centimetres(wholeHeight));
     labelHeight(figure, apex, top.right(), 0.76 * baseRadius, centimetres(tipHeight));
     return figure.fit(390, 410);

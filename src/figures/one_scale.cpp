@@ -10,12 +10,19 @@ bool isCompared(const Figure& figure) {
     return figure.sizing == Figure::Sizing::Fit && figure.isDrawnAccurately() && figure.extent().x >= 0;
 }
 
+double shorterSpan(const Figure& figure) {
+    const Point spans = figure.extent();
+    return std::max(std::min(spans.x, spans.y), 1e-6);
+}
+
+bool takes(const Figure& figure, double scale) {
+    return figure.sizing == Figure::Sizing::Fixed && figure.pixelsPerUnitSoFar() == scale;
+}
+
 }  // namespace
 
 std::vector<Figure> atOneScale(const std::function<std::vector<Figure>(double pixelsPerUnit)>& draw) {
     std::vector<Figure> row = draw(0);
-    // Smaller than this either way, a figure no longer holds its marks and labels clear of one another.
-    constexpr double leastPixels = 34;
     double widths = 0, lengths = 0, scale = INFINITY;
     int compared = 0;
     for (const Figure& figure : row) {
@@ -26,21 +33,30 @@ std::vector<Figure> atOneScale(const std::function<std::vector<Figure>(double pi
         scale = std::min(scale, figure.size.y / std::max(spans.y, 1e-6));
         ++compared;
     }
+    if (compared < 2) return row;
     scale = std::min(scale, widths / std::max(lengths, 1e-6));
-    const bool fits = std::ranges::all_of(row, [scale](const Figure& figure) {
-        const Point spans = figure.extent();
-        return !isCompared(figure) || scale * std::min(spans.x, spans.y) >= leastPixels;
-    });
-    if (compared < 2 || !fits) return row;
     std::vector<Figure> atScale = draw(scale);
     for (std::size_t index = 0; index < row.size(); ++index) {
-        const Figure& figure = atScale[index];
-        const bool declined = figure.sizing != Figure::Sizing::Fixed || figure.pixelsPerUnitSoFar() != scale;
-        if (!isCompared(row[index])) {
-            atScale[index] = row[index];
-        } else if (declined) {
-            return row;
+        const Figure& own = row[index];
+        if (!isCompared(own)) {
+            atScale[index] = own;
+            continue;
         }
+        if (takes(atScale[index], scale) && scale * shorterSpan(own) >= leastPixels) continue;
+        // Too small at the row's scale to hold its marks and labels, it is drawn only as much larger as it
+        // needs, and says that it is not to the scale of the others.
+        const double ownScale = own.pixelsPerUnitSoFar();
+        Figure larger = own;
+        for (double enlarged = std::max(scale, leastPixels / shorterSpan(own)); enlarged < ownScale;
+             enlarged *= 1.1) {
+            if (Figure tried = draw(enlarged)[index]; takes(tried, enlarged)) {
+                larger = std::move(tried);
+                break;
+            }
+        }
+        // One that cannot be drawn larger than the row's scale is at that scale already.
+        if (std::abs(larger.pixelsPerUnitSoFar() - scale) > 1e-9) larger.notDrawnAccurately();
+        atScale[index] = std::move(larger);
     }
     return atScale;
 }

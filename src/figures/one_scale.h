@@ -8,12 +8,16 @@
 
 namespace tickmark {
 
+// Smaller than this either way, a figure no longer holds its marks and labels clear of one another.
+constexpr double leastPixels = 20;
+
 // A student who compares them takes a longer side to be a longer length, so they are drawn at one scale:
 // the largest at which each keeps to the height that it asks for, and all keep to the widths that they ask
 // for together. `draw` draws the row at a scale in pixels for each unit, or at 0 each at a scale of its own.
-// Where one would then be too small to hold its marks and labels, or declines the scale as too small for
-// them, each keeps its own. A figure that is not drawn accurately, or not fitted to room of its own, keeps
-// its own size and is not compared.
+// One that would then be smaller than `leastPixels` either way, or that declines the scale as too small for
+// its marks and labels, is drawn only as much larger as it needs, never larger than at its own scale, and
+// says that it is not drawn accurately; the others keep the row's scale. A figure that is not drawn
+// accurately, or not fitted to room of its own, keeps its own size and is not compared.
 std::vector<Figure> atOneScale(const std::function<std::vector<Figure>(double pixelsPerUnit)>& draw);
 
 // Sets a figure at the scale given, where it is not 0, as one of a row drawn at one scale; else as large as

@@ -57,6 +57,9 @@ struct Label {
     double wedge = 0;      // if not 0, the label also keeps inside an angle of so many degrees
     bool upright = false;  // turned to read upwards
     Point leeway = {};     // how far it may slide either way, in pixels, to get clear of a line
+    // The length, in the figure's units, that the label gives as a number, such as a side's "7cm": a
+    // drawing true to its numbers shows every such length at one scale.
+    double measures = 0;
     // A number of an axis, which the description sums up as the axis's range. An axis's numbers stand on one
     // side of it together, and where a line passes one of them, they all stand elsewhere: on the far side of
     // their ticks if they may, or else along the grid's edge, at the points given.

@@ -131,23 +131,34 @@ TEST(Measures, ARowOfShapesSharesAScaleWhereEachStaysLegible) {
         std::vector<Point> sizes;
         int inaccurate = -1, declining = -1;
         std::vector<double> scales;  // pixels a unit
+        std::vector<bool> saidInaccurate;
     };
     const std::vector<Case> cases{
         // Each within 100 high, and 200 wide together: 100 / 3 for the taller, and 200 / 6.
-        {"the taller decides", {{4, 2}, {2, 3}}, -1, -1, {100.0 / 3, 100.0 / 3}},
+        {"the taller decides", {{4, 2}, {2, 3}}, -1, -1, {100.0 / 3, 100.0 / 3}, {false, false}},
         // 200 / 8, the wider taking more than its own room.
-        {"the widths together decide", {{6, 2}, {2, 2}}, -1, -1, {25, 25}},
-        // 100 / 6 would leave the narrow one 33 pixels across, so each fills its own room.
-        {"one too small to read", {{4, 2}, {2, 6}}, -1, -1, {25, 100.0 / 6}},
-        {"one not drawn accurately", {{4, 2}, {2, 3}, {10, 10}}, 2, -1, {100.0 / 3, 100.0 / 3, 10}},
-        {"one turns the scale down", {{4, 2}, {2, 3}}, -1, 1, {25, 100.0 / 3}},
+        {"the widths together decide", {{6, 2}, {2, 2}}, -1, -1, {25, 25}, {false, false}},
+        // 100 / 6 leaves the narrow one 33 pixels across, which is small but legible.
+        {"a small one keeps the scale", {{4, 2}, {2, 6}}, -1, -1, {100.0 / 6, 100.0 / 6}, {false, false}},
+        // 200 / 8.3 would leave the small one 7 pixels across: it is drawn 20 across, not filling its 100.
+        {"one too small to read", {{8, 2}, {0.3, 0.3}}, -1, -1, {200 / 8.3, 20 / 0.3}, {false, true}},
+        {"one not drawn accurately",
+         {{4, 2}, {2, 3}, {10, 10}},
+         2,
+         -1,
+         {100.0 / 3, 100.0 / 3, 10},
+         {false, false, true}},
+        // 200 / 7, which the narrow one turns down: it keeps its own, and says so.
+        {"one turns the scale down", {{4, 2}, {3, 1}}, -1, 1, {200.0 / 7, 100.0 / 3}, {false, true}},
     };
-    for (const auto& [about, sizes, inaccurate, declining, scales] : cases) {
+    for (const auto& [about, sizes, inaccurate, declining, scales, saidInaccurate] : cases) {
         const std::vector<Figure> row =
             atOneScale([&](double pixels) { return rectangles(sizes, pixels, inaccurate, declining); });
         ASSERT_EQ(row.size(), scales.size()) << about;
-        for (std::size_t index = 0; index < row.size(); ++index)
+        for (std::size_t index = 0; index < row.size(); ++index) {
             EXPECT_NEAR(row[index].pixelsPerUnitSoFar(), scales[index], 1e-9) << about << " " << index;
+            EXPECT_EQ(!row[index].isDrawnAccurately(), saidInaccurate[index]) << about << " " << index;
+        }
     }
     // The areas' shapes are 3.32, 7, 15.06 and 5 cm across, with room for 695 pixels together, and 4 or 5 cm
     // high with room for 140: 695 / 30.38 pixels a centimetre.

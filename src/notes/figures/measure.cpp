@@ -32,7 +32,9 @@ Figure smallRightTriangle(const TriangleLabels& labels, double baseAngle) {
 }
 
 Figure smallTriangle(std::array<Markup, 3> sides, std::array<Markup, 3> angles) {
-    return scaleneTriangle({.sides = std::move(sides), .angles = std::move(angles)}).fit(190, 130);
+    return scaleneTriangle({.sides = std::move(sides), .angles = std::move(angles)})
+        .fit(190, 130)
+        .notDrawnAccurately();
 }
 
 Figure cuboidShowing(std::string_view path) {

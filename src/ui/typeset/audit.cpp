@@ -4,13 +4,14 @@
 
 #include "ui/theme.h"
 #include "ui/typeset/layout.h"
+#include "ui/typeset/scale_audit.h"
 
 namespace tickmark::typeset {
 
 QStringList auditQuestion(const Sheet& sheet) {
     const Marking allWrong = sheet.mark({});
     const Drawing page = layOutQuestion({&sheet, Theme::brand, &allWrong, nullptr, true}, Theme::page.size());
-    QStringList faults = faultsOn(page);
+    QStringList faults = faultsOn(page) + scaleFaults(sheet);
     faults << auditReading(page) << answersUnderTheirBoxes(page);
 
     const auto expectOnce = [&](const std::string& name) {
@@ -39,7 +40,7 @@ QStringList auditQuestion(const Sheet& sheet) {
 }
 
 QStringList auditNotes(const Sheet& notes, qreal width) {
-    return faultsOn(layOutNotes({&notes, Theme::brand, nullptr, nullptr, true}, width));
+    return faultsOn(layOutNotes({&notes, Theme::brand, nullptr, nullptr, true}, width)) + scaleFaults(notes);
 }
 
 }  // namespace tickmark::typeset

@@ -1,0 +1,120 @@
+#include "ui/typeset/scale_audit.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <set>
+
+namespace tickmark::typeset {
+namespace {
+
+// Closer than this, two lengths look to a student to be drawn to one scale.
+constexpr qreal leeway = 0.05;
+
+// The length that a label gives, in centimetres, or 0 for a label that gives none, such as "x cm" or an area.
+qreal centimetresIn(const QString& text) {
+    static const QRegularExpression length(R"(^\s*(\d+(?:\.\d+)?)\s*(mm|cm|m|km)\s*$)");
+    const QRegularExpressionMatch match = length.match(text);
+    if (!match.hasMatch()) return 0;
+    const QString unit = match.captured(2);
+    const qreal inCm = unit == "mm" ? 0.1 : unit == "cm" ? 1 : unit == "m" ? 100 : 100000;
+    return match.captured(1).toDouble() * inCm;
+}
+
+qreal pixelsPerCm(const DrawnLength& length) {
+    return length.pixels / length.centimetres;
+}
+
+MeasuredFigure measured(const Figure& figure) {
+    MeasuredFigure result{QString::fromStdString(figure.description).left(40), !figure.isDrawnAccurately()};
+    // Stretched across and upwards alike, a graph's lengths are read off its axes.
+    if (figure.sizing == Figure::Sizing::Stretch) return result;
+    const double pixels = figure.pixelsPerUnitSoFar();
+    for (const Label& label : figure.labels) {
+        const QString text = QString::fromStdString(plainText(label.text));
+        if (const qreal centimetres = centimetresIn(text); centimetres > 0)
+            result.lengths.push_back({text, label.measures * pixels, centimetres});
+    }
+    return result;
+}
+
+// The figures that a sheet sets side by side, by their places among its embedded figures.
+std::vector<std::vector<std::size_t>> rowsOf(const Sheet& sheet) {
+    static const QRegularExpression embedded(R"(^\[@(\d+)\]$)");
+    std::vector<std::vector<std::size_t>> rows;
+    std::set<std::size_t> inRows;
+    for (const Band& band : sheet.bands()) {
+        for (const Column& column : band.columns) {
+            for (const Block& block : column.blocks) {
+                const auto* spread = std::get_if<Spread>(&block);
+                if (!spread) continue;
+                std::vector<std::size_t>& row = rows.emplace_back();
+                for (const Markup& item : spread->items) {
+                    const auto match = embedded.match(QString::fromStdString(item.source));
+                    if (!match.hasMatch()) continue;
+                    row.push_back(match.captured(1).toULong());
+                    inRows.insert(row.back());
+                }
+            }
+        }
+    }
+    for (std::size_t index = 0; index < sheet.embeddedFigures().size(); ++index) {
+        if (!inRows.contains(index)) rows.push_back({index});
+    }
+    return rows;
+}
+
+}  // namespace
+
+QStringList scaleFaults(const std::vector<std::vector<MeasuredFigure>>& rows) {
+    QStringList faults;
+    for (const std::vector<MeasuredFigure>& row : rows) {
+        const DrawnLength* first = nullptr;
+        for (const MeasuredFigure& figure : row) {
+            for (const DrawnLength& length : figure.lengths) {
+                if (length.pixels <= 0) {
+                    faults << QString("\"%1\" in %2 measures no line").arg(length.text, figure.name);
+                    continue;
+                }
+                if (figure.saysNotDrawnAccurately) continue;
+                if (!first) {
+                    first = &length;
+                    continue;
+                }
+                const qreal ratio = pixelsPerCm(length) / pixelsPerCm(*first);
+                if (std::abs(ratio - 1) > leeway)
+                    faults << QString(
+                                  "\"%1\" is drawn at %2 px a centimetre and \"%3\" at %4, with no \"Not "
+                                  "drawn accurately\"")
+                                  .arg(first->text)
+                                  .arg(pixelsPerCm(*first), 0, 'f', 1)
+                                  .arg(length.text)
+                                  .arg(pixelsPerCm(length), 0, 'f', 1);
+            }
+        }
+    }
+    return faults;
+}
+
+QStringList scaleFaults(const Sheet& sheet) {
+    // As on a printed paper, a line over the figures may say it of them all.
+    const bool saidOfAll = std::ranges::any_of(sheet.bands(), [](const Band& band) {
+        return std::ranges::any_of(band.columns, [](const Column& column) {
+            return std::ranges::any_of(column.blocks, [](const Block& block) {
+                const auto* paragraph = std::get_if<Paragraph>(&block);
+                return paragraph && QString::fromStdString(paragraph->text.source)
+                                        .contains("not drawn accurately", Qt::CaseInsensitive);
+            });
+        });
+    });
+    std::vector<std::vector<MeasuredFigure>> rows;
+    for (const std::vector<std::size_t>& row : rowsOf(sheet)) {
+        std::vector<MeasuredFigure>& figures = rows.emplace_back();
+        for (const std::size_t index : row) {
+            figures.push_back(measured(sheet.embeddedFigures().at(index)));
+            figures.back().saysNotDrawnAccurately |= saidOfAll;
+        }
+    }
+    return scaleFaults(rows);
+}
+
+}  // namespace tickmark::typeset

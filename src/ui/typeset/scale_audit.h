@@ -1,0 +1,31 @@
+// Whether the figures that give lengths as numbers are drawn to them.
+#pragma once
+
+#include <QStringList>
+#include <vector>
+
+#include "sheet/sheet.h"
+
+namespace tickmark::typeset {
+
+// A length that a label gives, and how long it is drawn.
+struct DrawnLength {
+    QString text;
+    qreal pixels = 0;
+    qreal centimetres = 0;
+};
+
+struct MeasuredFigure {
+    QString name;
+    bool saysNotDrawnAccurately = false;
+    std::vector<DrawnLength> lengths;
+};
+
+// A student takes a longer side to be a longer length, in one figure and in the figures beside it. So each
+// figure shows its lengths at one scale, and the figures of a row share it, unless the figure says "Not
+// drawn accurately". A label that gives a length must say which line it measures.
+QStringList scaleFaults(const std::vector<std::vector<MeasuredFigure>>& rows);
+// The same of a sheet's figures, each row of them side by side, and each figure elsewhere on its own.
+QStringList scaleFaults(const Sheet& sheet);
+
+}  // namespace tickmark::typeset

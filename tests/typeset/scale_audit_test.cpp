@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+
+#include "figures/geometry.h"
+#include "ui/typeset/scale_audit.h"
+
+namespace tickmark::typeset {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+MeasuredFigure shape(std::vector<DrawnLength> lengths, bool saysNotDrawnAccurately = false) {
+    return {"a shape", saysNotDrawnAccurately, std::move(lengths)};
+}
+
+TEST(ScaleAudit, FindsLengthsThatAreNotDrawnToOneScale) {
+    struct Case {
+        const char* about;
+        std::vector<std::vector<MeasuredFigure>> rows;
+        std::size_t faults;
+    };
+    // "2 cm" at 28 pixels and "10 cm" at 140 are both 14 pixels a centimetre.
+    const DrawnLength two{"2 cm", 28, 2}, ten{"10 cm", 140, 10}, twoLarge{"2 cm", 140, 2};
+    const std::vector<Case> cases{
+        {"one figure at one scale", {{shape({two, ten})}}, 0},
+        {"one figure at two", {{shape({ten, twoLarge})}}, 1},
+        {"one figure that says so", {{shape({ten, twoLarge}, true)}}, 0},
+        {"a row at one scale", {{shape({ten}), shape({two})}}, 0},
+        {"a row at two", {{shape({ten}), shape({twoLarge})}}, 1},
+        {"a row whose enlarged shape says so", {{shape({ten}), shape({twoLarge}, true)}}, 0},
+        {"two rows, each at its own scale", {{shape({ten})}, {shape({twoLarge})}}, 0},
+        // 4 % apart, which no student would see.
+        {"close enough", {{shape({ten, {"5 mm", 7.28, 0.5}})}}, 0},
+        {"7 % apart", {{shape({ten, {"5 mm", 7.5, 0.5}})}}, 1},
+        {"a length by no line", {{shape({ten, {"3 m", 0, 300}})}}, 1},
+    };
+    for (const auto& [about, rows, faults] : cases) EXPECT_THAT(scaleFaults(rows), SizeIs(faults)) << about;
+}
+
+// Two squares of 2 cm and 4 cm, drawn at these pixels a centimetre.
+Sheet squares(double first, double second, bool sayItOfAll) {
+    Sheet sheet;
+    if (sayItOfAll) sheet.hint("The diagrams are not drawn accurately.");
+    std::vector<Figure> row;
+    for (const auto& [side, pixels] : {std::pair(2.0, first), std::pair(4.0, second)}) {
+        Figure& square = row.emplace_back("A square");
+        square.pixelsPerUnit(pixels).rectangle({}, {side, side});
+        labelSide(square, {}, {side, 0}, fmt::format("{} cm", side), {side / 2, side / 2});
+    }
+    sheet.figures(std::move(row));
+    return sheet;
+}
+
+TEST(ScaleAudit, ReadsTheLengthsOfASheetsFigures) {
+    EXPECT_THAT(scaleFaults(squares(20, 20, false)), IsEmpty());
+    EXPECT_THAT(
+        scaleFaults(squares(40, 20, false)),
+        testing::ElementsAre("\"2 cm\" is drawn at 40.0 px a centimetre and \"4 cm\" at 20.0, with no "
+                             "\"Not drawn accurately\""));
+    EXPECT_THAT(scaleFaults(squares(40, 20, true)), IsEmpty());
+}
+
+}  // namespace
+}  // namespace tickmark::typeset
