@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "ui/theme.h"
+#include "ui/typeset/audit/scales.h"
 #include "ui/typeset/layout.h"
-#include "ui/typeset/scale_audit.h"
 
 namespace tickmark::typeset {
 

@@ -1,4 +1,4 @@
-#include "ui/typeset/scale_audit.h"
+#include "ui/typeset/audit/scales.h"
 
 #include <QRegularExpression>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "figures/geometry.h"
-#include "ui/typeset/scale_audit.h"
+#include "ui/typeset/audit/scales.h"
 
 namespace tickmark::typeset {
 namespace {
