@@ -153,6 +153,13 @@ TEST(Audit, FindsMarksThatCollide) {
              figure.polyline({{0, 1}, {1, 1}, {2, 2}, {3, 2}}, style::dashed);
          },
          ""},
+        {"a line to its dot inside another series' square",
+         [](Figure& figure) {
+             figure.mark({1, 1}, {{-6, -6}, {6, -6}, {6, 6}, {-6, 6}}, {.line = Ink::Red}, true);
+             figure.dot({1, 1}, 4, style::solid(Ink::Blue));
+             figure.polyline({{0, 1}, {1, 1}, {2, 2}}, {.line = Ink::Blue});
+         },
+         ""},
         {"a curve through a plotted cross",
          [](Figure& figure) {
              figure.mark({1, 1}, {{-4, -4}, {4, 4}}, {.width = 2});
@@ -171,6 +178,39 @@ TEST(Audit, FindsMarksThatCollide) {
         const QStringList faults = typeset::auditQuestion(sheet);
         expectFault(faults, collision.fault, collision.about);
     }
+}
+
+// Two series plot a point at one place: the one with hollow squares stops at the square's rim, and the one
+// with dots runs on into the square to reach its own dot.
+TEST(Layout, ALineReachesItsOwnPointWhereAnotherSeriesSharesIt) {
+    startOffScreen();
+    Figure figure("Two lines through one point");
+    figure.pixelsPerUnit(40);
+    figure.mark({1, 1}, {{-6, -6}, {6, -6}, {6, 6}, {-6, 6}}, {.line = Ink::Red}, true);
+    figure.dot({1, 1}, 4, style::solid(Ink::Blue));
+    figure.polyline({{0, 0}, {1, 1}, {2, 0}}, {.line = Ink::Blue});
+    figure.polyline({{0, 2}, {1, 1}, {2, 2}}, {.line = Ink::Red, .dashed = true});
+    const Sheet sheet;
+    const typeset::Drawing drawing = typeset::layOutFigure({&sheet, Qt::black}, figure);
+    const auto strokedIn = [&](Ink ink) {
+        const QColor colour = ink == Ink::Blue ? Theme::figureBlue : Theme::figureRed;
+        std::vector<QPolygonF> lines;
+        for (const typeset::Shape& shape : drawing.shapes) {
+            if (shape.pen.style() != Qt::NoPen && shape.pen.color() == colour && shape.brush == Qt::NoBrush)
+                std::ranges::move(shape.path.toSubpathPolygons(), std::back_inserter(lines));
+        }
+        return lines;
+    };
+    // The point is the middle of the red square, the one closed red line.
+    const std::vector<QPolygonF> red = strokedIn(Ink::Red);
+    const auto square = std::ranges::find_if(red, [](const QPolygonF& line) { return line.isClosed(); });
+    ASSERT_NE(square, red.end());
+    const QPointF point = square->boundingRect().center();
+    const auto reaches = [&point](const QPolygonF& line) {
+        return std::ranges::any_of(line, [&point](QPointF at) { return QLineF(at, point).length() < 0.5; });
+    };
+    EXPECT_EQ(std::ranges::count_if(strokedIn(Ink::Blue), reaches), 1);
+    EXPECT_EQ(std::ranges::count_if(red, reaches), 0);
 }
 
 // An angle of 90 degrees at (0, 0) between arms 2 long, at 40 pixels a unit, with its arc of radius 16 in

@@ -438,12 +438,27 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
     std::vector<PlacedMark> hollows;
     // Drawn once the labels are placed, as each stands on a patch of paper that hides the grid beneath it.
     std::vector<std::pair<const Path*, QPolygonF>> gridLines;
+    std::vector<std::pair<Point, Ink>> dots;
     for (const Path& path : figure.paths) {
+        if (isMark(path) && path.closed && path.style.fill != Ink::None && path.style.fillOpacity == 1)
+            dots.emplace_back(path.spots[0].at, path.style.fill);
         if (!isMark(path) || !isHollow(path)) continue;
         QPolygonF rim;
         for (const Spot& spot : path.spots) rim << locate(spot);
         hollows.push_back({rim, locate(Spot(path.spots[0].at)), path.style.width});
     }
+    // Where another series plots a point at the same place as a hollow mark, a line runs on into the mark to
+    // reach its own dot.
+    const auto hollowsFor = [&](Ink ink) {
+        std::vector<PlacedMark> kept;
+        for (const PlacedMark& mark : hollows) {
+            const bool holdsOwnDot = std::ranges::any_of(dots, [&](const auto& dot) {
+                return dot.second == ink && QLineF(locate(Spot(dot.first)), mark.anchor).length() < 0.5;
+            });
+            if (!holdsOwnDot) kept.push_back(mark);
+        }
+        return kept;
+    };
     for (const Path& path : figure.paths) {
         QPolygonF located;
         for (const Spot& spot : path.spots) located << locate(spot);
@@ -452,7 +467,7 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
         const Ink ink = path.style.line;
         const bool isGrid = ink == Ink::Grid || ink == Ink::FineGrid;
         const bool joinsHollows = !path.closed && !isMark(path) && !hollows.empty();
-        for (QPolygonF points : joinsHollows ? betweenRims(located, hollows) : std::vector{located}) {
+        for (QPolygonF points : joinsHollows ? betweenRims(located, hollowsFor(ink)) : std::vector{located}) {
             if (isGrid)
                 gridLines.emplace_back(&path, points);
             else

@@ -90,13 +90,24 @@ QStringList collisionsOf(const std::vector<PlacedMark>& marks, const std::vector
                 faults << "two marks lie on one another at " + placeOf(marks[first].anchor);
         }
     }
+    // A point plotted by two series at once: the line of the one with a dot runs inside the other's hollow
+    // mark to reach its own.
+    const auto holdsAPoint = [&marks](const PlacedMark& hollow) {
+        return std::ranges::any_of(marks, [&hollow](const PlacedMark& mark) {
+            return mark.filledPoint && QLineF(mark.anchor, hollow.anchor).length() < 1;
+        });
+    };
     for (const DrawnLine& line : lines) {
         // A dashed line is kept a little way off, as its dashes touching a mark read as a crossing; a solid
         // one may meet a mark, such as a match's head, but not run through it.
         const QPainterPath drawn = strokeOf(line.points, line.dashed ? line.width + 1 : 0.5);
         for (std::size_t index = 0; index < marks.size(); ++index) {
             const PlacedMark& mark = marks[index];
-            if (mark.hollow && meet(drawn, interiorOf(mark)))
+            const bool toAPointInside =
+                !line.dashed && holdsAPoint(mark) && std::ranges::any_of(line.points, [&mark](QPointF point) {
+                    return QLineF(point, mark.anchor).length() < 1;
+                });
+            if (mark.hollow && !toAPointInside && meet(drawn, interiorOf(mark)))
                 faults << "a line runs inside the hollow mark at " + placeOf(mark.anchor);
             // A plotted point may lie on a solid line that it does not belong to, such as a line of best fit.
             else if ((line.dashed || !mark.filledPoint) && !isOwnLine(line.points, line.dashed, mark) &&
