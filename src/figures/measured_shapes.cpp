@@ -91,7 +91,6 @@ Figure onItsBase(const std::string& name, const std::vector<Point>& corners, dou
     }
     if (!roomy && pixelsPerCm > 0) return onItsBase(name, corners, base, height, slope, 0);
     const Point foot(from.x, 0);
-    if (outside) figure.line(corners[1], foot, style::dashed);
     // The height splits the base in two, so an arrow shows that the length is the whole of it.
     labelLength(figure, corners[0], corners[1], centimetres(base), top, 10);
     labelSide(figure, corners[0], top, centimetres(slope), corners[1]);
@@ -106,6 +105,10 @@ Figure onItsBase(const std::string& name, const std::vector<Point>& corners, dou
     // On the label's side, the right angle needs the label above it.
     if (!roomAcross && height * heightLabelAt * pixels < 15 && pixelsPerCm > 0)
         return onItsBase(name, corners, base, height, slope, 0);
+    // The base runs on to the foot beyond it, and on under a right angle marked on the far side of the foot,
+    // so that the angle is seen to stand on the base's line.
+    if (outside)
+        figure.line(corners[1], foot + Point(roomAcross ? 0 : rightAngleRoom / pixels, 0), style::dashed);
     if (roomAcross)
         markHeight(figure, from, foot, foot + Point(markSide, 0), heightText, true);
     else

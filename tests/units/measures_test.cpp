@@ -161,11 +161,14 @@ TEST(Measures, ARowOfShapesSharesAScaleWhereEachStaysLegible) {
         }
     }
     // The areas' shapes are 3.32, 7, 15.06 and 5 cm across, with room for 695 pixels together, and 4 or 5 cm
-    // high with room for 140: 695 / 30.38 pixels a centimetre.
+    // high with room for 165. The triangle's foot is beyond its base, which runs on under the right angle for
+    // 13 pixels at its own 165 / 5 a centimetre, or 0.39 cm: 695 / 30.77 pixels a centimetre.
     const Sheet areas = drawn("F3.11", {2, 3, 5, 4, 4, 3, 7, 9, 7, 4, 5, 30});
     ASSERT_EQ(areas.embeddedFigures().size(), 4U);
-    for (const Figure& shape : areas.embeddedFigures())
-        EXPECT_NEAR(shape.pixelsPerUnitSoFar(), 22.88, 0.01) << shape.description;
+    for (const Figure& shape : areas.embeddedFigures()) {
+        EXPECT_NEAR(shape.pixelsPerUnitSoFar(), 22.58, 0.01) << shape.description;
+        EXPECT_TRUE(shape.isDrawnAccurately()) << shape.description;
+    }
 }
 
 TEST(Measures, ACircleTooSmallForItsLabelInsideHasItOver) {
