@@ -116,16 +116,15 @@ Figure measuredPrism(double base, double height, double slope, double length, do
         toScale ? drawTriangularPrism(figure, base, height, length) : drawTriangularPrism(figure, 8, 4.4, 9);
     const auto [left, right, apex] = front;
     const Point drop(0, 0.05 * (right.x - left.x));
-    // Nearer the apex than the labels of the sides and the height.
-    markEqual(figure, midpoint(left, apex), apex);
-    markEqual(figure, midpoint(right, apex), apex);
     labelAcross(figure, left, right, left - drop, right - drop, centimetres(base));
-    // Over a low roof, whose near slope is seen against the roof, the far slope takes the label.
-    if ((apex - left).angle() < (back[0] - left).angle()) {
-        labelSide(figure, back[0], back[2], centimetres(slope), back[1]);
-    } else {
-        labelSide(figure, left, apex, centimetres(slope), right);
-    }
+    // Over a low roof, whose near slope is seen against the roof, the far end takes the label, and so the
+    // marks that show its slopes equal, so that the length is read as that of both.
+    const bool farEnd = (apex - left).angle() < (back[0] - left).angle();
+    const auto& [endLeft, endRight, endApex] = farEnd ? back : front;
+    labelSide(figure, endLeft, endApex, centimetres(slope), endRight);
+    // Nearer the apex than the labels of the sides and the height.
+    markEqual(figure, midpoint(endLeft, endApex), endApex);
+    markEqual(figure, midpoint(endRight, endApex), endApex);
     // Seen running back, the length is drawn shorter than it is.
     labelSide(figure, right, back[1], centimetres(length), apex).measures = toScale ? length : 9;
     // The right angle on the left leaves the label room to slide down the height, where the end is wider.
