@@ -284,6 +284,20 @@ private:
             placed.emplace_back(std::move(down), QPointF(x, baseline));
             x += columnWidth + gutter;
         }
+        // Columns stand with their tops level, but those that open with a line of words stand with those
+        // lines level, as a line with a box in it is taller than one without.
+        const auto opensWithWords = [&](std::size_t index) {
+            const std::vector<Block>& blocks = band.columns[index].blocks;
+            return !blocks.empty() && (std::holds_alternative<Task>(blocks.front()) ||
+                                       std::holds_alternative<Paragraph>(blocks.front()));
+        };
+        qreal firstBaseline = 0;
+        for (std::size_t index = 0; index < placed.size(); ++index) {
+            if (opensWithWords(index)) firstBaseline = std::max(firstBaseline, placed[index].second.y());
+        }
+        for (std::size_t index = 0; index < placed.size(); ++index) {
+            if (opensWithWords(index)) placed[index].second.setY(firstBaseline);
+        }
         std::ranges::stable_partition(placed, [](const auto& column) {
             return std::ranges::none_of(column.first.controls, [](const Control& control) {
                 return !control.name.isEmpty() || control.part >= 0;
