@@ -111,7 +111,7 @@ Figure measuredPrism(double base, double height, double slope, double length, do
     const Point behind = prismBackwards(base, height);
     const double ownScale =
         std::min(room.x / (base + behind.x * length), room.y / (height + behind.y * length));
-    const bool toScale = height * std::min(ownScale, pixelsPerCm > 0 ? pixelsPerCm : ownScale) >= 60;
+    const bool toScale = height * std::min(ownScale, pixelsPerCm > 0 ? pixelsPerCm : ownScale) >= 48;
     const auto [front, back] =
         toScale ? drawTriangularPrism(figure, base, height, length) : drawTriangularPrism(figure, 8, 4.4, 9);
     const auto [left, right, apex] = front;
@@ -177,7 +177,7 @@ Figure measuredSphere(double radius, double pixelsPerCm) {
     markRadius(figure, centre, polar(radius, 75), {});
     // Smaller than this, the label beside its radius would meet its outline, so it stands outside, by the
     // radius's end.
-    const bool roomInside = radius * scaleWithin(figure, {130, 130}, pixelsPerCm) >= 45;
+    const bool roomInside = radius * scaleWithin(figure, {150, 150}, pixelsPerCm) >= 45;
     Label& label = roomInside ? figure.label(polar(0.58 * radius, 75), centimetres(radius), towards::left)
                               : figure.label(polar(radius, 75), centimetres(radius), towards::right);
     label.gap = 5;
