@@ -99,7 +99,7 @@ Figure letteredCuboid(Markup width, Markup depth, Markup height, std::string_vie
     } else {
         figure.describe(fmt::format("The line {} is drawn in blue", path));
     }
-    return figure.fit(225, 165).notDrawnAccurately();
+    return figure.fit(225, 165);
 }
 
 Figure measuredPrism(double base, double height, double slope, double length, double pixelsPerCm) {
