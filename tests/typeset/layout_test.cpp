@@ -213,6 +213,24 @@ TEST(Layout, ALineReachesItsOwnPointWhereAnotherSeriesSharesIt) {
     EXPECT_EQ(std::ranges::count_if(red, reaches), 0);
 }
 
+// A line with a box in it is taller than a line of words alone, so columns that open with a line of words
+// stand with those lines level, rather than with their tops level.
+TEST(Layout, ColumnsOpeningWithWordsStandWithThoseLinesLevel) {
+    startOffScreen();
+    Sheet sheet(1);
+    sheet.columns();
+    sheet.text("Stems");
+    sheet.nextColumn();
+    sheet.part(firstSkill, "Mode").answer("{} minutes", box("mode", 3));
+    const typeset::Drawing page = typeset::layOutQuestion({&sheet, Qt::black}, Theme::page.size());
+    const auto baselineOf = [&](const QString& word) {
+        const auto run = std::ranges::find(page.glyphs, word, &typeset::Glyphs::text);
+        return run == page.glyphs.end() ? -1.0 : run->at.y();
+    };
+    EXPECT_GT(baselineOf("Stems"), 0);
+    EXPECT_EQ(baselineOf("Stems"), baselineOf("Mode"));
+}
+
 // An angle of 90 degrees at (0, 0) between arms 2 long, at 40 pixels a unit, with its arc of radius 16 in
 // blue. A label that names it stands inside it, no further than 12 pixels beyond the arc.
 TEST(Audit, FindsAnAngleNamedAwayFromItsArc) {

@@ -86,6 +86,61 @@ TEST(Measures, ShapesAreDrawnFromTheirLengths) {
     EXPECT_TRUE(trapezium.caption.empty() && triangle.caption.empty());
 }
 
+// The dashed grey lines that carry a base on, from the base's end.
+std::vector<std::vector<Point>> extensionsOf(const Figure& figure) {
+    std::vector<std::vector<Point>> lines;
+    for (const Path& path : figure.paths) {
+        if (path.style.line == Ink::Muted && path.style.dashed) lines.push_back(cornersOf(path));
+    }
+    return lines;
+}
+
+TEST(Measures, ABaseRunsOnToAFootBeyondIt) {
+    // A sloping side of 11 on a height of 10 reaches 4.58 along, beyond a base of 4. At 16 pixels a
+    // centimetre the right angle's 13 pixels are 0.81 cm, which would reach back over the base's end, so it
+    // stands beyond the foot, and the base runs on under it to 4.58 + 0.81.
+    const Figure triangle = measuredTriangle(4, 10, 11, 16);
+    const double foot = std::sqrt(21.0);
+    EXPECT_EQ(heightOf(triangle), (std::vector<Point>{{foot, 10}, {foot, 0}}));
+    ASSERT_EQ(extensionsOf(triangle).size(), 1U);
+    const std::vector<Point> extension = extensionsOf(triangle).front();
+    EXPECT_EQ(extension.front(), Point(4, 0));
+    EXPECT_NEAR(extension.back().x, foot + 13.0 / 16, 1e-9);
+}
+
+// A prism's slopes are labelled and marked equal on the one end: the near end, or the far end where the
+// near end's slope is seen against the roof, as on an end 16 wide and 6 high.
+TEST(Measures, APrismsSlopesAreMarkedEqualOnTheEndThatGivesTheirLength) {
+    for (const auto& [width, height, farEnd] : {std::tuple(16.0, 6.0, true), std::tuple(12.0, 8.0, false)}) {
+        Figure scratch("A prism");
+        const auto [front, back] = drawTriangularPrism(scratch, width, height, 13);
+        const auto& end = farEnd ? back : front;
+        const Figure prism = measuredPrism(width, height, 10, 13);
+        const auto onSlope = [&](Point point) {
+            for (const Point foot : {end[0], end[1]}) {
+                const Point along = end[2] - foot, off = point - foot;
+                const double cross = along.x * off.y - along.y * off.x;
+                if (std::abs(cross) < 1e-9 && off.x * along.x + off.y * along.y > 0) return true;
+            }
+            return false;
+        };
+        // The marks are drawn at a size of their own round a point on a slope: its equal-side dashes.
+        int marked = 0;
+        for (const Path& path : prism.paths) {
+            const bool isMark =
+                path.spots.size() > 1 && std::ranges::all_of(path.spots, [&](const Spot& spot) {
+                    return spot.at == path.spots[0].at;
+                });
+            if (isMark && path.style.line == Ink::Line && onSlope(path.spots[0].at)) ++marked;
+        }
+        EXPECT_EQ(marked, 2) << width << " by " << height;
+        const auto slopeLabel = std::ranges::find(prism.labels, std::string("10cm"),
+                                                  [](const Label& label) { return plainText(label.text); });
+        ASSERT_NE(slopeLabel, prism.labels.end());
+        EXPECT_TRUE(onSlope(slopeLabel->at)) << width << " by " << height;
+    }
+}
+
 TEST(Measures, SolidsAreDrawnFromTheirLengths) {
     // A slant of 5 over a radius of 3 stands 4 high. A cone 20 high with a radius of 16, cut 5 below its
     // apex, leaves a top of radius 4, 15 up.
