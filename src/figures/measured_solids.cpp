@@ -106,12 +106,14 @@ Figure measuredPrism(double base, double height, double slope, double length, do
     Figure figure(spokenText(fmt::format(
         "A prism {} long. Each end is a triangle with base {}, perpendicular height {} and two sides of {}",
         centimetres(length), centimetres(base), centimetres(height), centimetres(slope))));
-    // An end too small beside a long prism to hold the label of its height is drawn taller than it is.
     const Point room(270, 150);
     const Point behind = prismBackwards(base, height);
     const double ownScale =
         std::min(room.x / (base + behind.x * length), room.y / (height + behind.y * length));
-    const bool toScale = height * std::min(ownScale, pixelsPerCm > 0 ? pixelsPerCm : ownScale) >= 48;
+    const double endHeight = height * std::min(ownScale, pixelsPerCm > 0 ? pixelsPerCm : ownScale);
+    // An end too low beside a long prism to hold its right angle clear of its slopes is drawn taller than it
+    // is; one too low to hold the label of its height has it beside the end.
+    const bool toScale = endHeight >= 32, labelInside = endHeight >= 48;
     const auto [front, back] =
         toScale ? drawTriangularPrism(figure, base, height, length) : drawTriangularPrism(figure, 8, 4.4, 9);
     const auto [left, right, apex] = front;
@@ -122,13 +124,24 @@ Figure measuredPrism(double base, double height, double slope, double length, do
     const bool farEnd = (apex - left).angle() < (back[0] - left).angle();
     const auto& [endLeft, endRight, endApex] = farEnd ? back : front;
     labelSide(figure, endLeft, endApex, centimetres(slope), endRight);
-    // Nearer the apex than the labels of the sides and the height.
-    markEqual(figure, midpoint(endLeft, endApex), endApex);
-    markEqual(figure, midpoint(endRight, endApex), endApex);
     // Seen running back, the length is drawn shorter than it is.
     labelSide(figure, right, back[1], centimetres(length), apex).measures = toScale ? length : 9;
     // The right angle on the left leaves the label room to slide down the height, where the end is wider.
-    markHeight(figure, apex, midpoint(left, right), left, centimetres(height), true);
+    if (labelInside || !toScale) {
+        markHeight(figure, apex, midpoint(left, right), left, centimetres(height), true);
+    } else {
+        // Beside the far end, where nothing stands to the right of its apex or of its right corner.
+        markHeight(figure, apex, midpoint(left, right), left, {}, true);
+        labelHeight(figure, back[2], back[1], back[1].x + 0.08 * base, centimetres(height));
+    }
+    // Nearer the apex than the labels of the sides and the height; but at the far end, whose apex the ridge
+    // runs into, nearer its feet.
+    for (const Point foot : {endLeft, endRight}) {
+        if (farEnd)
+            markEqual(figure, foot, midpoint(foot, endApex));
+        else
+            markEqual(figure, midpoint(foot, endApex), endApex);
+    }
     scaleWithin(figure, room, toScale ? pixelsPerCm : 0);
     return toScale ? figure : figure.notDrawnAccurately();
 }

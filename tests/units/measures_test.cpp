@@ -162,8 +162,19 @@ TEST(Measures, SolidsAreDrawnFromTheirLengths) {
         for (const Point point : points) EXPECT_TRUE(hasPointAt(solid, point)) << about << " " << point.x;
         EXPECT_TRUE(solid.caption.empty()) << about;
     }
-    // The end of this prism would be too small beside its length to hold the label of its height.
+    // An end 8 by 3 has slopes close to the usual way back, so it runs back at 49 degrees, 0.40 across and
+    // 0.46 up for each centimetre. Beside a length of 25, in room 270 by 150, that is 10.4 pixels a
+    // centimetre and an end 31 pixels high: too low to hold its right angle clear of its slopes, so it is
+    // drawn out of scale. Beside a length of 15 it is 15.2 pixels a centimetre and 46 pixels high, which is
+    // to scale but too low for the label of its height, which stands beside the far end, right of its corner
+    // at 13.97.
     EXPECT_EQ(plainText(measuredPrism(8, 3, 5, 25).caption), "Not drawn accurately");
+    const Figure lower = measuredPrism(8, 3, 5, 15);
+    EXPECT_TRUE(lower.caption.empty());
+    const auto heightLabel = std::ranges::find(lower.labels, std::string("3cm"),
+                                               [](const Label& label) { return plainText(label.text); });
+    ASSERT_NE(heightLabel, lower.labels.end());
+    EXPECT_GT(heightLabel->at.x, 13.97);
 }
 
 // Rectangles of these sizes, each with room 100 pixels square; one may be not drawn accurately, or turn
