@@ -186,6 +186,17 @@ Label& labelLength(Figure& figure, Point from, Point to, Markup text, Point insi
     return label;
 }
 
+void labelAcross(Figure& figure, Point from, Point to, Point arrowFrom, Point arrowTo, Markup text) {
+    constexpr Style guide{.line = Ink::Grid, .width = 1};
+    for (const auto& [start, end] : {std::pair(from, arrowFrom), std::pair(to, arrowTo)})
+        figure.paths.push_back({{Spot(start, (end - start).unit() * 4), Spot(end)}, guide});
+    labelLength(figure, arrowFrom, arrowTo, std::move(text), midpoint(from, to), 0);
+}
+
+void labelHeight(Figure& figure, Point top, Point bottom, double x, Markup text) {
+    labelAcross(figure, top, bottom, {x, top.y}, {x, bottom.y}, std::move(text));
+}
+
 void labelCorners(Figure& figure, const std::vector<Point>& corners, const std::vector<Markup>& names) {
     for (std::size_t index = 0; index < corners.size(); ++index) {
         const Point corner = corners[index];

@@ -27,6 +27,10 @@ void markParallel(Figure& figure, Point from, Point to, int arrowheads = 1);
 Label& labelSide(Figure& figure, Point from, Point to, Markup text, Point inside);
 // As labelSide, with a double arrow to show just what is measured.
 Label& labelLength(Figure& figure, Point from, Point to, Markup text, Point inside, double offset = 12);
+// An arrow clear of the shape, with a guide to each end from the point that it is level with.
+void labelAcross(Figure& figure, Point from, Point to, Point arrowFrom, Point arrowTo, Markup text);
+// An upright arrow at x, level with a top and a bottom.
+void labelHeight(Figure& figure, Point top, Point bottom, double x, Markup text);
 // Each name outside its corner of a convex polygon.
 void labelCorners(Figure& figure, const std::vector<Point>& corners, const std::vector<Markup>& names);
 

@@ -43,13 +43,13 @@ std::pair<double, double> spanAt(const std::vector<Point>& corners, double y) {
 
 // The room, in pixels, on each side of a height at x, over the rows that its label takes.
 std::pair<double, double> roomBeside(const std::vector<Point>& corners, double x, double height,
-                                     double pixels) {
+                                     double pixels, double labelAt = heightLabelAt) {
     // A label clear of the base and its right angle, and under the top.
-    const double centre = height * heightLabelAt * pixels;
+    const double centre = height * labelAt * pixels;
     if (centre < 12 || height * pixels - centre < 11) return {0, 0};
     double left = INFINITY, right = INFINITY;
     for (const double rise : {-9.0, 9.0}) {
-        const auto [least, most] = spanAt(corners, height * heightLabelAt + rise / pixels);
+        const auto [least, most] = spanAt(corners, height * labelAt + rise / pixels);
         left = std::min(left, (x - least) * pixels);
         right = std::min(right, (most - x) * pixels);
     }
@@ -89,7 +89,9 @@ Figure onItsBase(const std::string& name, const std::vector<Point>& corners, dou
             break;
         }
     }
-    if (!roomy && pixelsPerCm > 0) return onItsBase(name, corners, base, height, slope, 0);
+    // At a scale shared with others, a height with no room for its label beside it is measured by an arrow
+    // beside the shape instead.
+    bool besideTheShape = !roomy && pixelsPerCm > 0;
     const Point foot(from.x, 0);
     // The height splits the base in two, so an arrow shows that the length is the whole of it.
     labelLength(figure, corners[0], corners[1], centimetres(base), top, 10);
@@ -102,17 +104,35 @@ Figure onItsBase(const std::string& name, const std::vector<Point>& corners, dou
     // Beyond the base, the mark towards it must stay clear of the shape.
     const bool roomAcross =
         outside ? foot.x - reach >= most : (markSide > 0 ? foot.x + reach <= most : foot.x - reach >= least);
-    // On the label's side, the right angle needs the label above it.
-    if (!roomAcross && height * heightLabelAt * pixels < 15 && pixelsPerCm > 0)
-        return onItsBase(name, corners, base, height, slope, 0);
+    // On the label's side, the right angle needs the label above it: lifted clear of it where the shape has
+    // room for the label there.
+    double labelAt = heightLabelAt;
+    if (!roomAcross) {
+        const double lifted = std::max(heightLabelAt, (rightAngleRoom + 9) / (height * pixels));
+        const auto [left, right] = roomBeside(corners, from.x, height, pixels, lifted);
+        if ((labelWay < 0 ? left : right) >= labelWidth)
+            labelAt = lifted;
+        else if (height * heightLabelAt * pixels < 15 && pixelsPerCm > 0)
+            besideTheShape = true;
+    }
     // The base runs on to the foot beyond it, and on under a right angle marked on the far side of the foot,
     // so that the angle is seen to stand on the base's line.
     if (outside)
         figure.line(corners[1], foot + Point(roomAcross ? 0 : rightAngleRoom / pixels, 0), style::dashed);
+    const Markup insideText = besideTheShape ? Markup() : heightText;
     if (roomAcross)
-        markHeight(figure, from, foot, foot + Point(markSide, 0), heightText, true);
+        markHeight(figure, from, foot, foot + Point(markSide, 0), insideText, true);
     else
-        markHeight(figure, from, foot, foot - Point(markSide, 0), heightText, false);
+        markHeight(figure, from, foot, foot - Point(markSide, 0), insideText, false, 10, labelAt);
+    if (besideTheShape) {
+        // Right of the shape, level with its rightmost corner at the top, and with its base's end or the
+        // mark beyond it; nothing stands to the right of either.
+        const Point topRight = *std::ranges::max_element(
+            corners, {}, [](Point corner) { return corner.y > 0 ? corner.x : -INFINITY; });
+        const Point bottomRight(std::max(base, outside ? foot.x + reach : foot.x), 0);
+        labelHeight(figure, topRight, bottomRight, std::max(topRight.x, bottomRight.x) + 12 / pixels,
+                    heightText);
+    }
     if (corners.size() == 4) markParallelSides(figure, corners);
     // Room for a label on top, so that shapes with and without one stand level.
     figure.mark(top, {{0, 22}});
@@ -134,12 +154,13 @@ Markup inDegrees(const Markup& angle) {
 }
 
 void markHeight(Figure& figure, Point top, Point foot, Point onTheBase, Markup text, bool labelAcross,
-                double rightAngleSide) {
+                double rightAngleSide, std::optional<double> labelAt) {
     // In its own colour, so that it is taken for neither a hidden edge nor a join.
     figure.line(top, foot, {.line = Ink::Blue, .width = 1.5, .dashed = true});
     markRightAngle(figure, top, foot, onTheBase, rightAngleSide);
     const Point side = labelAcross ? foot - onTheBase : onTheBase - foot;
-    Label& label = figure.label(foot + (top - foot) * heightLabelAt, std::move(text), side, Ink::Blue);
+    Label& label =
+        figure.label(foot + (top - foot) * labelAt.value_or(heightLabelAt), std::move(text), side, Ink::Blue);
     label.gap = 4;
     label.leeway = {0, 24};  // up or down the height, to get clear of a side
     label.measures = (top - foot).length();

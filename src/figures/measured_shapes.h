@@ -1,6 +1,8 @@
 // Flat shapes that carry their measurements.
 #pragma once
 
+#include <optional>
+
 #include "sheet/figure.h"
 
 namespace tickmark {
@@ -12,15 +14,16 @@ Markup inDegrees(const Markup& angle);
 
 // A dashed line from a point to its foot on a base, which runs on to the third point, with the right angle
 // marked. The label stands on the side of that third point, nearer the foot, where a shape has most room;
-// or across the height from it.
+// or across the height from it. It stands so far up the height, where that is given.
 void markHeight(Figure& figure, Point top, Point foot, Point onTheBase, Markup text, bool labelAcross = false,
-                double rightAngleSide = 10);
+                double rightAngleSide = 10, std::optional<double> labelAt = {});
 // A line from the centre, or right across through it; the diameter's label, if any, over its middle.
 void markRadius(Figure& figure, Point centre, Point end, Markup text, Point side = towards::top);
 void markDiameter(Figure& figure, Point from, Point to, Markup text);
 
 // Drawn to scale from their lengths in centimetres, at so many pixels a centimetre where several share a
-// scale (see atOneScale). The sloping side is the left one, and must be longer than the height.
+// scale (see atOneScale). The sloping side is the left one, and must be longer than the height. At a shared
+// scale that leaves the height's label no room beside it, an arrow beside the shape gives the height.
 Figure measuredTriangle(double base, double height, double slope, double pixelsPerCm = 0);
 Figure measuredTrapezium(double top, double base, double height, double slope, double pixelsPerCm = 0);
 Figure measuredParallelogram(double base, double height, double slope, double pixelsPerCm = 0);

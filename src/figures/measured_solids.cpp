@@ -12,8 +12,6 @@
 namespace tickmark {
 namespace {
 
-constexpr Style guide{.line = Ink::Grid, .width = 1};
-
 void labelEdges(Figure& figure, const Cuboid& cuboid, Markup width, Markup depth, Markup height,
                 double trueDepth) {
     const auto& [base, top] = cuboid;
@@ -23,20 +21,9 @@ void labelEdges(Figure& figure, const Cuboid& cuboid, Markup width, Markup depth
     labelSide(figure, base[0], top[0], std::move(height), base[1]);
 }
 
-// An arrow clear of the solid, with a guide to each end from the point that it is level with.
-void labelAcross(Figure& figure, Point from, Point to, Point arrowFrom, Point arrowTo, Markup text) {
-    for (const auto& [start, end] : {std::pair(from, arrowFrom), std::pair(to, arrowTo)})
-        figure.paths.push_back({{Spot(start, (end - start).unit() * 4), Spot(end)}, guide});
-    labelLength(figure, arrowFrom, arrowTo, std::move(text), midpoint(from, to), 0);
-}
-
 void labelDiameter(Figure& figure, const Disc& base, Markup text) {
     const Point drop(0, -0.45 * base.radius);
     labelAcross(figure, base.left(), base.right(), base.left() + drop, base.right() + drop, std::move(text));
-}
-
-void labelHeight(Figure& figure, Point top, Point bottom, double x, Markup text) {
-    labelAcross(figure, top, bottom, {x, top.y}, {x, bottom.y}, std::move(text));
 }
 
 }  // namespace

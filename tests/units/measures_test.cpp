@@ -108,6 +108,20 @@ TEST(Measures, ABaseRunsOnToAFootBeyondIt) {
     EXPECT_NEAR(extension.back().x, foot + 13.0 / 16, 1e-9);
 }
 
+TEST(Measures, AHeightWithNoRoomForItsLabelIsMeasuredBesideTheShape) {
+    // A height of 2 at 16 pixels a centimetre is 32 pixels, whose label would stand 11.5 pixels up, into the
+    // base and its right angle. So the triangle keeps the scale, and an arrow right of its base's end, 12
+    // pixels (0.75 cm) beyond it, gives the height. At its own scale it has room inside.
+    const Figure low = measuredTriangle(10, 2, 9, 16);
+    EXPECT_EQ(low.sizing, Figure::Sizing::Fixed);
+    const auto labelOf = [](const Figure& figure) {
+        return *std::ranges::find(figure.labels, std::string("2cm"),
+                                  [](const Label& label) { return plainText(label.text); });
+    };
+    EXPECT_EQ(labelOf(low).at, Point(10.75, 1));
+    EXPECT_LT(labelOf(measuredTriangle(10, 2, 9)).at.x, 10);
+}
+
 // A prism's slopes are labelled and marked equal on the one end: the near end, or the far end where the
 // near end's slope is seen against the roof, as on an end 16 wide and 6 high.
 TEST(Measures, APrismsSlopesAreMarkedEqualOnTheEndThatGivesTheirLength) {

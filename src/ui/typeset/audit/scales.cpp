@@ -26,7 +26,7 @@ qreal pixelsPerCm(const DrawnLength& length) {
 
 MeasuredFigure measured(const Figure& figure) {
     MeasuredFigure result{QString::fromStdString(figure.description).left(40), !figure.isDrawnAccurately()};
-    // Stretched across and upwards alike, a graph's lengths are read off its axes.
+    // Stretched to one scale across and another upwards, a graph has its lengths read off its axes.
     if (figure.sizing == Figure::Sizing::Stretch) return result;
     const double pixels = figure.pixelsPerUnitSoFar();
     for (const Label& label : figure.labels) {
