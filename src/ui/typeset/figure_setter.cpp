@@ -587,7 +587,10 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
     result.ascent = ascent;
     result.descent = frame.height() - ascent;
     result.reserve = 0;
-    result.describe(Control::Kind::Picture, spoken(figure.description));
+    // A reader is told what the page prints under a figure that is not to scale.
+    Figure said(figure.description);
+    if (!figure.isDrawnAccurately()) said.describe(plainText(figure.caption));
+    result.describe(Control::Kind::Picture, spoken(said.description));
     return result;
 }
 
