@@ -73,6 +73,27 @@ void expectFiguresDescribed(const Tree& tree, const Sheet& sheet, const Answers&
     }
 }
 
+// A figure that the page marks as not to scale says so too, since a reader may judge by its proportions.
+void expectInaccuracyTold(const Tree& tree, const Sheet& sheet) {
+    std::vector<const Figure*> figures;
+    for (const Figure& figure : sheet.embeddedFigures()) figures.push_back(&figure);
+    for (const Part& part : sheet.parts()) {
+        for (const Option& option : part.offered()) {
+            if (option.picture) figures.push_back(&*option.picture);
+        }
+    }
+    for (const Figure* figure : figures) {
+        if (figure->isDrawnAccurately()) continue;
+        const QString description = spoken(figure->description);
+        const bool told = std::ranges::any_of(tree, [&](const AccessibleObject& object) {
+            const QString said = object.everything();
+            return object.role != QAccessible::StaticText &&
+                   said.contains(description, Qt::CaseInsensitive) && said.contains("Not drawn accurately");
+        });
+        EXPECT_TRUE(told) << "no figure says it is not to scale: " << description.toStdString();
+    }
+}
+
 // Each box is still in reach, read-only, and says how it was marked.
 void expectBoxesMarked(const Tree& tree, const Sheet& sheet) {
     std::size_t boxes = 0;
@@ -397,6 +418,7 @@ TEST_P(Questions, ReadWholeToAScreenReaderUnmarkedAndMarked) {
                 expectEveryControlNamed(tree);
                 expectBoxesAfterTheirQuestions(tree);
                 expectFiguresDescribed(tree, attempt.sheet(), attempt.answers());
+                expectInaccuracyTold(tree, attempt.sheet());
                 expectBoxesNamedApart(tree);
                 expectFilmsTold(tree, attempt.sheet());
                 expectSaidInWords(tree);
