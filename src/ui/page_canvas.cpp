@@ -72,15 +72,34 @@ typeset::Drawing SheetCanvas::layOut() {
         page = typeset::layOutQuestion(
             {&attempt_->sheet(), color_, attempt_->marking(), &attempt_->answers()}, size());
 
+    // A part's cards or points are one item, a group named by their question, which holds them in order.
     QVariantList inputs;
+    int count = 0;
     for (const typeset::Control& control : page.controls) {
         if (control.name.isEmpty()) continue;
         QVariantMap input = describe(control);
-        input["order"] = inputOrder * static_cast<int>(inputs.size());
+        input["order"] = inputOrder * count++;
         const auto option = attempt_->sheet().findOption(control.name.toStdString());
-        input["toggles"] = option && option.part->takesSeveral();
-        if (option) input["badge"] = typeset::badgeOn(control.bounds).translated(-control.bounds.topLeft());
-        inputs << input;
+        if (!option) {
+            inputs << input;
+            continue;
+        }
+        input["toggles"] = option.part->takesSeveral();
+        input["badge"] = typeset::badgeOn(control.bounds).translated(-control.bounds.topLeft());
+        const QString kind = input["kind"].toString() + "s";
+        const int part = option.part->index();
+        QVariantMap group = inputs.isEmpty() ? QVariantMap() : inputs.back().toMap();
+        if (group.value("kind") != kind || group.value("part") != part) {
+            group = {{"kind", kind},
+                     {"part", part},
+                     {"name", control.question},
+                     {"order", input["order"]},
+                     {"bounds", control.bounds}};
+            inputs << QVariant();
+        }
+        group["bounds"] = group["bounds"].toRectF().united(control.bounds);
+        group["options"] = group["options"].toList() << input;
+        inputs.back() = group;
     }
     // Marking moves nothing, so the items that the student has filled in are kept.
     if (inputs != inputs_) {

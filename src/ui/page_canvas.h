@@ -46,6 +46,8 @@ class SheetCanvas : public PageCanvas {
     Q_PROPERTY(std::shared_ptr<tickmark::Attempt> attempt MEMBER attempt_ NOTIFY attemptChanged)
     // An attempt sends no signals, so whoever checks it says so here.
     Q_PROPERTY(bool marked MEMBER marked_ NOTIFY markedChanged)
+    // Each as a reading is, with its order. A part's options come as one group, of kind "options" or
+    // "points", which is named by their question and holds them in its list "options".
     Q_PROPERTY(QVariantList inputs MEMBER inputs_ NOTIFY inputsChanged)
     // By name: a map of text, chosen and revealed.
     Q_PROPERTY(QVariantMap entries READ entries NOTIFY entriesChanged)

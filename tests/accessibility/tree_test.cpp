@@ -264,6 +264,45 @@ void expectOptionsSayNotTheirQuestion(const Tree& tree, const Sheet& sheet) {
     }
 }
 
+// A part's options are one group named by their question, as its line reads it with the part's letter, and
+// the group holds them all and nothing else: a reader who comes to them, on arrival or by Tab, hears once
+// what is asked.
+// The object that holds another: the last before it that stands less deep.
+Tree::const_iterator holderOf(const Tree& tree, Tree::const_iterator object) {
+    auto holder = object;
+    while (holder != tree.begin() && (--holder)->depth >= object->depth) {
+    }
+    return holder;
+}
+
+void expectOptionsGroupedUnderTheirQuestion(const Tree& tree, const Sheet& sheet) {
+    for (const Part& part : sheet.parts()) {
+        if (part.offered().empty()) continue;
+        const auto first = std::ranges::find(tree, QString::fromStdString(part.offered().front().name),
+                                             &AccessibleObject::objectName);
+        ASSERT_NE(first, tree.end()) << part.offered().front().name;
+        const auto group = holderOf(tree, first);
+        ASSERT_EQ(group->role, QAccessible::Grouping) << describe(*first) << " is in " << describe(*group);
+        EXPECT_FALSE(group->name.trimmed().isEmpty()) << describe(*group);
+        // Named as the line that asks it is read, letter and all.
+        if (const QString question = spoken(part.prompt()); !question.isEmpty()) {
+            QString line = question;
+            for (auto object = tree.begin(); object != group; ++object) {
+                if (object->role == QAccessible::StaticText && object->name.endsWith(question))
+                    line = object->name;
+            }
+            EXPECT_EQ(group->name.toStdString(), line.toStdString());
+        }
+        std::vector<std::string> held;
+        for (auto object = group + 1; object != tree.end() && object->depth > group->depth; ++object) {
+            if (object->depth == group->depth + 1) held.push_back(object->objectName.toStdString());
+        }
+        std::vector<std::string> options;
+        for (const Option& option : part.offered()) options.push_back(option.name);
+        EXPECT_THAT(held, testing::UnorderedElementsAreArray(options)) << describe(*group);
+    }
+}
+
 // What a figure or a film shows is said by one object alone.
 void expectDescriptionsSaidOnce(const Tree& tree, const Sheet& sheet, const Answers& answers) {
     std::vector<QString> descriptions = figureDescriptions(sheet, answers);
@@ -386,6 +425,27 @@ void expectChoicesInTabOrder(QQuickWindow& window, const Attempt& attempt) {
     }
 }
 
+// The Tab key takes the boxes, options and buttons in the order that they are read, into a group of options
+// and out of it.
+void expectTabbedAsRead(QQuickWindow& window, const Tree& tree, const Sheet& sheet) {
+    std::set<QString> inputs;
+    for (const Part& part : sheet.parts()) {
+        for (const Box& box : part.boxes()) inputs.insert(QString::fromStdString(box.name));
+        for (const Option& option : part.offered()) inputs.insert(QString::fromStdString(option.name));
+        for (const Stepper& stepper : part.steppers()) inputs.insert(QString::fromStdString(stepper.name));
+    }
+    std::vector<std::string> tabbed;
+    for (QQuickItem* item : tabOrder(window)) {
+        if (item->isVisible() && inputs.contains(item->objectName()))
+            tabbed.push_back(item->objectName().toStdString());
+    }
+    std::vector<std::string> read;
+    for (const AccessibleObject& object : tree) {
+        if (inputs.contains(object.objectName)) read.push_back(object.objectName.toStdString());
+    }
+    EXPECT_EQ(tabbed, read);
+}
+
 class Questions : public testing::TestWithParam<std::string> {
 protected:
     static void SetUpTestSuite() { preview = std::make_unique<Preview>(); }
@@ -426,6 +486,7 @@ TEST_P(Questions, ReadWholeToAScreenReaderUnmarkedAndMarked) {
                 expectBuiltPicturesSaidByTheirButtons(tree, attempt.sheet(), attempt.answers());
                 expectGivenNumbersSaid(tree, attempt.sheet());
                 expectOptionsSayNotTheirQuestion(tree, attempt.sheet());
+                expectOptionsGroupedUnderTheirQuestion(tree, attempt.sheet());
                 expectDescriptionsSaidOnce(tree, attempt.sheet(), attempt.answers());
                 if (*answered) {
                     expectBoxesMarked(tree, attempt.sheet());
@@ -434,6 +495,7 @@ TEST_P(Questions, ReadWholeToAScreenReaderUnmarkedAndMarked) {
                     expectBoxesOpen(tree);
                 }
                 expectChoicesInTabOrder(preview->window(), attempt);
+                expectTabbedAsRead(preview->window(), tree, attempt.sheet());
             }
         }
     }

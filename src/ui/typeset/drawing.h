@@ -41,9 +41,10 @@ struct Control {
     QString description;
     QString name = {};
     qreal fontSize = 0;
-    QString details = {};  // what a film draws, step by step
-    int part = -1;         // the index of the part that it answers, or whose question it reads
-    bool asks = false;     // whether it reads the words of its part's question
+    QString question = {};  // what an option answers, with its part's letter: the name of its part's options
+    QString details = {};   // what a film draws, step by step
+    int part = -1;          // the index of the part that it answers, or whose question it reads
+    bool asks = false;      // whether it reads the words of its part's question
 };
 
 // The origin is the left end of the first baseline, and y runs downwards.

@@ -151,17 +151,27 @@ Drawing setBox(const Part& part, const Box& box, const Context& context) {
     return result;
 }
 
+// What an option answers, which names its part's options as one group: a reader hears it on entering them,
+// and then each option as itself.
+QString questionOf(const Part& part, const Context& context) {
+    return withLetterOf(part, context, part.prompt().empty() ? context.subject : spoken(part.prompt()));
+}
+
 Drawing setOption(const Option& option, const Context& context) {
+    Drawing result;
     if (option.isPoint) {
         constexpr qreal radius = 12;
-        Drawing result{2 * radius, radius, radius};
+        result = {2 * radius, radius, radius};
         result.controls.push_back(
             {Control::Kind::Point, result.bounds(), spoken(option.caption), option.name.c_str()});
-        return result;
+    } else {
+        Drawing contents = setContents(option, context, unlimited);
+        const QSizeF size = naturalSize(option, contents, context);
+        result = framed(option, std::move(contents), size, context);
     }
-    Drawing contents = setContents(option, context, unlimited);
-    const QSizeF size = naturalSize(option, contents, context);
-    return framed(option, std::move(contents), size, context);
+    if (const Part* part = context.page->sheet->findOption(option.name).part)
+        result.controls.back().question = questionOf(*part, context);
+    return result;
 }
 
 Drawing setStepper(const Part& part, const Stepper& stepper, const Context& context) {
@@ -204,12 +214,14 @@ Drawing setOptions(const Part& part, const Context& context, qreal width) {
         cells.push_back(setContents(option, context, room));
         largest = largest.expandedTo(naturalSize(option, cells.back(), context));
     }
+    const QString question = questionOf(part, context);
     for (std::size_t index = 0; index < cells.size(); ++index) {
         const Option& option = part.offered()[index];
         const QSizeF own = naturalSize(option, cells[index], context);
         const QSizeF size(columns > 0 || option.picture ? largest.width() : own.width(),
                           columns == 1 ? own.height() : largest.height());
         cells[index] = framed(option, std::move(cells[index]), size, context);
+        cells[index].controls.back().question = question;
     }
     const qreal rowWidth = columns > 0 ? columns * (largest.width() + optionGap) : width;
     // A row of cards stands clear of the badges on the row below.

@@ -33,18 +33,17 @@ FocusScope {
 
             x: Math.round(modelData.bounds.x)
             y: Math.round(modelData.bounds.y)
-            // The canvas paints an option's caption and picture.
-            z: modelData.kind === "option" ? -1 : 1
+            // The canvas paints an option card's caption and picture.
+            z: modelData.kind === "options" ? -1 : 1
             width: Math.round(modelData.bounds.width)
             height: Math.round(modelData.bounds.height)
             focus: index === view.firstAnswer
-            sourceComponent: ({ box, option, point, stepButton, animation })[modelData.kind]
+            sourceComponent: ({ box, options: group, points: group, stepButton, animation })[modelData.kind]
 
             Component { id: box; AnswerBox { sheet: canvas; input: slot.modelData; entry: slot.entry } }
-            Component { id: option; OptionCard { sheet: canvas; input: slot.modelData; entry: slot.entry } }
+            Component { id: group; OptionGroup { sheet: canvas; input: slot.modelData } }
             Component { id: stepButton; StepButton { sheet: canvas; input: slot.modelData; entry: slot.entry } }
             Component { id: animation; AnimationPlayer { sheet: canvas; input: slot.modelData } }
-            Component { id: point; OptionPoint { sheet: canvas; input: slot.modelData; entry: slot.entry } }
         }
     }
 }
