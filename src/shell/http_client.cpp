@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QNetworkAccessManager>
+#include <QNetworkCookie>
 #include <QNetworkCookieJar>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -33,12 +34,23 @@ void HttpClient::post(const QString& endpoint, const Form& fields, ReplyHandler 
     // A password must not follow a redirect to another host.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     request.setTransferTimeout(static_cast<int>(patience_.count()));
+    // The login cookie is kept only if the reply is still wanted when it comes.
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
 
     QNetworkReply* response = network().post(request, encodeForm(fields));
-    QObject::connect(response, &QNetworkReply::finished, response, [response, handler = std::move(handler)] {
-        response->deleteLater();
-        handler(read(*response));
-    });
+    QObject::connect(
+        response, &QNetworkReply::finished, response, [this, response, handler = std::move(handler)] {
+            response->deleteLater();
+            Reply reply = read(*response);
+            const auto cookies =
+                response->header(QNetworkRequest::SetCookieHeader).value<QList<QNetworkCookie>>();
+            if (!cookies.isEmpty()) {
+                reply.keepLogin = [this, cookies, address = response->url()] {
+                    network().cookieJar()->setCookiesFromUrl(cookies, address);
+                };
+            }
+            handler(reply);
+        });
 }
 
 void HttpClient::forgetLogin() {

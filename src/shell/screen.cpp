@@ -34,6 +34,7 @@ void Screen::answer(int request, const Reply& reply) {
     const ReplyHandler handler = std::move(found->second);
     pending_.erase(found);
     if (pending_.empty()) stage.endWait();
+    if (reply.keepLogin) reply.keepLogin();
     handler(reply);
 }
 

@@ -19,6 +19,9 @@ struct Reply {
     Form variables;
     bool loginExpired = false;
     bool superseded = false;  // a change refused because what it was made from has changed since
+    // Keeps the login that the reply brings. A screen calls it only for a reply that it still waits for, so
+    // that a login given up on cannot take the place of one made since.
+    std::function<void()> keepLogin = {};
 
     QString success() const { return variables.value("success"); }
     bool succeeded() const { return success() == "true"; }

@@ -186,5 +186,30 @@ TEST_F(Driver, ASuggestionSentAgainAfterItArrivedIsStoredOnce) {
     EXPECT_EQ(storedSuggestions(*this), "More graphs;More graphs;");
 }
 
+// A login given up on may still be answered after another student has logged in on the same computer. The
+// login that it brings is nobody's, and must not take the place of the newer one.
+TEST_F(Driver, ALoginThatArrivesAfterAnotherStudentsLeavesTheNewerLoggedIn) {
+    registerStudent("Ada");
+    click({"logout", "yesbutton"});
+    registerStudent("Ben");
+    click({"logout", "yesbutton"});
+    fill("school", "Hill School");
+    fill("userid", "Ada");
+    fill("passwordid", "engine");
+    web.holdNextRequest();
+    tap("logingo");
+    settle();
+    key(Qt::Key_Escape);
+    settle();
+    logIn("Hill School", "Ben", "engine");
+    ASSERT_EQ(screen(), screens::mainMenu);
+
+    web.passOnHeldRequest();
+    settle();
+    click("editprofile");
+    EXPECT_FALSE(shows("errormessage")) << text("errormessage").toStdString();
+    EXPECT_EQ(text("information.userid"), "Ben");
+}
+
 }  // namespace
 }  // namespace tickmark
