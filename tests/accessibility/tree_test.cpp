@@ -47,14 +47,23 @@ void expectEveryControlNamed(const Tree& tree) {
     })) << "nothing has the focus";
 }
 
+// The figures that the sheet holds as they are, on the page and in its options.
+std::vector<const Figure*> fixedFigures(const Sheet& sheet) {
+    std::vector<const Figure*> figures;
+    for (const Figure& figure : sheet.embeddedFigures()) figures.push_back(&figure);
+    for (const Part& part : sheet.parts()) {
+        for (const Option& option : part.offered()) {
+            if (option.picture) figures.push_back(&*option.picture);
+        }
+    }
+    return figures;
+}
+
 // What each figure on the sheet says of itself, as the sheet stands.
 std::vector<QString> figureDescriptions(const Sheet& sheet, const Answers& answers) {
     std::vector<QString> descriptions;
-    for (const Figure& figure : sheet.embeddedFigures()) descriptions.push_back(spoken(figure.description));
+    for (const Figure* figure : fixedFigures(sheet)) descriptions.push_back(spoken(figure->description));
     for (const Part& part : sheet.parts()) {
-        for (const Option& option : part.offered()) {
-            if (option.picture) descriptions.push_back(spoken(option.picture->description));
-        }
         for (const Stepper& stepper : part.steppers()) {
             const Figure now = stepper.picture(stepper.stateAfter(answers.pressesOf(stepper.name)));
             descriptions.push_back(spoken(now.description));
@@ -75,14 +84,7 @@ void expectFiguresDescribed(const Tree& tree, const Sheet& sheet, const Answers&
 
 // A figure that the page marks as not to scale says so too, since a reader may judge by its proportions.
 void expectInaccuracyTold(const Tree& tree, const Sheet& sheet) {
-    std::vector<const Figure*> figures;
-    for (const Figure& figure : sheet.embeddedFigures()) figures.push_back(&figure);
-    for (const Part& part : sheet.parts()) {
-        for (const Option& option : part.offered()) {
-            if (option.picture) figures.push_back(&*option.picture);
-        }
-    }
-    for (const Figure* figure : figures) {
+    for (const Figure* figure : fixedFigures(sheet)) {
         if (figure->isDrawnAccurately()) continue;
         const QString description = spoken(figure->description);
         const bool told = std::ranges::any_of(tree, [&](const AccessibleObject& object) {
