@@ -69,8 +69,8 @@ Figure onItsBase(const std::string& name, const std::vector<Point>& corners, dou
     const double pixels = scaleWithin(figure, {185, 165}, pixelsPerCm);
     const Point top = corners.back(), farEnd = corners[2];  // the same for a triangle
     const Markup heightText = centimetres(height);
-    const double labelWidth =
-        8 * static_cast<double>(plainText(heightText).size()) + 10;  // roughly, in pixels
+    // Roughly, in pixels: the label, its gap from the height, and a little room off the side beyond it.
+    const double labelWidth = 8 * static_cast<double>(plainText(heightText).size()) + 12;
 
     Point from = top;
     double labelWay = 1;  // to the right of the height, or -1 to the left
@@ -130,8 +130,10 @@ Figure onItsBase(const std::string& name, const std::vector<Point>& corners, dou
         const Point topRight = *std::ranges::max_element(
             corners, {}, [](Point corner) { return corner.y > 0 ? corner.x : -INFINITY; });
         const Point bottomRight(std::max(base, outside ? foot.x + reach : foot.x), 0);
-        labelHeight(figure, topRight, bottomRight, std::max(topRight.x, bottomRight.x) + 12 / pixels,
-                    heightText);
+        const double arrowX = std::max(topRight.x, bottomRight.x) + 12 / pixels;
+        labelHeight(figure, topRight, bottomRight, arrowX, heightText);
+        // The label stands wholly beyond the shape, so the row that shares its scale keeps room for it.
+        figure.include({arrowX + labelWidth / pixels, height / 2});
     }
     if (corners.size() == 4) markParallelSides(figure, corners);
     // Room for a label on top, so that shapes with and without one stand level.

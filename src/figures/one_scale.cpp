@@ -36,6 +36,17 @@ std::vector<Figure> atOneScale(const std::function<std::vector<Figure>(double pi
     if (compared < 2) return row;
     scale = std::min(scale, widths / std::max(lengths, 1e-6));
     std::vector<Figure> atScale = draw(scale);
+    // At a scale shared with others a figure may take more room than at its own, as a label that no longer
+    // fits inside it stands beside it; the row then narrows until its figures fit together.
+    for (int narrowed = 0; narrowed < 4; ++narrowed) {
+        double lengthsAtScale = 0;
+        for (std::size_t index = 0; index < row.size(); ++index) {
+            if (isCompared(row[index])) lengthsAtScale += atScale[index].extent().x;
+        }
+        if (widths >= scale * lengthsAtScale - 1e-9) break;
+        scale = widths / lengthsAtScale;
+        atScale = draw(scale);
+    }
     for (std::size_t index = 0; index < row.size(); ++index) {
         const Figure& own = row[index];
         if (!isCompared(own)) {

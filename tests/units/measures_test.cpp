@@ -122,6 +122,16 @@ TEST(Measures, AHeightWithNoRoomForItsLabelIsMeasuredBesideTheShape) {
     EXPECT_LT(labelOf(measuredTriangle(10, 2, 9)).at.x, 10);
 }
 
+TEST(Measures, AHeightBesideASideTooCloseForItsLabelDropsFromTheFarEnd) {
+    // A top of 3 on a sloping side of 7 and a height of 6 starts 3.61 along and ends at 6.61, beyond the
+    // base of 6. At 14 pixels a centimetre, 9 pixels under the label's middle (0.36 of the way up), the right
+    // side is 6.15 along: 2.55 cm or 35.7 pixels right of the top's near corner, short of the 36 that "6 cm"
+    // takes with its gap and room off the side. So the height drops from the far end, outside the shape.
+    const Figure narrow = measuredTrapezium(3, 6, 6, 7, 14);
+    const double farEnd = std::sqrt(13.0) + 3;
+    EXPECT_EQ(heightOf(narrow), (std::vector<Point>{{farEnd, 6}, {farEnd, 0}}));
+}
+
 // A prism's slopes are labelled and marked equal on the one end: the near end, or the far end where the
 // near end's slope is seen against the roof, as on an end 16 wide and 6 high.
 TEST(Measures, APrismsSlopesAreMarkedEqualOnTheEndThatGivesTheirLength) {
@@ -193,12 +203,14 @@ TEST(Measures, SolidsAreDrawnFromTheirLengths) {
 
 // Rectangles of these sizes, each with room 100 pixels square; one may be not drawn accurately, or turn
 // down any scale that it is offered.
-std::vector<Figure> rectangles(const std::vector<Point>& sizes, double pixels, int inaccurate,
-                               int declining) {
+// One may also keep room for 2 more units on its right at a shared scale, as a label beside it would.
+std::vector<Figure> rectangles(const std::vector<Point>& sizes, double pixels, int inaccurate, int declining,
+                               int growing) {
     std::vector<Figure> row;
     for (int index = 0; index < static_cast<int>(sizes.size()); ++index) {
         Figure& figure = row.emplace_back("A rectangle");
         figure.rectangle({}, sizes[index]);
+        if (index == growing && pixels > 0) figure.include({sizes[index].x + 2, 0});
         scaleWithin(figure, {100, 100}, index == declining ? 0 : pixels);
         if (index == inaccurate) figure.notDrawnAccurately();
     }
@@ -209,31 +221,34 @@ TEST(Measures, ARowOfShapesSharesAScaleWhereEachStaysLegible) {
     struct Case {
         const char* about;
         std::vector<Point> sizes;
-        int inaccurate = -1, declining = -1;
+        int inaccurate = -1, declining = -1, growing = -1;
         std::vector<double> scales;  // pixels a unit
         std::vector<bool> saidInaccurate;
     };
     const std::vector<Case> cases{
         // Each within 100 high, and 200 wide together: 100 / 3 for the taller, and 200 / 6.
-        {"the taller decides", {{4, 2}, {2, 3}}, -1, -1, {100.0 / 3, 100.0 / 3}, {false, false}},
+        {"the taller decides", {{4, 2}, {2, 3}}, -1, -1, -1, {100.0 / 3, 100.0 / 3}, {false, false}},
         // 200 / 8, the wider taking more than its own room.
-        {"the widths together decide", {{6, 2}, {2, 2}}, -1, -1, {25, 25}, {false, false}},
+        {"the widths together decide", {{6, 2}, {2, 2}}, -1, -1, -1, {25, 25}, {false, false}},
         // 100 / 6 leaves the narrow one 33 pixels across, which is small but legible.
-        {"a small one keeps the scale", {{4, 2}, {2, 6}}, -1, -1, {100.0 / 6, 100.0 / 6}, {false, false}},
+        {"a small one keeps the scale", {{4, 2}, {2, 6}}, -1, -1, -1, {100.0 / 6, 100.0 / 6}, {false, false}},
         // 200 / 8.3 would leave the small one 7 pixels across: it is drawn 20 across, not filling its 100.
-        {"one too small to read", {{8, 2}, {0.3, 0.3}}, -1, -1, {200 / 8.3, 20 / 0.3}, {false, true}},
+        {"one too small to read", {{8, 2}, {0.3, 0.3}}, -1, -1, -1, {200 / 8.3, 20 / 0.3}, {false, true}},
         {"one not drawn accurately",
          {{4, 2}, {2, 3}, {10, 10}},
          2,
          -1,
+         -1,
          {100.0 / 3, 100.0 / 3, 10},
          {false, false, true}},
         // 200 / 7, which the narrow one turns down: it keeps its own, and says so.
-        {"one turns the scale down", {{4, 2}, {3, 1}}, -1, 1, {200.0 / 7, 100.0 / 3}, {false, true}},
+        {"one turns the scale down", {{4, 2}, {3, 1}}, -1, 1, -1, {200.0 / 7, 100.0 / 3}, {false, true}},
+        // 200 / 6, at which the first grows to 6 across: the row narrows to 200 / 8.
+        {"one grows at the shared scale", {{4, 2}, {2, 2}}, -1, -1, 0, {25, 25}, {false, false}},
     };
-    for (const auto& [about, sizes, inaccurate, declining, scales, saidInaccurate] : cases) {
-        const std::vector<Figure> row =
-            atOneScale([&](double pixels) { return rectangles(sizes, pixels, inaccurate, declining); });
+    for (const auto& [about, sizes, inaccurate, declining, growing, scales, saidInaccurate] : cases) {
+        const std::vector<Figure> row = atOneScale(
+            [&](double pixels) { return rectangles(sizes, pixels, inaccurate, declining, growing); });
         ASSERT_EQ(row.size(), scales.size()) << about;
         for (std::size_t index = 0; index < row.size(); ++index) {
             EXPECT_NEAR(row[index].pixelsPerUnitSoFar(), scales[index], 1e-9) << about << " " << index;
@@ -242,11 +257,11 @@ TEST(Measures, ARowOfShapesSharesAScaleWhereEachStaysLegible) {
     }
     // The areas' shapes are 3.32, 7, 15.06 and 5 cm across, with room for 695 pixels together, and 4 or 5 cm
     // high with room for 165. The triangle's foot is beyond its base, which runs on under the right angle for
-    // 13 pixels at its own 165 / 5 a centimetre, or 0.39 cm: 695 / 30.77 pixels a centimetre.
+    // 13 pixels: at a scale of s pixels a centimetre, 30.38 s + 13 = 695, so s = 682 / 30.38.
     const Sheet areas = drawn("F3.11", {2, 3, 5, 4, 4, 3, 7, 9, 7, 4, 5, 30});
     ASSERT_EQ(areas.embeddedFigures().size(), 4U);
     for (const Figure& shape : areas.embeddedFigures()) {
-        EXPECT_NEAR(shape.pixelsPerUnitSoFar(), 22.58, 0.01) << shape.description;
+        EXPECT_NEAR(shape.pixelsPerUnitSoFar(), 22.45, 0.01) << shape.description;
         EXPECT_TRUE(shape.isDrawnAccurately()) << shape.description;
     }
 }
