@@ -23,28 +23,31 @@ bool takes(const Figure& figure, double scale) {
 
 std::vector<Figure> atOneScale(const std::function<std::vector<Figure>(double pixelsPerUnit)>& draw) {
     std::vector<Figure> row = draw(0);
-    double widths = 0, lengths = 0, scale = INFINITY;
+    double widths = 0, scale = INFINITY;
     int compared = 0;
     for (const Figure& figure : row) {
         if (!isCompared(figure)) continue;
-        const Point spans = figure.extent();
         widths += figure.size.x;
-        lengths += spans.x;
-        scale = std::min(scale, figure.size.y / std::max(spans.y, 1e-6));
+        scale = std::min(scale, figure.size.y / std::max(figure.extent().y, 1e-6));
         ++compared;
     }
     if (compared < 2) return row;
-    scale = std::min(scale, widths / std::max(lengths, 1e-6));
+    // The units across that the compared figures span together, as drawn at some scale.
+    const auto lengthsOf = [&](const std::vector<Figure>& drawn) {
+        double lengths = 0;
+        for (std::size_t index = 0; index < row.size(); ++index) {
+            if (isCompared(row[index])) lengths += drawn[index].extent().x;
+        }
+        return std::max(lengths, 1e-6);
+    };
+    scale = std::min(scale, widths / lengthsOf(row));
     std::vector<Figure> atScale = draw(scale);
     // At a scale shared with others a figure may take more room than at its own, as a label that no longer
     // fits inside it stands beside it; the row then narrows until its figures fit together.
     for (int narrowed = 0; narrowed < 4; ++narrowed) {
-        double lengthsAtScale = 0;
-        for (std::size_t index = 0; index < row.size(); ++index) {
-            if (isCompared(row[index])) lengthsAtScale += atScale[index].extent().x;
-        }
-        if (widths >= scale * lengthsAtScale - 1e-9) break;
-        scale = widths / lengthsAtScale;
+        const double fitting = widths / lengthsOf(atScale);
+        if (fitting >= scale - 1e-9) break;
+        scale = fitting;
         atScale = draw(scale);
     }
     for (std::size_t index = 0; index < row.size(); ++index) {
