@@ -356,6 +356,11 @@ bool isHollow(const Path& path) {
     return path.closed && path.style.line != Ink::None && path.style.fill == Ink::None;
 }
 
+// An outline filled wholly in one colour, such as a plotted dot.
+bool isSolid(const Path& path) {
+    return path.closed && path.style.fill != Ink::None && path.style.fillOpacity == 1;
+}
+
 // Moves the end of a line that lies on a hollow mark's point back along the line to just outside its rim.
 void endOutsideRim(QPointF& end, QPointF towards, const PlacedMark& mark) {
     const QLineF way(end, towards);
@@ -440,8 +445,7 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
     std::vector<std::pair<const Path*, QPolygonF>> gridLines;
     std::vector<std::pair<Point, Ink>> dots;
     for (const Path& path : figure.paths) {
-        if (isMark(path) && path.closed && path.style.fill != Ink::None && path.style.fillOpacity == 1)
-            dots.emplace_back(path.spots[0].at, path.style.fill);
+        if (isMark(path) && isSolid(path)) dots.emplace_back(path.spots[0].at, path.style.fill);
         if (!isMark(path) || !isHollow(path)) continue;
         QPolygonF rim;
         for (const Spot& spot : path.spots) rim << locate(spot);
@@ -484,10 +488,8 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
             if (isMark(path) && (ink != Ink::None || path.style.fill != Ink::None)) {
                 if (const auto arc = arcOf(path, locate(Spot(path.spots[0].at)))) around.arcs.push_back(*arc);
                 around.strokes.marks.push_back(points);
-                around.placedMarks.push_back(
-                    {points, locate(Spot(path.spots[0].at)), path.style.width, path.closed,
-                     path.closed && path.style.fill != Ink::None && path.style.fillOpacity == 1,
-                     isHollow(path)});
+                around.placedMarks.push_back({points, locate(Spot(path.spots[0].at)), path.style.width,
+                                              path.closed, isSolid(path), isHollow(path)});
             } else if (ink != Ink::None) {
                 around.strokes.lines.push_back(points);
                 around.drawnLines.push_back({points, path.style.width, path.style.dashed});
