@@ -48,7 +48,10 @@ Quantity Quantity::countBetween(const Number& fewest, const Number& most) {
 }
 
 Quantity Quantity::probability() {
-    return partOf(1);
+    Quantity chance = between(0, 1);
+    chance.lowestCounts_ = false;
+    chance.highestCounts_ = false;
+    return chance;
 }
 
 // A whole of no number, or of nothing, has no parts.

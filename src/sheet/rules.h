@@ -16,7 +16,9 @@ Number fractionValue(const Number& top, const Number& bottom);
 Number fractionOfCountsValue(const Number& top, const Number& bottom);
 
 // What an earlier answer stands for, with the range that its page gives it. Follow-through starts only from a
-// value that the quantity can take: a wrong answer that the question could have, never an impossible one.
+// value that the quantity can take: a wrong answer that the question could have, never an impossible one. The
+// range comes from the numbers that the page shows, never from the student's other answers, so that a right
+// value can always be followed, and one slip costs only its own mark.
 class Quantity {
 public:
     // A count of the members of a group, such as one cell of a two-way table among what its line holds
@@ -26,8 +28,11 @@ public:
     // shows, and no more than leaves room for all else that the page shows, such as the grand total less the
     // line beside it or, on a bar chart, all its bars at the top of the scale.
     static Quantity countBetween(const Number& fewest, const Number& most);
+    // A probability that a student works with, as a mark scheme follows it: strictly between impossible and
+    // certain, since a tails of 0 or 1 leaves no chance of one outcome that the tree draws.
     static Quantity probability();
-    // A part of a whole that is more than nothing: from none of it to all of it.
+    // A part of a whole that is more than nothing: from none of it to all of it. So is a probability that is
+    // worked out from followed ones, which may come to 0 or 1 but to no more.
     static Quantity partOf(const Number& whole);
     // Of a value rounded to the nearest unit: an upper bound is above it, and a lower bound below it, each by
     // no more than the unit, so that neither a bound of the next value nor zero is followed. The value itself

@@ -83,6 +83,8 @@ const std::vector<double> rectangle{15, -2, 0, 0, 1, 12, 2, 10};
 const std::vector<double> pizzas{2, 3, 4, 6};
 // Bars 3, 5, 2 and 7: 17 students, 15/17 not by bus.
 const std::vector<double> chart{3, 5, 2, 7};
+// Bars 1, 1, 5 and 9: 16 students, 11/16 not by bus, and no total below 5 + 9 = 14 followed.
+const std::vector<double> carBar{1, 1, 5, 9};
 // 2x² + 10x + 12 = 0, whose solutions are −2 and −3.
 const std::vector<double> quadratics{3, -3, 3, -5, 4, 2, 3, 3, 0, 5, 2, 1, 7};
 
@@ -126,16 +128,19 @@ INSTANTIATE_TEST_SUITE_P(
                      true},
         FollowedCase{"the twin's overflow", "F1.6", table, "twtinput2=27 twtinput4=21 twtinput7=6",
                      "twtinput7", false, "5"},
-        // The boys who prefer history are at most the student's history total less the 12 girls, and the
-        // student's boys' total less the 10 for geography, or 25 - 10 = 15 where that total could not be one.
+        // The boys who prefer history are at most what the page leaves for them: 37 - 19 - 12 = 6 in their
+        // column, and 37 - 12 - 10 = 15 in their row, whatever the student's own totals. Their fraction of
+        // the student's history total must be a fraction of counts.
         FollowedCase{"a slip in the cell", "H1.1", table, "twtinput1=5 twtinput5=18 twtinput8=5 twtinput9=18",
                      "twtinput8", true},
         FollowedCase{"a slip in the column, carried into the cell", "H1.1", table,
                      "twtinput1=5 twtinput5=17 twtinput8=5 twtinput9=17", "twtinput8", true},
         FollowedCase{"a wrong fraction after slips shows the student's own", "H1.1", table,
                      "twtinput1=5 twtinput5=17 twtinput8=1 twtinput9=2", "twtinput8", false, "5/17"},
-        FollowedCase{"a column too small for its boys", "H1.1", table,
-                     "twtinput1=6 twtinput5=17 twtinput8=6 twtinput9=17", "twtinput8", false, "6/18"},
+        FollowedCase{"the right cell over a slipped column", "H1.1", table,
+                     "twtinput1=6 twtinput5=17 twtinput8=6 twtinput9=17", "twtinput8", true},
+        FollowedCase{"more boys than the page leaves, over a slipped column", "H1.1", table,
+                     "twtinput1=7 twtinput5=17 twtinput8=7 twtinput9=17", "twtinput8", false, "6/18"},
         FollowedCase{"more boys than the column leaves", "H1.1", table,
                      "twtinput1=7 twtinput5=18 twtinput8=7 twtinput9=18", "twtinput8", false, "6/18"},
         FollowedCase{"a column larger than the geography leaves", "H1.1", table,
@@ -144,9 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "twtinput1=20 twtinput5=80 twtinput8=1 twtinput9=4", "twtinput8", false, "6/18"},
         FollowedCase{"the row's own slip leaves room", "H1.1", table,
                      "twtinput1=5 twtinput2=15 twtinput5=18 twtinput8=5 twtinput9=18", "twtinput8", true},
-        FollowedCase{"more boys than their row leaves", "H1.1", table,
-                     "twtinput1=5 twtinput2=14 twtinput5=18 twtinput8=5 twtinput9=18", "twtinput8", false,
-                     "6/18"},
+        FollowedCase{"a slipped row does not hold the cell back", "H1.1", table,
+                     "twtinput1=6 twtinput2=14 twtinput5=18 twtinput8=6 twtinput9=18", "twtinput8", true},
         FollowedCase{"a row that could not be leaves the page's room", "H1.1", table,
                      "twtinput1=5 twtinput2=40 twtinput5=18 twtinput8=5 twtinput9=18", "twtinput8", true},
         FollowedCase{"half a boy in the column", "H1.1", table,
@@ -161,12 +165,24 @@ INSTANTIATE_TEST_SUITE_P(
                      "twtinput1=5 twtinput5=18 twtinput8=-5 twtinput9=-18", "twtinput8", false, "5/18"},
         FollowedCase{"the twin's column", "F1.6", table, "twtinput1=5 twtinput5=17 twtinput8=5 twtinput9=17",
                      "twtinput8", true},
+        FollowedCase{"the twin's right cell over a slipped column", "F1.6", table,
+                     "twtinput1=6 twtinput5=13 twtinput8=6 twtinput9=13", "twtinput8", true},
         FollowedCase{"the twin's impossible column", "F1.6", table,
                      "twtinput1=61 twtinput5=69 twtinput8=65 twtinput9=67", "twtinput8", false, "6/18"},
-        // The probability of tails, and what follows from it where that is a probability too.
+        // The probability of tails, strictly between 0 and 1, and what follows from it where that is a
+        // probability too. Tails that could not be are passed over for the tails that the tree draws.
         FollowedCase{"a slip in tails", "H1.3", coin, "probtree1=0.33 probtree2=0.198", "probtree2", true},
-        FollowedCase{"tails impossible", "H1.3", coin, "probtree1=0 probtree2=0", "probtree2", true},
-        FollowedCase{"tails certain", "H1.3", coin, "probtree1=1 probtree3=0", "probtree3", true},
+        FollowedCase{"heads copied as tails", "H1.3", coin, "probtree1=0.3 probtree2=0.18", "probtree2",
+                     true},
+        FollowedCase{"tails just above 0", "H1.3", coin, "probtree1=0.01 probtree3=0.9999", "probtree3",
+                     true},
+        FollowedCase{"tails just below 1", "H1.3", coin, "probtree1=0.99 probtree3=0.02", "probtree3", true},
+        FollowedCase{"tails impossible", "H1.3", coin, "probtree1=0 probtree2=0", "probtree2", false, "0.42"},
+        FollowedCase{"tails impossible, marked against the tree", "H1.3", coin, "probtree1=0 probtree3=0.51",
+                     "probtree3", true},
+        FollowedCase{"tails certain", "H1.3", coin, "probtree1=1 probtree3=0", "probtree3", false, "0.51"},
+        FollowedCase{"tails certain beside twice heads", "H1.3", coin, "probtree1=1 probtree2=0.6",
+                     "probtree2", false, "0.42"},
         FollowedCase{"tails above 1", "H1.3", coin, "probtree1=1.2 probtree2=0.72", "probtree2", false,
                      "0.42"},
         FollowedCase{"tails below 0", "H1.3", coin, "probtree1=-0.3 probtree3=0.91", "probtree3", false,
@@ -275,16 +291,24 @@ INSTANTIATE_TEST_SUITE_P(
                      "freqinput3=16 freqinput5=3 freqinput6=23", "freqinput5", false, "3/13"},
         FollowedCase{"pepper left empty", "F1.2", pizzas, "freqinput5=3 freqinput6=7", "freqinput5", false,
                      "3/13"},
-        // The total of the bar chart, no smaller than its bus bar and one for each other bar, and no larger
-        // than four bars of 10.
+        // The total of the bar chart: those not by bus no fewer than the tallest other bar, 7, nor than one
+        // for each other bar, so at least 2 + 7 = 9; and no larger than four bars of 10.
         FollowedCase{"a slip in the total", "F1.3", chart, "freqinput7=16 freqinput8=7 freqinput9=8",
                      "freqinput8", true},
         FollowedCase{"every bar at the top", "F1.3", chart, "freqinput7=40 freqinput8=38 freqinput9=40",
                      "freqinput8", true},
         FollowedCase{"a total above the chart", "F1.3", chart, "freqinput7=41 freqinput8=39 freqinput9=41",
                      "freqinput8", false, "15/17"},
+        FollowedCase{"the bus bar and the tallest other", "F1.3", chart,
+                     "freqinput7=9 freqinput8=7 freqinput9=9", "freqinput8", true},
+        FollowedCase{"fewer not by bus than the car bar", "F1.3", chart,
+                     "freqinput7=8 freqinput8=6 freqinput9=8", "freqinput8", false, "15/17"},
         FollowedCase{"the bus bar and one for each other", "F1.3", chart,
-                     "freqinput7=5 freqinput8=3 freqinput9=5", "freqinput8", true},
+                     "freqinput7=5 freqinput8=3 freqinput9=5", "freqinput8", false, "15/17"},
+        FollowedCase{"a total of 13 beside a car bar of 9", "F1.3", carBar,
+                     "freqinput7=13 freqinput8=8 freqinput9=13", "freqinput8", false, "11/16"},
+        FollowedCase{"a total of 14 beside a car bar of 9", "F1.3", carBar,
+                     "freqinput7=14 freqinput8=9 freqinput9=14", "freqinput8", true},
         FollowedCase{"the bus bar alone", "F1.3", chart, "freqinput7=2 freqinput8=0 freqinput9=2",
                      "freqinput8", false, "15/17"},
         FollowedCase{"a total below the bus bar", "F1.3", chart, "freqinput7=1 freqinput8=1 freqinput9=1",

@@ -86,8 +86,7 @@ TEST_P(TwoWayTableSweep, FollowsEachChangedValueExactlyWhereThePageAllowsIt) {
                 EXPECT_EQ(judged(fraction, cell).right, isWithin(value, 0, table.boysHistory)) << "the cell";
 
                 // A history total holds the page's girls and leaves room for the geography column. Carried
-                // into the cell, it is followed; under the right cell, only the true total holds that cell
-                // beside the girls.
+                // into the cell, it is followed; under the right cell too, where it holds that cell.
                 const bool columnIsPossible =
                     isWithin(value, table.girlsHistory(), table.students - table.geography());
                 const Number carried = value - table.girlsHistory();
@@ -98,7 +97,8 @@ TEST_P(TwoWayTableSweep, FollowsEachChangedValueExactlyWhereThePageAllowsIt) {
                     << "the history total, carried into the cell";
                 auto underRightCell = asFraction(table.boysHistory, value);
                 underRightCell["twtinput5"] = value.text();
-                EXPECT_EQ(judged(fraction, underRightCell).right, value == table.history)
+                EXPECT_EQ(judged(fraction, underRightCell).right,
+                          columnIsPossible && value >= table.boysHistory)
                     << "the history total under the right cell";
 
                 // A wrong fraction shows the student's own where it follows from values the page allows, and

@@ -53,9 +53,10 @@ TEST(Unit1Higher, CoinTree) {
                     {"followed exactly", boxes("probtree", {"0.33", "0.198", "0.8911"}), {0, 2}},
                     {"followed and rounded", boxes("probtree", {"0.33", "0.2", "0.89"}), {0, 2}},
                     {"followed and cut", boxes("probtree", {"0.33", "0.19"}), {0, 1}},
-                    {"a typed zero is followed", boxes("probtree", {"0", "0", "1"}), {0, 2}},
+                    {"nor from a typed zero", boxes("probtree", {"0", "0", "1"}), {0, 0}},
+                    {"zero leaves the drawn tails", boxes("probtree", {"0", "0.42", "0.51"}), {0, 2}},
                     {"nor from more than 1", boxes("probtree", {"70", "42", "-4899"}), {0, 0}},
-                    {"but from 1 itself", boxes("probtree", {"1", "0.6", "0"}), {0, 2}},
+                    {"nor from 1 itself", boxes("probtree", {"1", "0.6", "0"}), {0, 0}},
                     {"a fraction", "probtree2=21/50", {0, 0}},
                 });
 }

@@ -1,4 +1,6 @@
 // Complete a two-way table, then read a difference and a fraction from it.
+#include <algorithm>
+
 #include "sheet/rules.h"
 #include "units/common/data_handling.h"
 
@@ -38,18 +40,16 @@ void twoWayTable(Sheet& sheet, Draw& draw) {
             return earlier.own("twtinput7") ==
                    (earlier.as(boysTotal, "twtinput2") - earlier.as(girlsTotal, "twtinput4")).abs();
         });
-    // The boys who prefer history fit in what their row and their column hold beside the page's cells, each
-    // line holding the student's own total. Where the boys' total is left empty or could not be one, the row
-    // holds the most that the page allows, since the fraction does not read that total.
+    // The boys who prefer history fit in what the page leaves for them: in their column beside the girls for
+    // history, in what the geography column leaves of the students, and in their row beside the boys for
+    // geography, in what the girls for history leave. The fraction of the student's own cell over their own
+    // column total must then be a fraction of counts, which followingThroughFraction holds it to.
+    const Quantity boysHistoryCell = Quantity::countWithin(
+        std::min(students - geography - girlsHistory, students - girlsHistory - boysGeography));
     sheet.part(firstSkill, "What fraction **of the students who prefer history** are boys?")
         .fractionOfCounts("twtinput8", "twtinput9", {boysHistory, history})
         .followingThroughFraction([=](const Earlier& earlier) {
-            const Number ownBoys = earlier.as(boysTotal, "twtinput2");
-            const Number rowHolds = ownBoys.exists() ? ownBoys : Number(students - girlsHistory);
-            const Number ownHistory = earlier.as(historyTotal, "twtinput5");
-            const Quantity leftInRow = Quantity::countWithin(rowHolds - boysGeography);
-            const Quantity leftInColumn = Quantity::countWithin(ownHistory - girlsHistory);
-            return Fraction{leftInColumn.of(earlier.as(leftInRow, "twtinput1")), ownHistory};
+            return Fraction{earlier.as(boysHistoryCell, "twtinput1"), earlier.as(historyTotal, "twtinput5")};
         });
 }
 

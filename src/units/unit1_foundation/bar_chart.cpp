@@ -1,4 +1,6 @@
 // A bar chart: its total, and the fraction outside its third bar.
+#include <algorithm>
+
 #include "figures/charts.h"
 #include "units/unit_questions.h"
 
@@ -21,11 +23,12 @@ void readingABarChart(Sheet& sheet, Draw& draw) {
     sheet.part(firstSkill, "How many students are in the group altogether?")
         .number("freqinput7", total)
         .below();
-    // No fewer than ride the bus and one for each other bar, since every bar stands above nothing, and no
-    // more than every bar at the top of the scale. A total of the bus alone would leave nobody who does not
-    // ride it.
+    // The students who do not ride the bus count every other bar, so they are no fewer than the tallest of
+    // them, nor than one for each, since every bar stands above nothing; and no total is more than every bar
+    // at the top of the scale. A total of the bus alone would leave nobody who does not ride it.
     const int bars = static_cast<int>(counts.size());
-    const Quantity everyone = Quantity::countBetween(bus + bars - 1, tallest * bars);
+    const int tallestOther = std::max({counts[0], counts[1], counts[3]});
+    const Quantity everyone = Quantity::countBetween(bus + std::max(bars - 1, tallestOther), tallest * bars);
     sheet.part(secondSkill, "What fraction of the students do **not** travel by bus?")
         .fractionOfCounts("freqinput8", "freqinput9", {total - bus, total})
         .followingThroughFraction([bus, everyone](const Earlier& earlier) {

@@ -11,9 +11,10 @@ void coinTree(Sheet& sheet, Draw& draw) {
     const auto oneOfEach = [heads](const Number& tail) { return 2 * heads * tail; };
     const auto atLeastOneHead = [](const Number& tail) { return 1 - tail * tail; };
     // What follows from the student's tails, where it is a probability itself: two times heads times tails
-    // is more than 1 for a tails of more than 5/9 beside heads of 0.9.
+    // is more than 1 for a tails of more than 5/9 beside heads of 0.9. A tails of 0 or 1 is not followed,
+    // so the parts are then marked against the tails that the tree draws.
     const auto followed = [](const Earlier& earlier, const auto& answer) {
-        return Quantity::probability().of(answer(earlier.as(Quantity::probability(), "probtree1")));
+        return Quantity::partOf(1).of(answer(earlier.as(Quantity::probability(), "probtree1")));
     };
 
     sheet.text("A {} coin is tossed twice. The tree diagram shows the probability that it lands on heads.",
