@@ -38,6 +38,10 @@ std::string usualSpelling(std::string_view unit) {
     return result;
 }
 
+bool isTheUnit(std::string_view written, std::string_view unit) {
+    return !unit.empty() && usualSpelling(written) == usualSpelling(unit);
+}
+
 }  // namespace
 
 std::string_view trimmed(std::string_view text) {
@@ -54,11 +58,19 @@ Number readBareNumber(std::string_view text) {
 
 Number readNumber(std::string_view text, std::string_view unit) {
     text = trimmed(text);
+    // A number may stand in brackets, as a negative one often is: "(-4)", or "(-4) cm" beside its unit.
+    if (text.starts_with('(')) {
+        const auto close = text.find(')');
+        if (close == std::string_view::npos) return Number::none();
+        const std::string_view inside = text.substr(1, close - 1);
+        const std::string_view after = trimmed(text.substr(close + 1));
+        if (after.empty()) return inside.starts_with('(') ? Number::none() : readNumber(inside, unit);
+        return isTheUnit(after, unit) ? readBareNumber(inside) : Number::none();
+    }
     const auto end =
         text.find_first_not_of("+-.0123456789", text.starts_with(minusSign) ? minusSign.size() : 0);
     if (end == std::string_view::npos) return readBareNumber(text);
-    const bool isTheUnit = !unit.empty() && usualSpelling(text.substr(end)) == usualSpelling(unit);
-    return isTheUnit ? readBareNumber(text.substr(0, end)) : Number::none();
+    return isTheUnit(text.substr(end), unit) ? readBareNumber(text.substr(0, end)) : Number::none();
 }
 
 }  // namespace tickmark

@@ -18,7 +18,7 @@ Number readBareNumber(std::string_view text);
 // As readBareNumber, but the number may be followed by the unit that the page writes beside its box, in any
 // usual spelling: "47°" or "47 degrees" where it writes °, "12 cm^2" where it writes cm². Any other text
 // after it, such as another unit or "or more", leaves no number, since the answer would then be something
-// else.
+// else. The number may stand in one pair of brackets, as in "(-4)".
 Number readNumber(std::string_view text, std::string_view unit = {});
 
 }  // namespace tickmark

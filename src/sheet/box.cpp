@@ -23,11 +23,13 @@ char small(char character) {
     return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a') : character;
 }
 
+// Spaces and capitals aside, and a full stop that ends the answer as it would a sentence: "H." is "h".
 std::string comparable(std::string_view text) {
     std::string result;
     for (const char character : text) {
         if (character != ' ') result += small(character);
     }
+    if (result.ends_with('.')) result.pop_back();
     return result;
 }
 

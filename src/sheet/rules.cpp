@@ -20,6 +20,17 @@ Number sum(const std::vector<Number>& numbers) {
     return total;
 }
 
+// The text inside one pair of brackets that holds all of it, as in "(4y-9)"; otherwise the text itself.
+std::string_view withoutOuterBrackets(std::string_view text) {
+    if (!text.starts_with('(')) return text;
+    int depth = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        depth += text[at] == '(' ? 1 : text[at] == ')' ? -1 : 0;
+        if (depth == 0) return at + 1 == text.size() ? text.substr(1, at - 1) : text;
+    }
+    return text;
+}
+
 }  // namespace
 
 Number fractionValue(const Number& top, const Number& bottom) {
@@ -105,7 +116,7 @@ Number Earlier::own(std::string_view box) const {
 
 Rule isWrittenAs(std::string box, std::vector<std::string> forms) {
     return [=](const Answers& answers) {
-        std::string_view text = answers.text(box);
+        std::string_view text = withoutOuterBrackets(answers.text(box));
         if (text.starts_with('+')) text.remove_prefix(1);
         return std::ranges::find(forms, text) != forms.end();
     };

@@ -83,7 +83,7 @@ private:
 // A rule that follows through from earlier answers.
 using FollowedRule = std::function<bool(const Earlier&)>;
 
-// The whole text is one of the forms, with or without a plus sign in front.
+// The whole text is one of the forms, with or without a plus sign in front, or in one pair of brackets.
 Rule isWrittenAs(std::string box, std::vector<std::string> forms);
 Rule isEqualFraction(std::string topBox, std::string bottomBox, Number value);
 Rule isEqualFractionOfCounts(std::string topBox, std::string bottomBox, Number value);

@@ -43,8 +43,14 @@ TEST(Number, NoNumberSpreadsAndEqualsNothing) {
 TEST(Reading, TakesOneWholeNumber) {
     for (const char* text : {"12", "12.0", "012", " +12. "}) EXPECT_TRUE(readNumber(text) == 12) << text;
     EXPECT_TRUE(readNumber("−.5") == -0.5_n);
-    for (const char* text : {"", "-", ".", "12-3", "1.2.3", "21/50", "6,600", "1e2", "--1", "5 or 2", "1 2",
-                             "3x2", "x3", "12°", "12 cm", "47 or more", "about 47"}) {
+    // A number in brackets, as a negative one is often written.
+    for (const char* text : {"(12)", " ( 12 ) ", "(+12.)"}) EXPECT_TRUE(readNumber(text) == 12) << text;
+    EXPECT_TRUE(readNumber("(−4)") == -4);
+    EXPECT_TRUE(readNumber("(-4) cm", "cm") == -4);
+    for (const char* text :
+         {"",       "-",      ".",   "12-3",   "1.2.3", "21/50", "6,600",      "1e2",      "--1",
+          "5 or 2", "1 2",    "3x2", "x3",     "12°",   "12 cm", "47 or more", "about 47", "(12",
+          "12)",    "((12))", "()",  "(1)(2)", "(1)2",  "(0)0",  "2(1)",       "-(4)"}) {
         EXPECT_FALSE(readNumber(text).exists()) << text;
     }
     EXPECT_FALSE(readBareNumber("-3x").exists());

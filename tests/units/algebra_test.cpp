@@ -131,6 +131,12 @@ TEST(Algebra, FormulaeAndStraightLines) {
         "F2.13", draws,
         {
             {"all right", boxes(prefix, {"0", "-27", "81", "19", "-7+4y", "-3", "4"}), {4, 3}},
+            {"in brackets",
+             boxes(prefix, {"(0)", "(-27)", "(81)", "(19)", "(-7+4y)", "(-3)", "(4)"}),
+             {4, 3}},
+            {"brackets that do not hold it all",
+             boxes(prefix, {"(0)0", "(-2)7", "", "", "(-7)+(4y)"}),
+             {0, 0}},
             {"more than the answer", boxes(prefix, {"0m", "", "", "", "14y-7", "-3x", "4+5"}), {0, 0}},
         });
     EXPECT_THAT(wordingOf("F2.13", draws), HasSubstr("x + 7 = 4y"));

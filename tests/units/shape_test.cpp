@@ -20,6 +20,8 @@ TEST(Shape, AngleFacts) {
             {
                 {"all right", boxes(prefix, {"1080", "11", "h", "145"}) + " circle3", {2, 2, 1}},
                 {"the letter in capitals", boxes(prefix, {"", "", "H"}), {0, 1, 0}},
+                {"the letter and a full stop", boxes(prefix, {"", "", "h."}), {0, 1, 0}},
+                {"two full stops", boxes(prefix, {"", "", "h.."}), {0, 0, 0}},
                 {"another letter after it", boxes(prefix, {"", "", "he"}), {0, 0, 0}},
                 {"every letter", boxes(prefix, {"", "", "abcdefgh"}), {0, 0, 0}},
                 {"near misses", boxes(prefix, {"1080.5", "11.01", "xh", "35"}) + " circle2", {0, 0, 0}},
