@@ -103,6 +103,8 @@ TEST(Algebra, ChangingTheSubject) {
                     {"only contains the answer", over("121d-b", "15-12c"), {0, 0}},
                     {"zero over zero", over("0d-0b", "0-0c"), {0, 0}},
                     {"a term too many", over("21d-b+a", "5-12c"), {0, 0}},
+                    {"the subject still on top", over("21d-b+a-a", "5-12c"), {0, 0}},
+                    {"the subject still below", over("21d-b", "5-12c+0a"), {0, 0}},
                     {"a stray sign", over("21d-b-", "5-12c"), {0, 0}},
                     {"a product of letters", over("21d-b", "5-12ac"), {0, 0}},
                 });

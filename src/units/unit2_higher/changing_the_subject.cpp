@@ -25,11 +25,14 @@ void askToSubstitute(Sheet& sheet, Draw& draw) {
         .number("U2hqu16ansbox3", Number(2 * p + q, 4));
 }
 
-// Top and bottom may both be multiplied by any number but zero.
-Rule isEquivalentQuotient(const Box& top, const Box& bottom) {
-    return [top, bottom](const Answers& own) {
-        const auto multipleIn = [&own](const Box& half) {
-            return LinearExpression::read(own.text(half.name)) / LinearExpression::read(half.key);
+// Top and bottom may both be multiplied by any number but zero. Neither may hold the subject, even where its
+// terms cancel, as in 64d-b+a-a: that is the formula not yet rearranged.
+Rule isEquivalentQuotient(const Box& top, const Box& bottom, char subject) {
+    return [top, bottom, subject](const Answers& own) {
+        const auto multipleIn = [&](const Box& half) {
+            const std::string_view typed = own.text(half.name);
+            if (typed.find(subject) != std::string_view::npos) return Number::none();
+            return LinearExpression::read(typed) / LinearExpression::read(half.key);
         };
         return multipleIn(top) == multipleIn(bottom);
     };
@@ -55,7 +58,7 @@ void substitutingAndRearranging(Sheet& sheet, Draw& draw) {
               "fraction without brackets.",
               onTheLeft, factor, withC, withD)
         .answer("$a = frac({}, {})$", top, bottom)
-        .rightWhen(isEquivalentQuotient(top, bottom))
+        .rightWhen(isEquivalentQuotient(top, bottom, 'a'))
         .below();
 }
 
