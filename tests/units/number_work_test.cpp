@@ -129,8 +129,8 @@ TEST(NumberWork, FractionArithmetic) {
 }
 
 TEST(NumberWork, RecurringDecimalsAndPercentages) {
-    // The blocks 99, 120 and 10 are drawn again.
-    const std::vector<double> draws{3, 99, 120, 123, 10, 11, 4, 3, 5, 12, 7, 7, 9, 19, 4, 4, 3};
+    // The blocks 99, 120, 10 and 9 are drawn again: 0.0999… would be 1/10.
+    const std::vector<double> draws{3, 99, 120, 123, 10, 9, 11, 4, 3, 5, 12, 7, 7, 9, 19, 4, 4, 3};
     expectMarks(
         "H2.7", draws,
         {

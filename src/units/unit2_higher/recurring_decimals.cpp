@@ -16,9 +16,14 @@ void askAsFraction(Sheet& sheet, int firstBox, int block, int zeros) {
         .fraction(boxes.name(firstBox), boxes.name(firstBox + 1), Fraction::lowest(block / bottom));
 }
 
-// A block that ended in 0 would seem to stop short, and 0.999… is 1.
+// A block that ended in 0 would seem to stop short, and one of nines alone is no recurring decimal at all:
+// 0.999… is 1, and 0.0999… is 1/10. Each is drawn again.
+bool isAllNines(int block) {
+    return block > 0 && (block % 10 == 9) && (block < 10 || isAllNines(block / 10));
+}
+
 int drawBlock(Draw& draw, int low, int high) {
-    return draw.integerThat(low, high, [](int block) { return block % 10 != 0 && block != 99; });
+    return draw.integerThat(low, high, [](int block) { return block % 10 != 0 && !isAllNines(block); });
 }
 
 }  // namespace
