@@ -98,7 +98,9 @@ TEST(Graphs, TrialAndImprovement) {
     // x = −0.091…
     expectMarks("F3.14", {9, 2, 17},
                 {{"up to zero", boxes("trialinput", {"-1", "0", "-0.1", "0", "8.9"}), {3}}});
-    EXPECT_THAT(wordingOf("F3.14", {9, 2, 17}), HasSubstr("0.1 and 0"));
+    // Each bound with the decimal place that the part asks for.
+    EXPECT_THAT(shownAnswers("F3.14", {9, 2, 17}), testing::ElementsAre("−1 and 0", "−0.1 and 0.0", "8.9"));
+    EXPECT_THAT(shownAnswers("F3.14", {7, 3, 97}), testing::ElementsAre("5 and 6", "5.0 and 5.1", "12.0"));
 }
 
 TEST(Graphs, QuadraticTransformations) {

@@ -26,18 +26,23 @@ void trialAndImprovement(Sheet& sheet, Draw& draw) {
     sheet.figure(labelledRectangle(fmt::format("$(x + {})$", a), fmt::format("$(x + {})$", b), {280, 150},
                                    fmt::format("Area = {} cm²", area)));
 
-    const auto askForBounds = [&](std::string_view kind, int firstBox, const Number& step) {
+    // Each bound is shown with the decimal places that the part asks for, as in "5.0 and 5.1".
+    const auto askForBounds = [&](std::string_view kind, int firstBox, int places) {
+        Number step = 1;
+        for (int place = 0; place < places; ++place) step = step / 10;
         const Number below = (x / step).floor() * step;
         // Either order is right, so the boxes are named by the words that join them.
-        const Box lower = box(numbered("trialinput", firstBox), below).wide(4).called("between");
-        const Box upper = box(numbered("trialinput", firstBox + 1), below + step).wide(4).called("and");
+        const Box lower =
+            box(numbered("trialinput", firstBox), below).places(places).wide(4).called("between");
+        const Box upper =
+            box(numbered("trialinput", firstBox + 1), below + step).places(places).wide(4).called("and");
         sheet.part(firstSkill, "Between which two consecutive {} does $x$ lie?", kind)
             .answer("{} and {}", lower, upper)
             .rightWhen(areInAnyOrder({lower.name, upper.name}, {lower.value, upper.value}));
     };
     sheet.fullWidth();
-    askForBounds("**whole numbers**", 1, 1);
-    askForBounds("**numbers with 1 decimal place**", 3, 0.1_n);
+    askForBounds("**whole numbers**", 1, 0);
+    askForBounds("**numbers with 1 decimal place**", 3, 1);
     sheet.part(firstSkill, "What is the length $(x + {})$, to 1 decimal place?", a)
         .answer("{} cm", box("trialinput5", x + a).places(1).wide(4));
 }
