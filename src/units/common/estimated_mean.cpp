@@ -30,9 +30,13 @@ void estimatedMean(Sheet& sheet, Draw& draw) {
     }
     sheet.table(rows);
 
+    // Each row's product is judged on its own: the right product is right beside any midpoint, and one from
+    // the student's own midpoint where that lies in its class.
     products.followingThrough([=](const Earlier& earlier) {
         for (int index = 0; index < GroupedData::classCount; ++index) {
-            if (earlier.own(productBox(index)) != ownProduct(earlier, index)) return false;
+            const Number typed = earlier.own(productBox(index));
+            const Number right = scores.midpoint(index) * scores.frequencies[index];
+            if (typed != right && typed != ownProduct(earlier, index)) return false;
         }
         return true;
     });
