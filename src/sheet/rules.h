@@ -21,8 +21,8 @@ Number fractionOfCountsValue(const Number& top, const Number& bottom);
 // value can always be followed, and one slip costs only its own mark.
 class Quantity {
 public:
-    // A count of the members of a group, such as one cell of a two-way table among what its line holds
-    // beside the other cells: a whole number from none of the group to all of it.
+    // A count of the members of a group, such as one cell of a two-way table among what the page leaves for
+    // it beside the cells that it shows: a whole number from none of the group to all of it.
     static Quantity countWithin(const Number& group);
     // A count that the page bounds at both ends, such as a total: no fewer than the parts of it that the page
     // shows, and no more than leaves room for all else that the page shows, such as the grand total less the

@@ -247,10 +247,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "ftinput1=21 ftinput2=31 ftinput3=55 ftinput4=75 ftinput5=60 ftinput6=155 ftinput7=110 "
                      "ftinput8=300",
                      "ftinput5", true},
-        FollowedCase{"a product from a midpoint outside its class", "H1.10", grouped,
-                     "ftinput1=200 ftinput2=35 ftinput3=55 ftinput4=75 ftinput5=600 ftinput6=175 ftinput7=110 "
-                     "ftinput8=300",
-                     "ftinput5", false, "60"},
+        FollowedCase{
+            "a product from a midpoint outside its class", "H1.10", grouped,
+            "ftinput1=200 ftinput2=35 ftinput3=55 ftinput4=75 ftinput5=600 ftinput6=175 ftinput7=110 "
+            "ftinput8=300",
+            "ftinput5", false, "60"},
         FollowedCase{"a mean from the lower ends", "H1.10", grouped,
                      "ftinput1=10 ftinput2=30 ftinput3=40 ftinput4=70 ftinput9=38.57", "ftinput9", true},
         FollowedCase{
