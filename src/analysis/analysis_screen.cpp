@@ -25,12 +25,10 @@ AnalysisScreen::AnalysisScreen(Shell& owner, Session& session)
         analyse(marks);
     };
     const auto failed = [this](const Reply& reply) {
-        const Problem problem{
-            connectionProblem,
-            "Your marks could not be fetched for the analysis. Check your internet connection. "
-            "Try again fetches them again; Main menu goes back to the main menu. Your saved "
-            "marks are safe.",
-            "Try again"};
+        const Problem problem{.advice =
+                                  "Your marks for the analysis have not come. Try again fetches them "
+                                  "again; Main menu goes back to the main menu. Your saved marks are safe.",
+                              .dismissal = "Try again"};
         fail(reply, problem, [this] { shell.goTo(screens::analysis); });
     };
     fetchStoredMarks(*this, tier_, fetched, failed);

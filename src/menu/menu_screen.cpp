@@ -41,9 +41,8 @@ void MenuScreen::askQuestionOfTheDay() {
         askOne(questionOfTheDay(tier(), marks, pick_));
     };
     const auto failed = [this](const Reply& reply) {
-        fail(reply, {connectionProblem,
-                     "Your marks could not be fetched, so no question of the day could be chosen. Check your "
-                     "internet connection, then try again."});
+        fail(reply, {.advice = "Your marks have not come, so no question of the day could be chosen. Please "
+                               "try again."});
     };
     fetchStoredMarks(*this, tier(), asked, failed);
 }

@@ -56,6 +56,35 @@ std::vector<int> marksFrom(const Form& form, const Question& question) {
     return marks;
 }
 
+// The key that the application made once for a write, and sends again with each repeat of it. The suggestion
+// of the earlier release gave it another name.
+std::optional<std::string> writeKey(const Form& form) {
+    for (const char* name : {"writekey", "suggestionkey"}) {
+        if (form.has(name)) return form.key(name);
+    }
+    return std::nullopt;
+}
+
+static_assert(writeLifetime >= loginLifetime, "a repeat could come through a login that outlives its key");
+
+bool succeeded(const Reply& reply) {
+    return reply.body == successReply("true").body;
+}
+
+using StudentWork = std::function<Reply(Store&, StudentId, const Form&)>;
+
+// A write that carries a key is done once. Its repeat, from a network that sent it again or a student who
+// pressed again, is answered as it was and changes nothing, even after a newer write.
+StudentWork once(StudentWork work) {
+    return [work](Store& store, StudentId student, const Form& form) {
+        const auto key = writeKey(form);
+        if (key && store.hasWrite(student, *key)) return successReply("true");
+        Reply reply = work(store, student, form);
+        if (key && succeeded(reply)) store.addWrite(student, *key);
+        return reply;
+    };
+}
+
 Reply withNewLogin(Store& store, StudentId student, Reply reply) {
     reply.loginToken = newLoginToken();
     store.addLogin(student, hashLoginToken(reply.loginToken), loginLifetime);
@@ -81,11 +110,8 @@ Reply fetchProfile(Store& store, StudentId student, const Form&) {
     return reply;
 }
 
-// Sent again with its key, as after a reply that never came, a suggestion is still stored once.
 Reply logSuggestion(Store& store, StudentId student, const Form& form) {
-    const std::string& suggestion = form.prose("suggestion");
-    const auto key = form.has("suggestionkey") ? std::optional(form.key("suggestionkey")) : std::nullopt;
-    store.addSuggestion(student, suggestion, key);
+    store.addSuggestion(student, form.prose("suggestion"));
     return successReply("true");
 }
 
@@ -115,8 +141,7 @@ Endpoints::Endpoints(const std::filesystem::path& dataDirectory)
     const auto add = [this](std::string_view name, Handler handler) {
         handlers_.emplace(std::string(folder).append(name), std::move(handler));
     };
-    const auto addForStudent = [&](std::string_view name,
-                                   std::function<Reply(Store&, StudentId, const Form&)> work) {
+    const auto addForStudent = [&](std::string_view name, StudentWork work) {
         add(name, [this, work](const Call& call) {
             return asStudent(
                 call, [&](Store& store, StudentId student) { return work(store, student, call.form); });
@@ -128,13 +153,13 @@ Endpoints::Endpoints(const std::filesystem::path& dataDirectory)
     add("addclassuser3.php", std::bind_front(&Endpoints::registerExisting, this));
     add("editprofileupdate2b.php", std::bind_front(&Endpoints::updateProfile, this));
     addForStudent("editprofile1c.php", fetchProfile);
-    addForStudent("logsuggestion.php", logSuggestion);
+    addForStudent("logsuggestion.php", once(logSuggestion));
     for (const Unit& unit : allUnits()) {
         addForStudent(unit.progressEndpoint, std::bind_front(fetchProgress, &unit));
         addForStudent(unit.skillListEndpoint, std::bind_front(fetchSkills, &unit));
         addForStudent(unit.introSkillListEndpoint, std::bind_front(fetchSkills, &unit));
         for (const Question& question : unit.questions)
-            addForStudent(saveEndpoint(question), std::bind_front(saveMarks, &question));
+            addForStudent(saveEndpoint(question), once(std::bind_front(saveMarks, &question)));
     }
 }
 
@@ -177,22 +202,38 @@ Task<Reply> Endpoints::registerNew(const Call& call) {
     const Profile profile = profileFrom(call.form, "examyear");
     requireNames(profile);
     const std::string& password = call.form.line("passwordid");
+    const auto key = writeKey(call.form);
     const std::string passwordHash = co_await workers_.hash(password);
-    Reply reply;
+    Reply reply = successReply("false");
+    bool madeBefore = false;
     co_await workers_.withStore([&](Store& store) {
-        const auto student = store.addStudent(profile, passwordHash);
-        reply = student ? registered(store, *student) : successReply("false");
+        if (const auto student = store.addStudent(profile, passwordHash)) {
+            if (key) store.addWrite(*student, *key);
+            reply = registered(store, *student);
+        } else if (key) {
+            const auto account = store.credentials(profile.schoolName, profile.userId);
+            madeBefore = account && store.hasWrite(account->student, *key);
+        }
     });
-    co_return reply;
+    if (!madeBefore) co_return reply;
+    // The account that refuses the user id is this registration's own, made by an earlier arrival of it. With
+    // its password it is answered as it was then, with a login of its own.
+    const auto again = co_await withPassword(call.form, [&](Store& store, StudentId student) {
+        return store.hasWrite(student, *key) ? registered(store, student) : successReply("false");
+    });
+    co_return again.value_or(successReply("false"));
 }
 
 Task<Reply> Endpoints::registerExisting(const Call& call) {
     const std::string className = call.form.name("classname");
+    const auto key = writeKey(call.form);
     const auto reply = co_await withPassword(call.form, [&](Store& store, StudentId student) {
+        if (key && store.hasWrite(student, *key)) return registered(store, student);  // a repeat
         Profile profile = store.profile(student);
         if (!profile.className.empty()) return successReply("true");  // already up to date
         profile.className = className;
         store.setProfile(student, profile);
+        if (key) store.addWrite(student, *key);
         return registered(store, student);
     });
     co_return reply.value_or(successReply("false"));
@@ -212,11 +253,10 @@ Task<Reply> Endpoints::updateProfile(const Call& call) {
         const std::string& password = call.form.line("passwordid");
         passwordHash = co_await workers_.hash(password);
     }
-    co_return co_await asStudent(call, [&](Store& store, StudentId student) {
+    const StudentWork change = [&](Store& store, StudentId student, const Form&) {
         const Profile stored = store.profile(student);
         requireNames(profile, stored);
-        // A change that arrives after a newer one, or a second time, is refused, unless it asks for what is
-        // stored already.
+        // A change that arrives after a newer one is refused, unless it asks for what is stored already.
         if (madeFrom && *madeFrom != store.revision(student)) {
             if (profile == stored && !passwordHash) return successReply("true");
             throw Refusal(Status::Conflict, "the profile has changed since that revision");
@@ -224,7 +264,9 @@ Task<Reply> Endpoints::updateProfile(const Call& call) {
         if (!store.setProfile(student, profile)) return successReply("false");
         if (passwordHash) store.setPassword(student, *passwordHash, call.tokenHash);
         return successReply("true");
-    });
+    };
+    co_return co_await asStudent(
+        call, [&](Store& store, StudentId student) { return once(change)(store, student, call.form); });
 }
 
 Task<Reply> Endpoints::asStudent(const Call& call, std::function<Reply(Store&, StudentId)> work) {

@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int schemaVersion = 3;
+constexpr int schemaVersion = 4;
 constexpr int lockWaitMilliseconds = 5000;  // an import or a backup may be at work on the file
 
 // The layout of version 1. Each later version's changes are made to a new file too, so that every file has
@@ -62,6 +62,20 @@ constexpr const char* revisionsAndKeys = R"(
     ALTER TABLE students ADD COLUMN revision INTEGER NOT NULL DEFAULT 0;
     ALTER TABLE suggestions ADD COLUMN sending_key TEXT;
     CREATE UNIQUE INDEX suggestion_keys ON suggestions (student, sending_key);
+)";
+
+// Version 4 keeps the key of every write that a student's application has made, for as long as a repeat of
+// it could come, so that the repeat is answered as the write was and does nothing more. The keys that
+// suggestions carried are kept there too, and the column that held them is no longer written.
+constexpr const char* writeKeys = R"(
+    CREATE TABLE writes (
+        student INTEGER NOT NULL REFERENCES students ON DELETE CASCADE,
+        write_key TEXT NOT NULL,
+        expires INTEGER NOT NULL,
+        PRIMARY KEY (student, write_key)
+    ) WITHOUT ROWID;
+    INSERT INTO writes SELECT student, sending_key, unixepoch() + {} FROM suggestions
+        WHERE sending_key IS NOT NULL;
 )";
 
 // A prepared statement on loan with its parameters bound. It is reset on return, so it keeps no lock.
@@ -204,6 +218,7 @@ Store::Store(const fs::path& dataDirectory) {
             if (version == 0) database.exec(firstSchema);
             if (version == 1) rekeyNames(database);
             if (version < 3) database.exec(revisionsAndKeys);
+            if (version < 4) database.exec(fmt::format(writeKeys, writeLifetime.count()));
             if (version < schemaVersion)
                 database.exec(fmt::format("PRAGMA user_version = {}", schemaVersion));
         });
@@ -336,14 +351,24 @@ void Store::setRecord(StudentId student, const Unit& unit, const UnitRecord& rec
         .run();
 }
 
-void Store::addSuggestion(StudentId student, const std::string& suggestion,
-                          const std::optional<std::string>& key) {
-    connection_
-        ->query(
-            "INSERT INTO suggestions (student, suggestion, sending_key) VALUES (?, ?, ?) "
-            "ON CONFLICT DO NOTHING",
-            student, suggestion, key)
+void Store::addSuggestion(StudentId student, const std::string& suggestion) {
+    connection_->query("INSERT INTO suggestions (student, suggestion) VALUES (?, ?)", student, suggestion)
         .run();
+}
+
+void Store::addWrite(StudentId student, const std::string& key) {
+    connection_->query("DELETE FROM writes WHERE student = ? AND expires <= unixepoch()", student).run();
+    connection_
+        ->query("INSERT OR IGNORE INTO writes VALUES (?, ?, unixepoch() + ?)", student, key,
+                writeLifetime.count())
+        .run();
+}
+
+bool Store::hasWrite(StudentId student, const std::string& key) {
+    return connection_
+        ->query("SELECT 1 FROM writes WHERE student = ? AND write_key = ? AND expires > unixepoch()", student,
+                key)
+        .nextRow();
 }
 
 }  // namespace tickmark::service

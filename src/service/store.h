@@ -17,6 +17,9 @@ using StudentId = std::int64_t;
 // Moves on with every change to an account's profile or password.
 using Revision = std::int64_t;
 
+// How long the key of a write is kept. A repeat of a student's write needs a login, which lasts no longer.
+constexpr std::chrono::seconds writeLifetime = std::chrono::days(30);
+
 struct Profile {
     std::string schoolName;
     std::string className;  // empty in an imported account, until its student brings it up to date
@@ -60,9 +63,11 @@ public:
     UnitRecord record(StudentId student, const Unit& unit);
     void setRecord(StudentId student, const Unit& unit, const UnitRecord& record);
 
-    // A suggestion whose key the student has sent before is not stored again.
-    void addSuggestion(StudentId student, const std::string& suggestion,
-                       const std::optional<std::string>& key = std::nullopt);
+    void addSuggestion(StudentId student, const std::string& suggestion);
+
+    // The key that the student's application made for a write, once the write is done, and whether it is.
+    void addWrite(StudentId student, const std::string& key);
+    bool hasWrite(StudentId student, const std::string& key);
 
 private:
     class Connection;

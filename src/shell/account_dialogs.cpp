@@ -1,6 +1,5 @@
 #include "shell/account_dialogs.h"
 
-#include <QUuid>
 #include <algorithm>
 #include <utility>
 
@@ -13,9 +12,7 @@ void ProfileDialog::fetch() {
     screen_.request("editprofile1c.php", {}, [this](const Reply& reply) {
         const auto items = reply.items(5);
         if (!items) {
-            return screen_.fail(reply, {connectionProblem,
-                                        "Your profile could not be fetched. Check your internet connection, "
-                                        "then open it again."});
+            return screen_.fail(reply, {.advice = "Your profile has not come. Please open it again."});
         }
         screen_.stage.loadingBar2.fadeOut(quick);
         fill(*items);
@@ -66,15 +63,13 @@ void ProfileDialog::update() {
     // Without an answer nobody can tell whether the change was made. It may still arrive later, but never
     // over a newer one, so making it again is safe. A new password cannot be seen in the profile.
     const QString mayNotBeSaved =
-        "Your changes may not have been saved. Check your internet connection, then open your profile to see "
-        "what it holds, and make again any change that is missing";
-    send("editprofileupdate2b.php", fields,
+        "Your changes may not have been saved. Open your profile to see what it holds, and make again any "
+        "change that is missing";
+    send("editprofileupdate2b.php", write_.keyed(fields),
          {.confirmation = "Your profile is saved",
-          .failure = {connectionProblem,
-                      passwordKept()
-                          ? mayNotBeSaved + "."
-                          : mayNotBeSaved +
-                                ". Type your new password again too, since the profile never shows it."},
+          .failure = {.advice = passwordKept() ? mayNotBeSaved + "."
+                                               : mayNotBeSaved + ". Type your new password again too, since "
+                                                                 "the profile never shows it."},
           .refusal = Problem{"Profile not changed", userIdTaken},
           .superseded =
               Problem{"Profile not changed",
@@ -85,22 +80,16 @@ void ProfileDialog::update() {
 
 void SuggestionDialog::submit() {
     if (suggestion_.isEmpty()) return close();
-    // One key for each suggestion, so that sending it again stores it once; once it is edited, it is another.
-    if (suggestion_ != keyedSuggestion_) {
-        keyedSuggestion_ = suggestion_;
-        key_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    }
-    send("logsuggestion.php", {{"suggestion", suggestion_}, {"suggestionkey", key_}},
-         {.confirmation = "Thank you: your suggestion is sent",
-          .failure =
-              {connectionProblem,
-               "Your suggestion may not have been sent, but it is kept. Check your internet connection, "
-               "then press Suggestion and send it again."},
-          // Sent, it is not offered to be sent again, and the same words typed again are a new suggestion.
-          .sent = [this] {
-              suggestion_.clear();
-              keyedSuggestion_.clear();
-          }});
+    send(
+        "logsuggestion.php", write_.keyed({{"suggestion", suggestion_}}),
+        {.confirmation = "Thank you: your suggestion is sent",
+         .failure = {.advice = "Your suggestion may not have been sent, but it is kept. Press Suggestion and "
+                               "send it again: it is stored only once."},
+         // Sent, it is not offered to be sent again, and the same words typed again are a new suggestion.
+         .sent = [this] {
+             suggestion_.clear();
+             write_.forget();
+         }});
 }
 
 void LogoutDialog::confirm() {

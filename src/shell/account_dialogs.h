@@ -41,6 +41,7 @@ private:
     QString storedPassword_;     // the same, as the profile came
     QString revision_;           // of the profile as it came
     bool showsStandIn_ = false;  // the box shows asterisks in place of the stored password
+    WriteKey write_;
 };
 
 class SuggestionDialog : public Dialog {
@@ -57,8 +58,7 @@ signals:
 
 private:
     QString suggestion_;
-    QString keyedSuggestion_;  // the words that the key was made for
-    QString key_;
+    WriteKey write_;
 };
 
 class LogoutDialog : public Dialog {

@@ -9,18 +9,35 @@ AccountScreen::AccountScreen(Shell& owner, const QString& view) : Screen(owner, 
     arrive();
 }
 
-void AccountScreen::submit(const QString& endpoint, Form fields, ReplyHandler handler) {
+void AccountScreen::submit(const QString& endpoint, Form fields, ReplyHandler handler, WriteKey* write) {
     // The form takes no input until the reply; the words of the wait say so, and hold the keyboard.
     say("Checking database...", Saying::Wait);
     fields.insert({{"schoolname", school_},
                    {"userid", userId_},
                    {"passwordid", password_},
                    {"school", QString::number(schoolCode(school_))}});
-    request(endpoint, std::move(fields), std::move(handler));
+    request(endpoint, write ? write->keyed(fields) : fields, std::move(handler));
 }
 
 void AccountScreen::refuse(const QString& message) {
     say(message, Saying::Refusal);
+}
+
+void AccountScreen::refuseUnanswered(const Reply& reply, const QString& button) {
+    switch (reply.trouble) {
+        case Trouble::Unreachable: return refuse("Unable to connect to server. Check internet connection.");
+        case Trouble::Unanswered:
+            return refuse(QString("The connection ended before the server answered. Press %1 to try again: "
+                                  "it is safe.")
+                              .arg(button));
+        case Trouble::GivenUp:
+            return refuse(
+                QString("You stopped waiting before the server answered. Press %1 to try again: it is safe.")
+                    .arg(button));
+        default:
+            return refuse(QString("The server could not do that just now. Press %1 to try again in a moment.")
+                              .arg(button));
+    }
 }
 
 void AccountScreen::admit(Student student, const QString& message) {

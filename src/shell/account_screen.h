@@ -24,11 +24,12 @@ signals:
 protected:
     static constexpr auto incomplete = "Please complete all fields";
     static constexpr auto notRecognised = "Account not recognised. Please try again.";
-    static constexpr auto unreachable = "Unable to connect to server. Check internet connection.";
-
-    // Sends the three boxes and the school code, with any further fields.
-    void submit(const QString& endpoint, Form fields, ReplyHandler handler);
+    // Sends the three boxes and the school code, with any further fields, and with the key of the write if
+    // it is one.
+    void submit(const QString& endpoint, Form fields, ReplyHandler handler, WriteKey* write = nullptr);
     void refuse(const QString& message);
+    // Says what the window knows of a reply that did not answer, and that pressing `button` again is safe.
+    void refuseUnanswered(const Reply& reply, const QString& button);
     void admit(Student student, const QString& message);
     // What the message line says: news, a refusal, or what is awaited, each in one change, so that a wait is
     // never told first as news.

@@ -14,10 +14,32 @@ constexpr int httpOk = 200;
 constexpr int httpUnauthorised = 401;
 constexpr int httpConflict = 409;
 
+// Errors that come before any connection to the service, or any byte of the request, is made.
+bool neverConnected(QNetworkReply::NetworkError error) {
+    switch (error) {
+        case QNetworkReply::ConnectionRefusedError:
+        case QNetworkReply::HostNotFoundError:
+        case QNetworkReply::SslHandshakeFailedError:
+        case QNetworkReply::TemporaryNetworkFailureError:
+        case QNetworkReply::NetworkSessionFailedError:
+        case QNetworkReply::ProxyConnectionRefusedError:
+        case QNetworkReply::ProxyNotFoundError:
+        case QNetworkReply::ProxyAuthenticationRequiredError: return true;
+        default: return false;
+    }
+}
+
 Reply read(QNetworkReply& response) {
     const int status = response.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status != httpOk || response.error() != QNetworkReply::NoError)
-        return {.loginExpired = status == httpUnauthorised, .superseded = status == httpConflict};
+    if (status == 0) {
+        const bool unreachable = neverConnected(response.error());
+        return {.trouble = unreachable ? Trouble::Unreachable : Trouble::Unanswered};
+    }
+    if (status != httpOk || response.error() != QNetworkReply::NoError) {
+        return {.trouble = Trouble::Failed,
+                .loginExpired = status == httpUnauthorised,
+                .superseded = status == httpConflict};
+    }
     return {decodeForm(response.readAll())};
 }
 

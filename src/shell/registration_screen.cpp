@@ -20,48 +20,33 @@ void RegistrationScreen::create() {
 
 void RegistrationScreen::updateAccount() {
     constexpr auto updated = "Account updated. Logging in.";
-    submit("addclassuser3.php", {{"classname", className_}}, [this, tried = details()](const Reply& reply) {
-        if (reply.refused()) return refuse(notRecognised);
-        if (reply.succeeded())
-            return logInIfMadeBefore(tried, updated, [this] { refuse("Account has already been updated."); });
-        admitById(reply, updated, tried);
-    });
+    submit(
+        "addclassuser3.php", {{"classname", className_}},
+        [this](const Reply& reply) {
+            if (reply.refused()) return refuse(notRecognised);
+            if (reply.succeeded()) return refuse("Account has already been updated.");
+            admitById(reply, updated);
+        },
+        &write_);
 }
 
 void RegistrationScreen::createAccount() {
     constexpr auto created = "Account created. Logging in.";
     if (examYear_.isEmpty()) return refuse(incomplete);
     if (examYear_.size() != 4) return refuse("Please check your exam year format");
-    submit("addclassuser2.php", {{"classname", className_}, {"examyear", examYear_}},
-           [this, tried = details()](const Reply& reply) {
-               if (!reply.refused()) return admitById(reply, created, tried);
-               logInIfMadeBefore(tried, created, [this] {
-                   setHint(userIdTaken);
-                   refuse("Account error. Please change your password.");
-               });
-           });
+    submit(
+        "addclassuser2.php", {{"classname", className_}, {"examyear", examYear_}},
+        [this](const Reply& reply) {
+            if (!reply.refused()) return admitById(reply, created);
+            setHint(userIdTaken);
+            refuse("Account error. Please change your password.");
+        },
+        &write_);
 }
 
-void RegistrationScreen::admitById(const Reply& reply, const QString& message, const QStringList& tried) {
+void RegistrationScreen::admitById(const Reply& reply, const QString& message) {
     if (const auto id = readStudentId(reply.success())) return admit({*id, schoolCode(school_)}, message);
-    unanswered_ = tried;
-    refuse(unreachable);
-}
-
-void RegistrationScreen::logInIfMadeBefore(const QStringList& tried, const QString& message,
-                                           const Action& refusal) {
-    if (tried != unanswered_) return refusal();
-    submit("checkclassuser3.php", {}, [this, tried, message, refusal](const Reply& reply) {
-        const LoginAnswer answer = readLogin(reply);
-        if (answer.student) return admit(*answer.student, message);
-        if (!answer.refused) return refuse(unreachable);  // still unknown, so the earlier try may yet count
-        unanswered_.clear();
-        refusal();
-    });
-}
-
-QStringList RegistrationScreen::details() const {
-    return {doneBefore.enabled() ? "existing" : "new", school_, userId_, password_, className_, examYear_};
+    refuseUnanswered(reply, doneBefore.enabled() ? "Complete my account" : "Create my account");
 }
 
 void RegistrationScreen::setHint(const QString& hint) {

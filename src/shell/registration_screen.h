@@ -30,17 +30,15 @@ private:
     void choose(SceneObject& form, SceneObject& other);
     void updateAccount();
     void createAccount();
-    void admitById(const Reply& reply, const QString& message, const QStringList& tried);
-    // A try that had no answer may have gone through all the same, and its own account is then what refuses
-    // the same details again: they log in, and only if they do not does the refusal stand.
-    void logInIfMadeBefore(const QStringList& tried, const QString& message, const Action& refusal);
-    QStringList details() const;
+    void admitById(const Reply& reply, const QString& message);
     void setHint(const QString& hint);
 
     QString className_;
     QString examYear_;
     QString hint_;
-    QStringList unanswered_;  // the details of the last try that had no answer
+    // A try that had no answer may have gone through all the same. Sent again, the service answers it as it
+    // did then, so a press after Escape, or a repeat by the network, reaches the account that it made.
+    WriteKey write_;
 };
 
 }  // namespace tickmark

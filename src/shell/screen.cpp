@@ -3,6 +3,30 @@
 #include <QPointer>
 
 namespace tickmark {
+namespace {
+
+QString headingFor(Trouble trouble) {
+    switch (trouble) {
+        case Trouble::Unreachable:
+        case Trouble::Unanswered: return "Connection problem";
+        case Trouble::GivenUp: return "No answer yet";
+        default: return "Server problem";
+    }
+}
+
+// Only what the window knows: a request that was sent may have arrived, whatever became of its answer.
+QString causeOf(Trouble trouble) {
+    switch (trouble) {
+        case Trouble::Unreachable: return "The server could not be reached. Check your internet connection.";
+        case Trouble::Unanswered: return "The connection ended before the server answered.";
+        case Trouble::GivenUp: return "You stopped waiting before the server answered.";
+        case Trouble::Failed: return "The server could not do that just now.";
+        case Trouble::None: break;
+    }
+    return "The server's answer could not be read.";
+}
+
+}  // namespace
 
 Screen::Screen(Shell& owner, Look look)
     : Scene(owner.environment.timeline),
@@ -41,11 +65,13 @@ void Screen::answer(int request, const Reply& reply) {
 void Screen::stopWaiting() {
     std::vector<int> given;
     for (const auto& [request, handler] : pending_) given.push_back(request);
-    for (const int request : given) answer(request, {});
+    for (const int request : given) answer(request, {.trouble = Trouble::GivenUp});
 }
 
 void Screen::fail(const Reply& reply, Problem problem, Action dismissed) {
     Action toMenu;
+    if (problem.heading.isEmpty()) problem.heading = headingFor(reply.trouble);
+    problem.advice = causeOf(reply.trouble) + " " + problem.advice;
     if (reply.loginExpired) {
         problem = {"Please log in again", "Your login has ended. The marks you have already saved are safe.",
                    "Log in again"};

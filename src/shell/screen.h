@@ -30,8 +30,9 @@ public:
     // Posts the fields with the student's identity, if there is one. Until the reply comes, Escape ends the
     // wait as if the connection had been lost.
     void request(const QString& endpoint, Form fields, ReplyHandler handler);
-    // Shows the error panel. Its main button leads on to the action, or to the login screen if the login
-    // has expired; beyond the main menu, its second button leads there.
+    // Shows the error panel for a request that has no answer, saying first what the window knows of why.
+    // Its main button leads on to the action, or to the login screen if the login has expired; beyond the
+    // main menu, its second button leads there.
     void fail(const Reply& reply, Problem problem, Action dismissed = {});
     // Ends the screen's bindings and drops its outstanding replies.
     void release();

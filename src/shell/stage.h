@@ -15,15 +15,14 @@ public:
     void park();
 };
 
-constexpr auto connectionProblem = "Connection problem";
 // What the moving bar says while it waits.
 constexpr auto fetchingProgress = "Fetching your progress";
 constexpr auto fetchingMarks = "Fetching your marks";
 
 // What the error panel says. Its main button dismisses it, and says what that does.
 struct Problem {
-    QString heading;
-    QString advice;
+    QString heading;  // if empty, what became of the request
+    QString advice;   // for a request, after what the window knows of why it has no answer
     QString dismissal = "OK";
     // The way to the main menu would leave work unsaved, so Escape takes the main button instead.
     bool menuLosesWork = false;

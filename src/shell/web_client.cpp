@@ -1,5 +1,7 @@
 #include "shell/web_client.h"
 
+#include <QUuid>
+
 namespace tickmark {
 
 QByteArray encodeForm(const Form& form) {
@@ -23,6 +25,16 @@ std::optional<QStringList> Reply::items(qsizetype count) const {
     if (!variables.contains("var1")) return std::nullopt;
     const QStringList all = variables["var1"].split(',');
     return all.size() < count ? std::nullopt : std::optional(all.first(count));
+}
+
+Form WriteKey::keyed(const Form& fields) {
+    if (fields != fields_) {
+        fields_ = fields;
+        key_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    }
+    Form keyed = fields;
+    keyed["writekey"] = key_;
+    return keyed;
 }
 
 }  // namespace tickmark

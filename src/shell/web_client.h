@@ -14,9 +14,19 @@ using Form = QMap<QString, QString>;
 QByteArray encodeForm(const Form& form);
 Form decodeForm(const QByteArray& body);
 
+// Why a reply holds no variables, as far as the application can tell.
+enum class Trouble {
+    None,
+    Unreachable,  // no connection was made, so the request cannot have arrived
+    Unanswered,   // the connection ended or fell silent after it was made: the request may have arrived
+    GivenUp,      // the student stopped waiting: the request may have arrived, or may yet
+    Failed,       // the service answered that it could not do it
+};
+
 // A failed request gives a reply with no variables, so it reads like any other reply that makes no sense.
 struct Reply {
     Form variables;
+    Trouble trouble = Trouble::None;
     bool loginExpired = false;
     bool superseded = false;  // a change refused because what it was made from has changed since
     // Keeps the login that the reply brings. A screen calls it only for a reply that it still waits for, so
@@ -31,6 +41,21 @@ struct Reply {
 };
 
 using ReplyHandler = std::function<void(const Reply&)>;
+
+// Names one write, so that the service does it once, and answers any repeat of it as it answered the write:
+// one that the network sends again after a lost reply, or one that the student sends again after giving up.
+// The same fields are the same write however often they are sent; any change makes another.
+class WriteKey {
+public:
+    // The fields, with the key of the write that they make.
+    Form keyed(const Form& fields);
+    // Once a write has been done, the same fields sent again make a new one.
+    void forget() { fields_.reset(); }
+
+private:
+    std::optional<Form> fields_;
+    QString key_;
+};
 
 class WebClient {
 public:

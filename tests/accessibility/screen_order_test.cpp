@@ -169,7 +169,7 @@ TEST_F(ScreenOrder, TheKeyboardIsHeardToGoStraightToEachArrival) {
     }
     // Each panel, opened by its button and closed by Escape, which gives the keyboard back to that button.
     const std::pair<const char*, const char*> panels[] = {
-        {"logout", "yesbutton"}, {"editprofile", "school"}, {"suggestion", "suggestion"}};
+        {"logout", "nobutton"}, {"editprofile", "school"}, {"suggestion", "suggestion"}};
     application->shell.goTo(screens::mainMenu);
     settle();
     for (const auto& [button, arrival] : panels) {

@@ -51,7 +51,9 @@ TEST_F(Cycle, AUnitIsPractisedLeftAndResumed) {
     picture("question-saved");
     EXPECT_EQ(web.endpoints(), (QStringList{"retrieve progressb.php", "edithigherunit1table.php",
                                             "edithigherunit1table2.php"}));
-    EXPECT_EQ(web.sent.back().fields,
+    Form saved = web.sent.back().fields;
+    EXPECT_FALSE(saved.take("writekey").isEmpty());
+    EXPECT_EQ(saved,
               (Form{{"gamerid", "1"}, {"school", "2"}, {"skill2", "1"}, {"skill3", "0"}, {"skill4", "1"}}));
     EXPECT_EQ(text("begin"), "Next Question");
 

@@ -62,7 +62,7 @@ const Layers layers[] = {
      [](Driver& driver) {
          practise(driver);
          hangAt(driver, "checknsave");
-         driver.tabToAndPress("usefulnotes");
+         driver.click("usefulnotes");  // the wait holds the keyboard, but the notes open through it
      },
      {"twowaytablenotes wait", "wait", "errormessage", ""}},
     {"the notes",

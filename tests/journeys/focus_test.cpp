@@ -85,7 +85,7 @@ TEST_F(Focus, EveryArrivalHasTheKeyboard) {
     expectFocusOn("foundation");
 
     press("logout");
-    expectFocusOn("yesbutton");
+    expectFocusOn("nobutton");
     key(Qt::Key_Escape);
     settle();
     expectFocusOn("logout");
@@ -170,7 +170,7 @@ TEST_F(Focus, BackToAQuestionWhoseSaveFailedIsOnCheckAndSave) {
     web.holdReplies();
     web.failNext();
     press("checknsave");
-    press("usefulnotes");
+    click("usefulnotes");  // the wait holds the keyboard, but the notes open through it
     web.releaseReplies();
     settle();
     ASSERT_TRUE(shows("errormessage"));

@@ -38,8 +38,11 @@ void expectPanel(Driver& driver) {
     EXPECT_TRUE(driver.shows("errormessage"));
 }
 
-void expectUnreachable(Driver& driver) {
-    EXPECT_EQ(driver.text("errorlogin"), "Unable to connect to server. Check internet connection.");
+// The service was reached, so the words say only what is known, and that trying again is safe.
+void expectGivenUp(Driver& driver) {
+    EXPECT_THAT(driver.text("errorlogin").toStdString(),
+                testing::AllOf(testing::StartsWith("You stopped waiting before the server answered. Press "),
+                               testing::EndsWith(" to try again: it is safe.")));
 }
 
 void practise(Driver& driver) {
@@ -64,7 +67,7 @@ const Wait waits[] = {
          driver.fill("userid", "Ada");
          driver.fill("passwordid", "engine");
      },
-     "logingo", "errorlogin", expectUnreachable, "foundation", "waiting"},
+     "logingo", "errorlogin", expectGivenUp, "foundation", "waiting"},
     {"registration",
      [](Driver& driver) {
          driver.click({"createnew", "nocirclering"});
@@ -74,7 +77,7 @@ const Wait waits[] = {
          driver.fill("classname", "11B");
          driver.fill("examyear", "2027");
      },
-     "createnew", "errorlogin", expectUnreachable, "foundation", "waiting"},
+     "createnew", "errorlogin", expectGivenUp, "foundation", "waiting"},
     {"profile", registeredThen({}), "editprofile", "loadingbar2", expectPanel, "school"},
     {"profile saved", registeredThen({"editprofile"}), "updatebutton", "waiting", expectPanel, "foundation"},
     {"suggestion",
@@ -311,8 +314,8 @@ TEST_F(Unsaved, OffersNoWayOnUntilTheMarksAreSaved) {
     EXPECT_FALSE(shows("begin"));
 }
 
-// A try that was given up on may still have gone through. Its own account must not refuse the same details
-// when the student tries again: they log in instead. Anyone else's account refuses them as before.
+// A try that was given up on may still have gone through. The same details sent again are answered as that
+// try was, with the account that it made, and a login to it. Anyone else's account refuses them as before.
 struct Retry {
     const char* name;
     std::function<void(Driver&)> fillIn;  // on the registration screen
@@ -366,7 +369,7 @@ TEST_P(GivenUp, TheSameDetailsAgainLogInToTheAccountThatTheyMade) {
     tap("createnew");
     key(Qt::Key_Escape);
     wait(1s);
-    expectUnreachable(*this);
+    expectGivenUp(*this);
     web.releaseReplies();  // the service answered, too late
     settle();
 

@@ -25,8 +25,15 @@ inline SQLite::Database openDatabase(const std::filesystem::path& dataDirectory)
     return SQLite::Database((dataDirectory / "tickmark.db").string(), SQLite::OPEN_READWRITE, 5000);
 }
 
-// Takes away what the current release added to the file, and leaves it as the one before left it.
+// Takes away what the last release kept of writes, and leaves the file as the one before it left it, whose
+// suggestions kept their own keys.
+inline void asLastRelease(const std::filesystem::path& dataDirectory) {
+    openDatabase(dataDirectory).exec("DROP TABLE writes; PRAGMA user_version = 3");
+}
+
+// Takes away what the two latest releases added to the file, and leaves it as the one before them left it.
 inline void asEarlierRelease(const std::filesystem::path& dataDirectory) {
+    asLastRelease(dataDirectory);
     openDatabase(dataDirectory)
         .exec(
             "DROP INDEX suggestion_keys; ALTER TABLE suggestions DROP COLUMN sending_key; "

@@ -12,6 +12,9 @@ namespace {
 using Account = Driver;
 
 constexpr auto unreachable = "Unable to connect to server. Check internet connection.";
+// The service answered, but with nothing that the window can read.
+constexpr auto notUnderstood =
+    "The server could not do that just now. Press Log in to try again in a moment.";
 
 TEST_F(Account, OnlyASuccessfulLoginIsRemembered) {
     picture("login");
@@ -62,7 +65,7 @@ TEST_F(Account, AReplyThatIsNotUnderstoodLogsNobodyIn) {
                              "var1=0,2,-7", "var1=0,2,7.5"}) {
         web.answerNext(body);
         logIn("", "Ada", "engine");
-        EXPECT_EQ(text("errorlogin"), unreachable) << body;
+        EXPECT_EQ(text("errorlogin"), notUnderstood) << body;
     }
     stopService();
     click("logingo");
@@ -120,7 +123,8 @@ TEST_F(Account, RegistrationChecksItsFormAndExplainsRefusals) {
 
     web.answerNext("success=true");
     click("createnew");
-    EXPECT_EQ(text("errorlogin"), unreachable);
+    EXPECT_EQ(text("errorlogin"),
+              "The server could not do that just now. Press Create my account to try again in a moment.");
     click("backbutton");
     EXPECT_EQ(screen(), screens::login);
 }

@@ -83,21 +83,21 @@ void QuestionScreen::save(Action saved) {
     stage.fadedBackground.fadeIn(slow);  // Notes still works through it
     // Leaving now would lose the marks without a word; Escape ends the wait with the panel that says so.
     stage.backToMenu.setEnabled(false);
-    request(QString::fromStdString(saveEndpoint(question_)), markFields_, [this, saved](const Reply& reply) {
+    const QString endpoint = QString::fromStdString(saveEndpoint(question_));
+    request(endpoint, write_.keyed(markFields_), [this, saved](const Reply& reply) {
         stage.backToMenu.setEnabled(true);
         if (reply.succeeded()) {
             saved_ = true;
             return saved();
         }
         notes.panel.vanish();
-        // Without an answer nobody can tell whether the marks arrived. Saving them twice does no harm, as
-        // the service keeps each skill's best.
+        // Without an answer nobody can tell whether the marks arrived. Saving them again does no harm: the
+        // service answers a repeat of the save as it answered the save.
         const Problem problem{.heading = "Your answers may not be saved",
                               .advice =
-                                  "The server has not said that it has them. Check your internet "
-                                  "connection. Back to question lets you press Check and save again, "
-                                  "which does no harm if they did get through; Main menu may leave this "
-                                  "question unsaved.",
+                                  "Back to question lets you press Check and save again, which does no "
+                                  "harm if they did get through; Main menu may leave this question "
+                                  "unsaved.",
                               .dismissal = "Back to question",
                               .menuLosesWork = true};
         fail(reply, problem, [this] { stage.checkNSave.offer(); });

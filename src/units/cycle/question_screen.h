@@ -57,6 +57,7 @@ private:
     const Question& question_;
     std::shared_ptr<Attempt> attempt_;
     Form markFields_;  // by skill, as the service keeps them
+    WriteKey write_;
     bool checked_ = false;
     bool saved_ = false;
     int marks_ = 0;

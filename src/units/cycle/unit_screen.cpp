@@ -24,11 +24,11 @@ void UnitScreen::fetchOutcomes(Action fetched) {
 }
 
 void UnitScreen::failFetch(const Reply& reply) {
-    const Problem problem{connectionProblem,
-                          "Your marks for this unit could not be fetched. Check your internet connection. "
-                          "Try again opens the unit again; Main menu goes back to the main menu, where you "
-                          "chose it. Your saved marks are safe.",
-                          "Try again"};
+    const Problem problem{.advice =
+                              "Your marks for this unit have not come. Try again opens the unit again; "
+                              "Main menu goes back to the main menu, where you chose it. Your saved "
+                              "marks are safe.",
+                          .dismissal = "Try again"};
     fail(reply, problem, [this] { shell.goTo(unit_.introScreen - 1); });
 }
 

@@ -22,6 +22,9 @@ Card {
             givesBackTo.forceActiveFocus()
     }
     Component.onCompleted: if (takesKeyboard) forceActiveFocus()
+    // What it waits for is frozen meanwhile, veiled or not, so Tab leads nowhere else.
+    Keys.onTabPressed: event => event.accepted = takesKeyboard
+    Keys.onBacktabPressed: event => event.accepted = takesKeyboard
 
     width: label.width + track.width + 6 * Theme.space
     height: 36

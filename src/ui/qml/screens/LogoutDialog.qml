@@ -22,10 +22,10 @@ Dialog {
         anchors.bottom: parent.bottom
         spacing: 1.5 * Theme.space
 
-        Button { objectName: "nobutton"; width: 177; text: "No, stay"; onClicked: dialog.form.close() }
+        // The keyboard comes to the choice that ends nothing, so that Enter pressed twice keeps the session.
+        Button { objectName: "nobutton"; focus: true; width: 177; text: "No, stay"; onClicked: dialog.form.close() }
         Button {
             objectName: "yesbutton"
-            focus: true
             width: 177
             kind: Button.Primary
             text: "Yes, log out"
