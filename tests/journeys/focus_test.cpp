@@ -89,6 +89,11 @@ TEST_F(Focus, EveryArrivalHasTheKeyboard) {
     key(Qt::Key_Escape);
     settle();
     expectFocusOn("logout");
+    press("logout");  // and Enter again, as a quick second press would
+    key(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(screen(), screens::mainMenu) << "the question that ends the session opens on staying";
+    expectFocusOn("logout");
 
     press("higher");
     press("specific");
@@ -177,6 +182,21 @@ TEST_F(Focus, BackToAQuestionWhoseSaveFailedIsOnCheckAndSave) {
     key(Qt::Key_Return);
     settle();
     expectFocusOn("checknsave");
+}
+
+// The wait of a save holds the keyboard with its ring, as every wait does, though the notes still open
+// through its veil: neither Tab nor Shift+Tab takes it to the frozen answers or to Notes.
+TEST_F(Focus, TheWaitOfASaveHoldsTheKeyboard) {
+    openFirstQuestionOfAUnit();
+    web.holdReplies();
+    press("checknsave");
+    wait(Duration(500));
+    expectFocusOn("loadingbar");
+    EXPECT_EQ(tabStops(3), QStringList(3, "loadingbar"));
+    EXPECT_EQ(tabStops(3, Qt::ShiftModifier), QStringList(3, "loadingbar"));
+    web.releaseReplies();
+    settle();
+    expectFocusOn("begin");
 }
 
 // Of two choices that show one form or the other, only one is a Tab stop, so that the Tab key goes on into

@@ -56,11 +56,15 @@ Response Client::post(std::string_view endpoint, const Fields& fields) {
 }
 
 Response Client::postRaw(std::string_view endpoint, std::string_view body) {
+    sendPost(endpoint, body);
+    return receive();
+}
+
+void Client::sendPost(std::string_view endpoint, std::string_view body) {
     send(
         fmt::format("POST /maths/Exam%20Units/{} HTTP/1.1\r\nHost: localhost\r\nCookie: proxy=1; {}\r\n"
                     "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
                     escaped(endpoint), cookie, body.size(), body));
-    return receive();
 }
 
 void Client::send(std::string_view bytes) {

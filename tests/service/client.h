@@ -29,6 +29,8 @@ public:
 
     Response post(std::string_view endpoint, const Fields& fields);
     Response postRaw(std::string_view endpoint, std::string_view body);
+    // Sends, and leaves the response to be received.
+    void sendPost(std::string_view endpoint, std::string_view body);
     void send(std::string_view bytes);
     Response receive();
 

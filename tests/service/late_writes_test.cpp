@@ -1,5 +1,6 @@
 // A request that its student gave up on may still arrive, after a newer one or twice. None overwrites what
 // came after it, and none is stored twice.
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <functional>
@@ -24,6 +25,7 @@ public:
     using ServiceTest::client;
     using ServiceTest::fetch;
     using ServiceTest::logIn;
+    using ServiceTest::postAsStranger;
     using ServiceTest::student;
 
     Response post(const Sent& sent) { return client->post(sent.endpoint, sent.fields); }
@@ -77,7 +79,7 @@ TEST_F(LateWrites, AStaleChangeThatAsksForWhatIsStoredIsAnsweredAsDone) {
     EXPECT_EQ(post(first)["success"], "true");
     EXPECT_EQ(post(first)["success"], "true") << "the same change, twice";
 
-    // A new password cannot be compared with the stored one, so it is never taken as already done.
+    // A new password cannot be compared with the stored one, so without its key it is never taken as done.
     const Sent password = profileChange({{"passwordid", "difference engine"}});
     EXPECT_EQ(post(password)["success"], "true");
     EXPECT_EQ(post(password).status, 409);
@@ -108,6 +110,7 @@ struct Write {
     std::function<Sent(LateWrites&)> first;
     std::function<void(LateWrites&)> newer;
     std::function<void(LateWrites&)> expectNewerKept;
+    bool keyed = true;  // sent with a key by the application, as all but a login are
 };
 
 void PrintTo(const Write& write, std::ostream* out) {
@@ -200,7 +203,8 @@ const Write writes[] = {
          EXPECT_EQ(test.logIn(), "1,2,0") << "the old password opens nothing";
          EXPECT_EQ(test.client->post("editprofile1c.php", identity(test.student)).status, 200)
              << "the login that changed it goes on";
-     }},
+     },
+     false},
 };
 
 TEST_P(EveryWrite, ArrivingAgainAfterANewerWriteChangesNothing) {
@@ -252,6 +256,89 @@ TEST_F(LateWrites, AFileOfTheEarlierReleaseOpensWithItsAccountsAndSuggestions) {
     EXPECT_EQ(post(first)["success"], "true");
     EXPECT_EQ(post(profileChange({{"classname", "10G"}}))["success"], "true");
     EXPECT_EQ(post(first).status, 409);
+}
+
+TEST_F(LateWrites, TheKeysOfTheLastReleasesSuggestionsAreKept) {
+    server.reset();
+    asLastRelease(data.path);
+    openDatabase(data.path).exec(
+        "INSERT INTO suggestions (student, suggestion, sending_key) VALUES (1, 'Before', 'k')");
+    restart();
+    EXPECT_EQ(post(suggestion("Before", "k"))["success"], "true");
+    EXPECT_EQ(storedSuggestions(), "Before;");
+}
+
+// The same writes, as the application sends them, with the key that it made for each. The reply is lost, and
+// the network sends the write again at once; later it comes once more, after the newer write. Each time it is
+// answered as it was the first time, and it is done once.
+struct EveryKeyedWrite : LateWrites, testing::WithParamInterface<Write> {};
+
+Fields keyed(const Fields& fields, const std::string& key = "3b1f7c2e-0d4a-4f7e-9a61-5c2d8e9b0a17") {
+    return with(fields, {{"writekey", key}});
+}
+
+TEST_P(EveryKeyedWrite, IsAnsweredAgainAsItWasTheFirstTimeAndDoneOnce) {
+    Sent write = GetParam().first(*this);
+    write.fields = keyed(write.fields);
+    const auto answer = [](const Response& response) {
+        const bool loggedIn = response.head.find("Set-Cookie: ") != std::string::npos;
+        return std::tuple(response.status, response["success"], loggedIn);
+    };
+    const Response first = post(write);
+    ASSERT_EQ(first.status, 200) << first.body;
+    EXPECT_EQ(answer(post(write)), answer(first)) << "sent again at once";
+
+    GetParam().newer(*this);
+    const std::string before = revision();
+    EXPECT_EQ(answer(post(write)), answer(first)) << "sent again after a newer write";
+    EXPECT_EQ(revision(), before);
+    GetParam().expectNewerKept(*this);
+}
+
+std::vector<Write> keyedWrites() {
+    std::vector<Write> keyed;
+    std::ranges::copy_if(writes, std::back_inserter(keyed), &Write::keyed);
+    return keyed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, EveryKeyedWrite, testing::ValuesIn(keyedWrites()), [](const auto& info) {
+    std::string name = info.param.name;
+    std::erase_if(name, [](unsigned char c) { return !std::isalnum(c); });
+    return name;
+});
+
+// The network may send a write again while its first arrival is still at work, on a connection of its own.
+TEST_F(LateWrites, AWriteThatArrivesTwiceAtOnceIsDoneOnce) {
+    const auto sendTwiceAtOnce = [this](const Sent& sent, const std::string& cookie) {
+        Client first(server->address()), again(server->address());
+        first.cookie = again.cookie = cookie;
+        const std::string body = formEncoded(keyed(sent.fields));
+        first.sendPost(sent.endpoint, body);
+        again.sendPost(sent.endpoint, body);
+        return std::vector{first.receive()["success"], again.receive()["success"]};
+    };
+    using Answers = std::vector<std::string>;
+    const Sent password = profileChange({{"passwordid", "second"}});
+    EXPECT_EQ(sendTwiceAtOnce(password, client->cookie), (Answers{"true", "true"}));
+    EXPECT_EQ(revision(), "2") << "the profile and the password, each moved on once";
+    EXPECT_EQ(logIn({{"passwordid", "second"}}), "0,2,1");
+
+    const Sent bob{"addclassuser2.php", with(ada, {{"userid", "bob"}})};
+    EXPECT_EQ(sendTwiceAtOnce(bob, ""), (Answers{"2", "2"}));
+    EXPECT_EQ(postAsStranger("addclassuser2.php", with(ada, {{"userid", "cy"}}))["success"], "3");
+}
+
+// The key names the write, but only the account's password gives a login to it.
+TEST_F(LateWrites, ARegistrationsKeyWithoutItsPasswordLogsNobodyIn) {
+    const Fields bob = keyed(with(ada, {{"userid", "bob"}}));
+    EXPECT_EQ(postAsStranger("addclassuser2.php", bob)["success"], "2");
+    const Response guessed = postAsStranger("addclassuser2.php", with(bob, {{"passwordid", "guess"}}));
+    EXPECT_EQ(guessed["success"], "false");
+    EXPECT_EQ(guessed.head.find("Set-Cookie"), std::string::npos);
+    EXPECT_EQ(
+        postAsStranger("addclassuser2.php", keyed(with(ada, {{"userid", "bob"}}), "another"))["success"],
+        "false")
+        << "another registration of the same user id";
 }
 
 }  // namespace

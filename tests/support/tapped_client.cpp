@@ -24,6 +24,11 @@ void TappedClient::send(const QString& endpoint, const Form& fields, ReplyHandle
         if (!holding_) return handler(reply);
         held_.emplace_back([handler, reply] { handler(reply); });
     };
+    if (std::exchange(losingReply_, false)) {
+        return HttpClient::post(endpoint, fields, [this, endpoint, fields, deliver](const Reply&) {
+            HttpClient::post(endpoint, fields, deliver);
+        });
+    }
     if (scripted_.empty()) return HttpClient::post(endpoint, fields, deliver);
 
     QMetaObject::invokeMethod(

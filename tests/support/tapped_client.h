@@ -30,6 +30,10 @@ public:
     // comes back as any other would, to whoever still listens.
     void holdNextRequest() { holdingRequest_ = true; }
     void passOnHeldRequest();
+    // The next request reaches the service, but its reply is lost, as when the connection closes before the
+    // reply has come back. The request is then sent again as it was, with the same cookie, as Qt's network
+    // layer does by itself, and the reply to that comes back.
+    void loseNextReply() { losingReply_ = true; }
 
     int outstanding() const { return outstanding_; }
     QStringList endpoints() const;
@@ -42,6 +46,7 @@ private:
     std::deque<Reply> scripted_;
     std::function<void()> heldRequest_;
     bool holdingRequest_ = false;
+    bool losingReply_ = false;
     std::vector<std::function<void()>> held_;
     bool holding_ = false;
     int outstanding_ = 0;
