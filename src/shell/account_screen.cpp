@@ -23,20 +23,13 @@ void AccountScreen::refuse(const QString& message) {
     say(message, Saying::Refusal);
 }
 
-void AccountScreen::refuseUnanswered(const Reply& reply, const QString& button) {
+void AccountScreen::refuseUnanswered(const Reply& reply) {
+    // Each fits the message line.
     switch (reply.trouble) {
         case Trouble::Unreachable: return refuse("Unable to connect to server. Check internet connection.");
-        case Trouble::Unanswered:
-            return refuse(QString("The connection ended before the server answered. Press %1 to try again: "
-                                  "it is safe.")
-                              .arg(button));
-        case Trouble::GivenUp:
-            return refuse(
-                QString("You stopped waiting before the server answered. Press %1 to try again: it is safe.")
-                    .arg(button));
-        default:
-            return refuse(QString("The server could not do that just now. Press %1 to try again in a moment.")
-                              .arg(button));
+        case Trouble::Unanswered: return refuse("The connection was lost. Try again: it is safe.");
+        case Trouble::GivenUp: return refuse("You stopped waiting for an answer. Try again: it is safe.");
+        default: return refuse("The server could not do that just now. Try again soon.");
     }
 }
 

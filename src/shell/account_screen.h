@@ -28,8 +28,9 @@ protected:
     // it is one.
     void submit(const QString& endpoint, Form fields, ReplyHandler handler, WriteKey* write = nullptr);
     void refuse(const QString& message);
-    // Says what the window knows of a reply that did not answer, and that pressing `button` again is safe.
-    void refuseUnanswered(const Reply& reply, const QString& button);
+    // Says what the window knows of a request that has no answer, and that trying again is safe, as the
+    // service answers a write that comes again as it answered it.
+    void refuseUnanswered(const Reply& reply);
     void admit(Student student, const QString& message);
     // What the message line says: news, a refusal, or what is awaited, each in one change, so that a wait is
     // never told first as news.

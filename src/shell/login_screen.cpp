@@ -27,7 +27,7 @@ void LoginScreen::readReply(const Reply& reply) {
         password_.clear();
         return refuse(notRecognised);
     }
-    if (!answer.student) return refuseUnanswered(reply, "Log in");
+    if (!answer.student) return refuseUnanswered(reply);
     remembered_.replace({school_, userId_});
     admit(*answer.student, "Details confirmed. Logging in.");
 }

@@ -46,7 +46,7 @@ void RegistrationScreen::createAccount() {
 
 void RegistrationScreen::admitById(const Reply& reply, const QString& message) {
     if (const auto id = readStudentId(reply.success())) return admit({*id, schoolCode(school_)}, message);
-    refuseUnanswered(reply, doneBefore.enabled() ? "Complete my account" : "Create my account");
+    refuseUnanswered(reply);
 }
 
 void RegistrationScreen::setHint(const QString& hint) {

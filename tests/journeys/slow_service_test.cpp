@@ -40,9 +40,7 @@ void expectPanel(Driver& driver) {
 
 // The service was reached, so the words say only what is known, and that trying again is safe.
 void expectGivenUp(Driver& driver) {
-    EXPECT_THAT(driver.text("errorlogin").toStdString(),
-                testing::AllOf(testing::StartsWith("You stopped waiting before the server answered. Press "),
-                               testing::EndsWith(" to try again: it is safe.")));
+    EXPECT_EQ(driver.text("errorlogin"), "You stopped waiting for an answer. Try again: it is safe.");
 }
 
 void practise(Driver& driver) {

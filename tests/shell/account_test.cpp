@@ -13,8 +13,7 @@ using Account = Driver;
 
 constexpr auto unreachable = "Unable to connect to server. Check internet connection.";
 // The service answered, but with nothing that the window can read.
-constexpr auto notUnderstood =
-    "The server could not do that just now. Press Log in to try again in a moment.";
+constexpr auto notUnderstood = "The server could not do that just now. Try again soon.";
 
 TEST_F(Account, OnlyASuccessfulLoginIsRemembered) {
     picture("login");
@@ -123,8 +122,7 @@ TEST_F(Account, RegistrationChecksItsFormAndExplainsRefusals) {
 
     web.answerNext("success=true");
     click("createnew");
-    EXPECT_EQ(text("errorlogin"),
-              "The server could not do that just now. Press Create my account to try again in a moment.");
+    EXPECT_EQ(text("errorlogin"), notUnderstood);
     click("backbutton");
     EXPECT_EQ(screen(), screens::login);
 }
