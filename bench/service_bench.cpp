@@ -122,14 +122,17 @@ private:
             const Question& question = unit.questions[savesMade_[record]++ % unit.questions.size()];
             const std::string student = std::to_string(record / allUnits().size() + 1);
             client_.cookie = "tickmark_login=" + student;
-            if (client_.post(saveEndpoint(question), fullMarks(student, question))["success"] != "true")
-                ++errors;
+            // As the application sends it, with a key made for this save.
+            Fields fields = fullMarks(student, question);
+            fields["writekey"] = std::to_string(index_) + "-" + std::to_string(++keys_);
+            if (client_.post(saveEndpoint(question), fields)["success"] != "true") ++errors;
         }
 
     private:
         std::vector<unsigned>& savesMade_;
         Client client_;
         int index_;
+        std::uint64_t keys_ = 0;
         std::minstd_rand random_{std::random_device()()};
     };
 

@@ -357,6 +357,7 @@ void Store::addSuggestion(StudentId student, const std::string& suggestion) {
 }
 
 void Store::addWrite(StudentId student, const std::string& key) {
+    // The student's keys lie together, so clearing away those that have run out costs little.
     connection_->query("DELETE FROM writes WHERE student = ? AND expires <= unixepoch()", student).run();
     connection_
         ->query("INSERT OR IGNORE INTO writes VALUES (?, ?, unixepoch() + ?)", student, key,
