@@ -204,9 +204,11 @@ Task<Reply> Endpoints::registerNew(const Call& call) {
     const std::string& password = call.form.line("passwordid");
     const auto key = writeKey(call.form);
     const std::string passwordHash = co_await workers_.hash(password);
-    Reply reply = successReply("false");
+    Reply reply;
     bool madeBefore = false;
     co_await workers_.withStore([&](Store& store) {
+        reply = successReply("false");
+        madeBefore = false;
         if (const auto student = store.addStudent(profile, passwordHash)) {
             if (key) store.addWrite(*student, *key);
             reply = registered(store, *student);
