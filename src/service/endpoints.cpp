@@ -158,8 +158,11 @@ Endpoints::Endpoints(const std::filesystem::path& dataDirectory)
         addForStudent(unit.progressEndpoint, std::bind_front(fetchProgress, &unit));
         addForStudent(unit.skillListEndpoint, std::bind_front(fetchSkills, &unit));
         addForStudent(unit.introSkillListEndpoint, std::bind_front(fetchSkills, &unit));
+        // A save keeps each skill's best and moves practice on only from its own question, so its repeat
+        // already changes nothing and is answered as it was. Keeping its key as well would halve how many
+        // saves a second the service can make durable, for no difference that anyone could see.
         for (const Question& question : unit.questions)
-            addForStudent(saveEndpoint(question), once(std::bind_front(saveMarks, &question)));
+            addForStudent(saveEndpoint(question), std::bind_front(saveMarks, &question));
     }
 }
 
