@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
 #include <utility>
 
 #include "sheet/markup.h"
@@ -92,24 +93,33 @@ constexpr std::array<Join, 5> joins{{
     {"…", "", isLetter, nullptr},
 }};
 
-// A rate of units said in full, since "km per h" is no way to say it.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 3> rates{{
+// Rates, areas and volumes in their units said in full, as "km per h" and "km squared" are no way to say
+// them.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 11> units{{
     {"km/h", "kilometres per hour"},
     {"m/s", "metres per second"},
     {"cm/s", "centimetres per second"},
+    {"mm²", "square millimetres"},
+    {"cm²", "square centimetres"},
+    {"m²", "square metres"},
+    {"km²", "square kilometres"},
+    {"mm³", "cubic millimetres"},
+    {"cm³", "cubic centimetres"},
+    {"m³", "cubic metres"},
+    {"km³", "cubic kilometres"},
 }};
 
 std::string withGlyphsSaid(std::string_view text) {
     std::string said;
     while (!text.empty()) {
-        const auto rate = std::ranges::find_if(rates, [&](const auto& pair) {
+        const auto unit = std::ranges::find_if(units, [&](const auto& pair) {
             const std::string_view rest = text.substr(std::min(pair.first.size(), text.size()));
             return text.starts_with(pair.first) && (said.empty() || !isLetter(said.back())) &&
                    (rest.empty() || !isLetter(rest.front()));
         });
-        if (rate != rates.end()) {
-            said += rate->second;
-            text.remove_prefix(rate->first.size());
+        if (unit != units.end()) {
+            said += unit->second;
+            text.remove_prefix(unit->first.size());
             continue;
         }
         const auto join = std::ranges::find_if(joins, [&](const Join& join) {
@@ -137,13 +147,50 @@ std::string withGlyphsSaid(std::string_view text) {
 
 std::string say(const Node& node);
 
-// "to 1dp", as a page may shorten it, in words: "to 1 decimal place".
+// A rounding as a page may shorten it, "to 1dp", "to 2 d.p." or "to 3 s.f.", in words.
+struct Rounding {
+    std::string_view shortened;
+    std::string_view one;
+    std::string_view many;
+};
+
+constexpr std::array<Rounding, 3> roundings{{
+    {"dp", "decimal place", "decimal places"},
+    {"d.p.", "decimal place", "decimal places"},
+    {"s.f.", "significant figure", "significant figures"},
+}};
+
+std::string roundingWords(const Rounding& rounding, std::string_view count) {
+    return std::string(count == "1" ? rounding.one : rounding.many);
+}
+
+// "1dp", a count and its rounding in one word.
 std::string withPlacesSaid(std::string word) {
     const auto end = word.find_first_not_of("0123456789");
     if (end == 0 || end == std::string::npos || word.compare(end, 2, "dp") != 0) return word;
     const bool isLetterAfter = end + 2 < word.size() && isLetter(word[end + 2]);
     if (isLetterAfter) return word;
-    return word.replace(end, 2, word.substr(0, end) == "1" ? " decimal place" : " decimal places");
+    return word.replace(end, 2, " " + roundingWords(roundings[0], word.substr(0, end)));
+}
+
+// "d.p." after its count, a word of its own, perhaps closing a bracket or a sentence: "decimal places". The
+// stop that ends the shortening ends the sentence too where nothing follows.
+std::optional<std::string> roundingSaid(std::string_view word, std::string_view count, bool isLast) {
+    for (const Rounding& rounding : roundings) {
+        if (!rounding.shortened.ends_with('.') || !word.starts_with(rounding.shortened)) continue;
+        const std::string_view rest = word.substr(rounding.shortened.size());
+        if (!rest.empty() && rest.find_first_not_of(".,;:)") != std::string_view::npos) continue;
+        return roundingWords(rounding, count) + std::string(rest) + (isLast && rest.empty() ? "." : "");
+    }
+    return std::nullopt;
+}
+
+// A shortening named in brackets after its words, "decimal places (d.p.)", is there for the eye alone.
+bool isNamedShortening(std::string_view word) {
+    return std::ranges::any_of(roundings, [word](const Rounding& rounding) {
+        return rounding.shortened.ends_with('.') && word.size() == rounding.shortened.size() + 2 &&
+               word.front() == '(' && word.substr(1).starts_with(rounding.shortened) && word.back() == ')';
+    });
 }
 
 // A fraction's part, a root's contents or a power that holds a sign between two terms, as "x + 1" does: said
@@ -187,20 +234,59 @@ std::pair<std::string_view, std::string_view> signAndStop(std::string_view word)
     return {word.substr(0, stop), word.substr(stop)};
 }
 
+// The prose word nearest before or after a node, past spaces; empty where something else stands there.
+std::string nearestWord(const std::vector<Node>& nodes, std::ptrdiff_t at, std::ptrdiff_t step) {
+    for (std::ptrdiff_t near = at + step; near >= 0 && near < std::ssize(nodes); near += step) {
+        const Node& node = nodes[static_cast<std::size_t>(near)];
+        if (node.kind != Kind::Space) return node.kind == Kind::Word ? node.text : std::string();
+    }
+    return std::string();
+}
+
 // A relation named in prose rather than used, as in "its sign is ≤ or ≥.": "less than or equal to", not
 // "is is less than or equal to".
 bool isCitedSign(const std::vector<Node>& nodes, std::ptrdiff_t at) {
     const auto [sign, stop] = signAndStop(nodes[static_cast<std::size_t>(at)].text);
     if (!wordFor(sign).starts_with("is ")) return false;
-    const auto word = [&](std::ptrdiff_t step) {
-        for (std::ptrdiff_t near = at + step; near >= 0 && near < std::ssize(nodes); near += step) {
-            const Node& node = nodes[static_cast<std::size_t>(near)];
-            if (node.kind != Kind::Space) return node.kind == Kind::Word ? node.text : std::string();
-        }
-        return std::string();
-    };
     const auto isConjunction = [](const std::string& text) { return text == "or" || text == "and"; };
-    return !stop.empty() || isConjunction(word(-1)) || isConjunction(word(1));
+    return !stop.empty() || isConjunction(nearestWord(nodes, at, -1)) ||
+           isConjunction(nearestWord(nodes, at, 1));
+}
+
+bool isSum(std::string_view sign) {
+    return sign == "+" || sign == "−" || sign == "±";
+}
+
+// A term that opens with a minus sign: the sign itself, an answer shown in its box's place, "group(−6)", or a
+// word of prose, "−6".
+bool opensWithMinus(const Node& node) {
+    if (node.kind == Kind::Upright) return node.text == "−";
+    if (node.kind == Kind::Word) return node.text.starts_with("−") && node.text.size() > 3;
+    return node.kind == Kind::Row && !node.children.empty() && opensWithMinus(node.children.front());
+}
+
+Node withoutItsMinus(Node node) {
+    if (node.kind == Kind::Word) {
+        node.text.erase(0, std::string_view("−").size());
+    } else if (node.kind == Kind::Row) {
+        Node& first = node.children.front();
+        if (first.kind == Kind::Upright) {
+            node.children.erase(node.children.begin());
+        } else {
+            first = withoutItsMinus(std::move(first));
+        }
+    } else {
+        node.text.clear();
+    }
+    return node;
+}
+
+// "x plus negative 4": "plus minus 4" would be heard as plus or minus 4, and "minus minus 4" as a slip.
+bool isSignAfterSum(const std::vector<Node>& nodes, const Node& node) {
+    if (!opensWithMinus(node) || &node == nodes.data()) return false;
+    const Node& previous = *(&node - 1);
+    if (node.kind == Kind::Word) return isSum(nearestWord(nodes, &node - nodes.data(), -1));
+    return previous.kind == Kind::Operator && isSum(previous.text);
 }
 
 std::string citedSign(std::string_view word) {
@@ -234,13 +320,18 @@ std::string say(const std::vector<Node>& nodes) {
                          (node.kind == Kind::Space && previous->kind == Kind::Row &&
                           !previous->children.empty() && isCompoundFraction(previous->children.back())));
         if (closesFraction) said += ",";
-        // "x plus negative 4": "plus minus 4" would be heard as plus or minus 4.
-        const bool isSignAfterSum = node.kind == Kind::Upright && node.text == "−" && previous &&
-                                    previous->kind == Kind::Operator &&
-                                    (previous->text == "+" || previous->text == "−");
-        if (isSignAfterSum) {
-            said += "negative ";
+        if (isSignAfterSum(nodes, node)) {
+            said += " negative " + say(withoutItsMinus(node));
             continue;
+        }
+        if (node.kind == Kind::Word && isNamedShortening(node.text)) continue;
+        if (node.kind == Kind::Word) {
+            const auto rounding =
+                roundingSaid(node.text, nearestWord(nodes, &node - nodes.data(), -1), !next);
+            if (rounding) {
+                said += " " + *rounding;
+                continue;
+            }
         }
         // "= 10.295…" and "3, 12, 27, …" go on; dots that stand alone, as in "is about 100 …", are a blank
         // to fill.

@@ -20,10 +20,10 @@ TEST(SpokenText, SaysSignsAsWords) {
         {"40°", "40 degrees"},
         {"$x^2 + y^3$", "x squared plus y cubed"},
         {"$10^-3$", "10 to the power minus 3"},
-        {"Base area 15cm²", "Base area 15 cm squared"},
+        {"Base area 15cm²", "Base area 15 square centimetres"},
         {"$sqrt(x)$", "the square root of x"},
         {"$y = 2x - 3$", "y equals 2x minus 3"},
-        {"Area = 50 cm²", "Area equals 50 cm squared"},
+        {"Area = 50 cm²", "Area equals 50 square centimetres"},
         {"$A'B'$", "A prime B prime"},
         {"$vec(3, -2)$", "the column vector 3, minus 2"},
         {"$m~(180, -1)$", "m (180, minus 1)"},
@@ -93,7 +93,31 @@ TEST(SpokenText, SaysSignsThatAReaderMightSkip) {
         {"Wrote 30cm, 2.5kg and 7 m, at 30 km/h.", "Wrote 30 cm, 2.5 kg and 7 m, at 30 kilometres per hour."},
         {"All → 0.9", "All rounds to 0.9"},
         {"25.7 degrees to 1dp, or 2dp.", "25.7 degrees to 1 decimal place, or 2 decimal places."},
+        {"$4.1972$ to 2 d.p. is 4.20, to 1 s.f. is 4",
+         "4.1972 to 2 decimal places is 4.20, to 1 significant figure is 4"},
+        {"Give it to 3 s.f.", "Give it to 3 significant figures."},
+        {"(to 1 d.p.), or d.p.s", "(to 1 decimal place), or d.p.s"},
+        {"Round to the decimal places (d.p.) or significant figures (s.f.) given.",
+         "Round to the decimal places or significant figures given."},
+        {"860000 m² in km², and 2 m³", "860000 square metres in square kilometres, and 2 cubic metres"},
+        {"at 4 m/s on 3 cm² of mm", "at 4 metres per second on 3 square centimetres of mm"},
+    });
+}
+
+// A minus that opens a term after a plus or a minus is the term's sign, however the term is written: a sign
+// of its own, an answer shown in its box's place, or a word.
+TEST(SpokenText, SaysASignAfterASumAsNegative) {
+    expectSaid({
         {"$x^2 + -4x - -21 = -3$", "x squared plus negative 4x minus negative 21 equals minus 3"},
+        {"$(x + group(-6))(x + group(2)) = 0$", "(x plus negative 6)(x plus 2) equals 0"},
+        {"$(x - group(-3))^2 = 39$", "(x minus negative 3) squared equals 39"},
+        {"$frac(sqrt(7) + group(-1), 6)$",
+         "the fraction with numerator the square root of 7 plus negative 1 and denominator 6"},
+        {"$x = group(-1) ± sqrt(6)$ and $3 ± group(-2)$",
+         "x equals minus 1 plus or minus the square root of 6 and 3 plus or minus negative 2"},
+        {"5 + −3 is 5 − 3, and −3 − −3 = 0",
+         "5 plus negative 3 is 5 minus 3, and minus 3 minus negative 3 equals 0"},
+        {"$3 * -2$ and $-x + 1$", "3 times minus 2 and minus x plus 1"},
     });
 }
 
