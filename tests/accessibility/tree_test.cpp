@@ -573,13 +573,13 @@ struct TableHeard {
 };
 
 // The notes whose tables have one row of values, with some of what their cells read, each with only its
-// headings. A table of values has its headings down the left.
+// headings. A table of values has its headings down the left, and gives each value with the x that it is for.
 const TableHeard tablesOfOneRow[] = {
     {"boxnotes", {"Lowest: 4", "Median: 16", "Highest: 30"}},
     {"surdsnotes", {"Squaring: the square root of a times the square root of a equals a"}},
     {"trignotes", {"SOH: sin x equals opposite over hypotenuse", "TOA: tan x equals opposite over adjacent"}},
-    {"coordinatesnotes", {"y, minus 2: 10", "y, 2: 10"}},
-    {"directproportionnotes", {"y, 2: 14", "y, question mark: 180"}},
+    {"coordinatesnotes", {"y when x is minus 2: 10", "y when x is 2: 10"}},
+    {"directproportionnotes", {"y when x is 2: 14", "y when x is question mark: 180"}},
 };
 
 TEST_F(Screens, NotesTablesCallARowOnlyByItsHeading) {

@@ -101,12 +101,13 @@ TEST_F(ReadingOrder, TablesWithTheSameHeadingsShareTheirColumns) {
     sheet.table({{"Step", "Result"}, {"Add a great deal more", "1000000"}});
     laidOut(sheet);
 
-    std::vector<QRectF> headings;
+    // The second column's cells, each read with its heading, stand centred at one place.
+    std::vector<QRectF> results;
     for (const Control& control : page_.controls) {
-        if (control.description == "Step") headings.push_back(control.bounds);
+        if (control.description.startsWith("Result: ")) results.push_back(control.bounds);
     }
-    ASSERT_EQ(headings.size(), 2U);
-    EXPECT_EQ(headings[0].left(), headings[1].left());
+    ASSERT_EQ(results.size(), 2U);
+    EXPECT_EQ(results[0].center().x(), results[1].center().x());
 }
 
 }  // namespace

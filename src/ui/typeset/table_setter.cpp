@@ -94,23 +94,63 @@ private:
         return QString("Row %1").arg(row + 1);
     }
 
-    Drawing setCell(std::size_t row, std::size_t column) const {
-        const Markup& text = table_.rows[row][column];
-        const bool isHeading = (row == 0 && headsColumns()) || (column == 0 && headsRows());
+    // Whether a cell below the headings says something, and so says its headings with it.
+    bool speaks(std::size_t row, std::size_t column) const {
+        if (row == 0 || row >= table_.rows.size() || column >= table_.rows[row].size()) return false;
+        const Markup& cell = table_.rows[row][column];
+        return !cell.empty() && !cell.source.starts_with("[#");
+    }
+
+    // A heading that the cells it heads all begin with, which said on its own as well would be heard twice: a
+    // column's heading, the first cell that names a row, and the top of a column that only counts the rows.
+    bool isSaidByItsCells(std::size_t row, std::size_t column) const {
+        if (!isRuled() || holdsBox(table_.rows[row][column])) return false;
+        const auto anyBelow = [&](std::size_t under) {
+            for (std::size_t below = 1; below < table_.rows.size(); ++below) {
+                if (speaks(below, under)) return true;
+            }
+            return false;
+        };
+        const auto anyAcross = [&](std::size_t across) {
+            for (std::size_t beside = 1; beside < table_.rows[across].size(); ++beside) {
+                if (speaks(across, beside)) return true;
+            }
+            return false;
+        };
+        const bool headsRowOfColumns = headsColumns() || table_.look == Look::SideHeaded;
+        if (row == 0 && headsRowOfColumns) {
+            if (column > 0 || !namesRows()) return anyBelow(column);
+            // "Row 2, Pizza: Ham" and "y when x is 1" say the top of the first column.
+            if (countsRows() || table_.look == Look::SideHeaded) return anyBelow(1);
+            return false;
+        }
+        return row > 0 && column == 0 && namesRows() && (countsRows() || anyAcross(row));
+    }
+
+    // A cell's headings as they are said: a table of values with its headings down the left gives a value
+    // "when x is 1", as its top row holds the values that the others follow from.
+    QString headingsOf(std::size_t row, std::size_t column) const {
         QStringList headings;
         if (namesRows()) headings << rowHeading(row, column);
         if (row > 0 && column < table_.rows[0].size() && isRuled()) headings << columnName(column);
+        const bool isValue = table_.look == Look::SideHeaded && column > 0 && headings.size() == 2;
+        if (isValue) return headings[0] + " when " + spoken(table_.rows[0][0]) + " is " + headings[1];
+        return headings.join(", ");
+    }
 
-        const Context context = context_.inCell(headings.join(", "));
+    Drawing setCell(std::size_t row, std::size_t column) const {
+        const Markup& text = table_.rows[row][column];
+        const bool isHeading = (row == 0 && headsColumns()) || (column == 0 && headsRows());
+        const QString headings = headingsOf(row, column);
+
+        const Context context = context_.inCell(headings);
         Drawing cell = setText(text, isHeading ? context.inBold().atSize(15) : context, unlimited,
                                isRuled() ? Align::Centre : Align::Left);
         // A given number is read with its row and column, as its boxes are.
         const bool isHeaded = isRuled() && !isHeading && row > 0 && (column > 0 || !namesRows());
         const QString words = spoken(text);
-        const QString heading = isHeaded ? headings.join(", ") + ": " : QString();
-        // A count of the rows is said by the item beside it, "Row 3, Pizza: Pepper", and not again alone.
-        const bool saidBeside = column == 0 && row > 0 && countsRows();
-        if (cell.controls.empty() && !words.isEmpty() && !saidBeside)
+        const QString heading = isHeaded ? headings + ": " : QString();
+        if (cell.controls.empty() && !words.isEmpty() && !isSaidByItsCells(row, column))
             cell.describe(Control::Kind::Reading, heading + words);
         // A picture in a cell, as a pictogram's key is, is read in its place among the cell's words.
         if (cell.controls.size() == 1 && cell.controls.front().kind == Control::Kind::Picture) {
