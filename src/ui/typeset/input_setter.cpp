@@ -184,8 +184,11 @@ Drawing setStepper(const Part& part, const Stepper& stepper, const Context& cont
     const qreal pictureWidth = result.width;
     const qreal side = context.spacing.boxHeight - 4;
     Drawing button{side, context.axis() + side / 2, side / 2 - context.axis()};
-    const QString name =
-        stepper.description.empty() ? context.subject + ": add one" : spoken(stepper.description);
+    // Once marked the button adds nothing, and is called by what it counts, as the cells beside it are.
+    const bool isFrozen = context.page->marking && !context.cell.isEmpty();
+    const QString name = isFrozen                      ? context.cell
+                         : stepper.description.empty() ? context.subject + ": add one"
+                                                       : spoken(stepper.description);
     button.controls.push_back({Control::Kind::StepButton, button.bounds(), name, stepper.name.c_str()});
     result.place(std::move(button), {pictureWidth + 6, 0});
     result.append(setTick(part, context));

@@ -62,7 +62,10 @@ Drawing setTick(const Part& part, const Context& context) {
         draw({{-3.6, -3.6}, {3.6, 3.6}});
         draw({{-3.6, 3.6}, {3.6, -3.6}});
     }
-    const bool saidByControls = !part.boxes().empty() || !part.steppers().empty();
+    // Options that each say whether they were right say the part's verdict too: "Chosen, and wrong."
+    const bool saidByOptions =
+        !part.offered().empty() && (verdict->right || verdict->reveals) && verdict->shown.empty();
+    const bool saidByControls = !part.boxes().empty() || !part.steppers().empty() || saidByOptions;
     result.describe(saidByControls ? Control::Kind::Tick : Control::Kind::Reading, verdictWords(*verdict));
     return result;
 }
