@@ -71,25 +71,39 @@ TEST(PageOrder, TheAuditFindsATableReadBeforeTheInstructionThatAsksForIt) {
     EXPECT_THAT(auditReading(page), testing::IsEmpty());
 }
 
-TEST(PageOrder, TheAuditFindsAFigureReadAfterTheQuestionsBesideIt) {
+TEST(PageOrder, TheAuditFindsAFigureReadBeforeTheWordsThatIntroduceIt) {
     startOffScreen();
+    const Control introduction{.kind = Control::Kind::Reading,
+                               .bounds = {40, 60, 300, 20},
+                               .description = "The graph shows a point."};
     const Control question = reading("(a) Where does the point move to?", {40, 100, 300, 40}, 0);
     const Control answer = box("point", {40, 150, 60, 30}, 0);
     const Control figure{
         .kind = Control::Kind::Picture, .bounds = {400, 60, 300, 200}, .description = "A graph"};
     const Control itsOwn = reading("(b) Read the graph.", {400, 280, 200, 20}, 1);
+    const Control itsAnswer = box("reading", {620, 280, 60, 30}, 1);
     struct Case {
         const char* what;
         std::vector<Control> controls;
         bool isSound;
     };
-    for (const Case& test :
-         {Case{"alone beside the question, read after it", {question, answer, figure}, false},
-          {"alone beside the question, read before it", {figure, question, answer}, true},
-          {"over a question of its own", {question, answer, figure, itsOwn}, true}}) {
+    for (const Case& test : {
+             Case{"beside the question, after the words that introduce it",
+                  {introduction, figure, question, answer},
+                  true},
+             {"beside the question, between its words and its answer", {question, figure, answer}, true},
+             {"beside the question, first of all", {figure, question, answer}, false},
+             {"beside the question, after its answer", {question, answer, figure}, false},
+             {"over a question of its own, after the answer beside it",
+              {question, answer, figure, itsOwn, itsAnswer},
+              false},
+             {"over a question of its own, after its words",
+              {question, answer, itsOwn, figure, itsAnswer},
+              true},
+         }) {
         Drawing page;
         page.controls = test.controls;
-        EXPECT_EQ(auditReading(page).filter("figure beside it").isEmpty(), test.isSound) << test.what;
+        EXPECT_EQ(auditReading(page).filter("words that introduce it").isEmpty(), test.isSound) << test.what;
     }
 }
 

@@ -57,6 +57,39 @@ void addUnlessEmpty(std::vector<Band>& bands, Band band) {
     if (!band.columns.empty()) bands.push_back(std::move(band));
 }
 
+// A column that opens with figures, beside others, would have them read before anything says what they are:
+// the words that follow them are read first. Those are the words before the first question, as "The diagram
+// shows…", or else the first question itself, as far as its answer.
+void readWordsBeforeTheirFigures(std::vector<Control>& controls,
+                                 const std::vector<std::size_t>& columnStarts) {
+    const auto isFigure = [](const Control& control) { return control.kind == Control::Kind::Picture; };
+    const auto startOfColumnAfter = [&](std::size_t at) {
+        const auto next = std::ranges::upper_bound(columnStarts, at);
+        return next == columnStarts.end() ? controls.size() : *next;
+    };
+    std::size_t resumeAt = 0;
+    for (const std::size_t start : columnStarts) {
+        if (start < resumeAt) continue;
+        std::size_t words = start;
+        while (words < controls.size() && isFigure(controls[words])) ++words;
+        if (words == start || words == controls.size()) continue;
+        const std::size_t columnEnd = startOfColumnAfter(words);
+        const auto firstFrom = [&](std::size_t from, auto stopsAt) {
+            while (from < columnEnd && !stopsAt(controls[from])) ++from;
+            return from;
+        };
+        const auto isAnswer = [](const Control& control) { return !control.name.isEmpty(); };
+        std::size_t input =
+            firstFrom(words, [&](const Control& control) { return control.asks || isAnswer(control); });
+        if (input == words) input = firstFrom(words, isAnswer);
+        const auto at = [&](std::size_t index) {
+            return controls.begin() + static_cast<std::ptrdiff_t>(index);
+        };
+        std::rotate(at(start), at(words), at(input));
+        resumeAt = input;
+    }
+}
+
 // The column whose last heading heads lines that run on into the next column.
 std::optional<std::size_t> columnRunningOn(const Band& band) {
     for (std::size_t index = 0; index + 1 < band.columns.size(); ++index) {
@@ -268,7 +301,7 @@ private:
         const qreal room = width - gutter * static_cast<qreal>(band.columns.size() - 1);
 
         // A column that asks nothing, such as a figure, is read before the questions beside it, which ask
-        // about it.
+        // about it, once the words that introduce it are read.
         std::vector<std::pair<Drawing, QPointF>> placed;
         qreal x = 0;
         for (const Column& column : band.columns) {
@@ -304,7 +337,12 @@ private:
             });
         });
         Drawing across;
-        for (auto& [down, at] : placed) across.place(std::move(down), at);
+        std::vector<std::size_t> columnStarts;
+        for (auto& [down, at] : placed) {
+            columnStarts.push_back(across.controls.size());
+            across.place(std::move(down), at);
+        }
+        if (placed.size() > 1) readWordsBeforeTheirFigures(across.controls, columnStarts);
         Drawing result = setParagraph({band.heading, Paragraph::Look::Heading},
                                       context_.inBold().inColour(colourOf(band)), width);
         result.stack(std::move(across), context_.spacing.gap);

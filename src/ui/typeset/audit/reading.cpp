@@ -92,8 +92,9 @@ QStringList readingFaults(const Drawing& page) {
     return faults;
 }
 
-// A figure in a column of its own is read before the questions beside it, which ask about it. A figure with
-// questions above or below it is theirs, and is read with them.
+// A figure beside a question is read straight after words, those that introduce it or the question that asks
+// about it: read first of all, or straight after an answer, it would be heard before anything says what it
+// is.
 QStringList figureFaults(const Drawing& page) {
     const auto shareWidth = [](const QRectF& one, const QRectF& other) {
         return one.left() < other.right() && other.left() < one.right();
@@ -101,21 +102,25 @@ QStringList figureFaults(const Drawing& page) {
     const auto shareHeight = [](const QRectF& one, const QRectF& other) {
         return one.top() < other.bottom() && other.top() < one.bottom();
     };
+    const auto isFigure = [](const Control& control) { return control.kind == Control::Kind::Picture; };
     QStringList faults;
-    for (auto question = page.controls.begin(); question != page.controls.end(); ++question) {
-        if (!question->asks) continue;
-        const QRectF words = question->bounds;
-        for (auto figure = question + 1; figure != page.controls.end(); ++figure) {
-            const QRectF drawn = figure->bounds;
-            if (figure->kind != Control::Kind::Picture || !shareHeight(drawn, words) ||
-                shareWidth(drawn, words))
-                continue;
-            const bool hasQuestions = std::ranges::any_of(page.controls, [&](const Control& other) {
-                return other.asks && shareWidth(other.bounds, drawn) && !shareWidth(other.bounds, words);
-            });
-            if (!hasQuestions)
-                faults << QString("\"%1\" is read before the figure beside it").arg(question->description);
-        }
+    for (auto figure = page.controls.begin(); figure != page.controls.end(); ++figure) {
+        if (!isFigure(*figure)) continue;
+        const QRectF drawn = figure->bounds;
+        const bool isBesideQuestion = std::ranges::any_of(page.controls, [&](const Control& other) {
+            return other.asks && shareHeight(other.bounds, drawn) && !shareWidth(other.bounds, drawn);
+        });
+        if (!isBesideQuestion) continue;
+        // Past other figures, and the ticks that their boxes and options say.
+        const auto isUnread = [&](const Control& control) {
+            return isFigure(control) || control.kind == Control::Kind::Tick;
+        };
+        auto before = figure;
+        while (before != page.controls.begin() && isUnread(*(before - 1))) --before;
+        const bool afterWords = before != page.controls.begin() && (before - 1)->name.isEmpty();
+        if (!afterWords)
+            faults << QString("\"%1\" is read before the words that introduce it")
+                          .arg(figure->description.left(60));
     }
     return faults;
 }
