@@ -79,6 +79,15 @@ private:
         return true;
     }
 
+    // Whether the rows are called by the values of a letter that heads the first column, as "x is 3" is: a
+    // value alone, "3, y: 12", would not say what it is of.
+    bool namesRowsByValue() const {
+        if (!headsColumns() || !namesRows() || countsRows()) return false;
+        const std::string& corner = table_.rows[0][0].source;
+        return corner.size() > 2 && corner.front() == '$' && corner.back() == '$' &&
+               corner.find('$', 1) == corner.size() - 1;
+    }
+
     // What a cell's row is called: its first cell, or, where that is the cell or a box, the next cell under
     // its heading ("y is 42"), as two tables side by side have rows of the same number. Where the first cell
     // counts the rows, the row is called by its item ("Pepper, Frequency"), and the item by its count
@@ -87,7 +96,8 @@ private:
         const std::vector<Markup>& cells = table_.rows[row];
         if (column > 1 && countsRows()) return spoken(cells[1]);
         if (column == 1 && countsRows()) return columnName(0) + " " + spoken(cells[0]);
-        if (column > 0 && !holdsBox(cells[0])) return spoken(cells[0]);
+        if (column > 0 && !holdsBox(cells[0]))
+            return namesRowsByValue() ? columnName(0) + " is " + spoken(cells[0]) : spoken(cells[0]);
         const bool nextSays = headsColumns() && row > 0 && cells.size() > 1 && column != 1 &&
                               !holdsBox(cells[1]) && !cells[1].empty() && table_.rows[0].size() > 1;
         if (nextSays) return columnName(1) + " is " + spoken(cells[1]);
@@ -120,8 +130,8 @@ private:
         const bool headsRowOfColumns = headsColumns() || table_.look == Look::SideHeaded;
         if (row == 0 && headsRowOfColumns) {
             if (column > 0 || !namesRows()) return anyBelow(column);
-            // "Row 2, Pizza: Ham" and "y when x is 1" say the top of the first column.
-            if (countsRows() || table_.look == Look::SideHeaded) return anyBelow(1);
+            // "Row 2, Pizza: Ham", "y when x is 1" and "x is 3, y" say the top of the first column.
+            if (countsRows() || namesRowsByValue() || table_.look == Look::SideHeaded) return anyBelow(1);
             return false;
         }
         return row > 0 && column == 0 && namesRows() && (countsRows() || anyAcross(row));
