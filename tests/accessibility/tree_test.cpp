@@ -178,12 +178,95 @@ void expectSaidInWords(const Tree& tree) {
     static const QStringList signs{"−", "×", "÷", "±", "=", "<", ">", "≤", "≥", "≠", "≈", "≡",
                                    "∝", "²", "³", "√", "π", "θ", "°", "′", "^", "→", "⇒"};
     static const QRegularExpression runs(R"(\d \d|\d[-–]\d|[a-z]/[a-z])");
+    // A sign after a plus or a minus is the term's own, "negative": "plus minus" is heard as plus or minus.
+    static const QRegularExpression twoSigns(R"(\b(plus|minus) minus\b)");
+    // Roundings and units as a reader would say them, not letters that a page shortens them to.
+    static const QRegularExpression shortened(
+        R"(\b(d\.p\.|s\.f\.|\d+ ?dp)(\W|$)|\b(mm|cm|m|km) (squared|cubed)\b)");
     for (const AccessibleObject& object : tree) {
         for (const QString& said : {object.name, object.description}) {
             for (const QString& sign : signs)
                 EXPECT_FALSE(said.contains(sign)) << sign.toStdString() << " in " << describe(object);
             EXPECT_FALSE(runs.match(said).hasMatch()) << describe(object);
+            EXPECT_FALSE(twoSigns.match(said).hasMatch()) << describe(object);
+            EXPECT_FALSE(shortened.match(said).hasMatch()) << describe(object);
         }
+    }
+}
+
+// A table's heading is said with each cell that it heads, and so not alone as well: "Boys", then "Boys,
+// Geography: 11" says it twice.
+void expectHeadingsSaidOnlyWithTheirCells(const Tree& tree, const std::vector<Band>& bands) {
+    std::set<QString> headings;
+    for (const Band& band : bands) {
+        for (const Column& column : band.columns) {
+            for (const Block& block : column.blocks) {
+                const auto* table = std::get_if<Table>(&block);
+                if (!table || table->look == Table::Look::StemAndLeaves) continue;
+                for (std::size_t row = 0; row < table->rows.size(); ++row) {
+                    for (std::size_t cell = 0; cell < table->rows[row].size(); ++cell) {
+                        const Markup& text = table->rows[row][cell];
+                        const bool heads = row == 0 || cell == 0;
+                        if (heads && !text.empty() && text.source.find('[') == std::string::npos)
+                            headings.insert(spoken(text));
+                    }
+                }
+            }
+        }
+    }
+    const auto isHeadingAlone = [&](const AccessibleObject& object) {
+        return object.role == QAccessible::StaticText && headings.contains(object.name);
+    };
+    for (auto alone = tree.begin(); alone != tree.end(); ++alone) {
+        if (!isHeadingAlone(*alone)) continue;
+        // Past the other headings said alone, as a row of them is, to the first cell.
+        const auto cell = std::find_if_not(alone, tree.end(), isHeadingAlone);
+        if (cell == tree.end()) continue;
+        const QRegularExpression withCell(R"((^|\) |, ))" + QRegularExpression::escape(alone->name) +
+                                          R"((, |: | when | is |$))");
+        EXPECT_FALSE(withCell.match(cell->name).hasMatch())
+            << alone->name.toStdString() << " is said alone before " << describe(*cell);
+    }
+}
+
+// A part's verdict is said once: where each option says what became of it, the part says nothing more.
+void expectVerdictsSaidOnce(const Tree& tree) {
+    for (auto object = tree.begin(); object != tree.end(); ++object) {
+        const bool isVerdict =
+            object->role == QAccessible::StaticText && (object->name == "Right." || object->name == "Wrong.");
+        if (!isVerdict || object + 1 == tree.end() || (object + 1)->role != QAccessible::Grouping) continue;
+        for (auto option = object + 2; option != tree.end() && option->depth > (object + 1)->depth;
+             ++option) {
+            EXPECT_FALSE(option->description.contains("and right.") ||
+                         option->description.contains("and wrong.") ||
+                         option->description.contains("it is the right answer"))
+                << "said twice: " << describe(*object) << " and " << describe(*option);
+        }
+    }
+}
+
+// A figure beside the words of a question is heard after words that say what it is, those that introduce it
+// or the question that asks about it, and never first, after a heading above the page, or after an answer.
+void expectFiguresAfterTheirWords(const Tree& tree) {
+    static const QRegularExpression sentence(R"(^\([a-z]\) |[.?:]$)");
+    const auto shareWidth = [](const QRect& one, const QRect& other) {
+        return one.left() < other.right() && other.left() < one.right();
+    };
+    const auto shareHeight = [](const QRect& one, const QRect& other) {
+        return one.top() < other.bottom() && other.top() < one.bottom();
+    };
+    for (auto figure = tree.begin(); figure != tree.end(); ++figure) {
+        if (figure->role != QAccessible::Graphic || figure->state.invisible) continue;
+        const bool besideWords = std::ranges::any_of(tree, [&](const AccessibleObject& words) {
+            return words.role == QAccessible::StaticText && sentence.match(words.name).hasMatch() &&
+                   shareHeight(words.bounds, figure->bounds) && !shareWidth(words.bounds, figure->bounds);
+        });
+        if (!besideWords) continue;
+        auto before = figure;
+        while (before != tree.begin() && (before - 1)->role == QAccessible::Graphic) --before;
+        const bool afterWords = before != tree.begin() && (before - 1)->role == QAccessible::StaticText &&
+                                sentence.match((before - 1)->name).hasMatch();
+        EXPECT_TRUE(afterWords) << describe(*figure) << " is heard before the words that introduce it";
     }
 }
 
@@ -465,7 +548,7 @@ std::unique_ptr<Preview> Questions::preview;
 
 TEST_P(Questions, ReadWholeToAScreenReaderUnmarkedAndMarked) {
     for (const Question* question : questionsMatching(GetParam())) {
-        for (const std::uint64_t seed : {1, 2, 3, 4}) {
+        for (const std::uint64_t seed : {1, 2, 3, 4, 5, 6, 121}) {
             for (const char* answered : {"", seed % 2 == 0 ? "right" : "wrong"}) {
                 const std::string name = questionName(*question);
                 SCOPED_TRACE(fmt::format("{} at seed {}, {}", name, seed, *answered ? answered : "unmarked"));
@@ -485,6 +568,8 @@ TEST_P(Questions, ReadWholeToAScreenReaderUnmarkedAndMarked) {
                 expectFilmsTold(tree, attempt.sheet());
                 expectSaidInWords(tree);
                 expectLoneRowsUnnamed(tree, attempt.sheet().bands());
+                expectHeadingsSaidOnlyWithTheirCells(tree, attempt.sheet().bands());
+                expectFiguresAfterTheirWords(tree);
                 expectBuiltPicturesSaidByTheirButtons(tree, attempt.sheet(), attempt.answers());
                 expectGivenNumbersSaid(tree, attempt.sheet());
                 expectOptionsSayNotTheirQuestion(tree, attempt.sheet());
@@ -493,6 +578,7 @@ TEST_P(Questions, ReadWholeToAScreenReaderUnmarkedAndMarked) {
                 if (*answered) {
                     expectBoxesMarked(tree, attempt.sheet());
                     expectAnswersSaidOnce(tree, attempt);
+                    expectVerdictsSaidOnce(tree);
                 } else {
                     expectBoxesOpen(tree);
                 }
@@ -595,7 +681,9 @@ TEST_F(Screens, NotesTablesCallARowOnlyByItsHeading) {
         if (!panels.insert(question->notesPanel).second) continue;
         SCOPED_TRACE(question->notesPanel);
         const Tree tree = treeOf({.subject = fmt::format("notes:{}", question->notesPanel)});
-        expectLoneRowsUnnamed(tree, readNotes(std::string(question->notesPanel)).page.bands());
+        const Notes notes = readNotes(std::string(question->notesPanel));
+        expectLoneRowsUnnamed(tree, notes.page.bands());
+        expectHeadingsSaidOnlyWithTheirCells(tree, notes.page.bands());
     }
 }
 
