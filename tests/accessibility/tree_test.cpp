@@ -229,7 +229,8 @@ void expectHeadingsSaidOnlyWithTheirCells(const Tree& tree, const std::vector<Ba
     }
 }
 
-// A part's verdict is said once: where each option says what became of it, the part says nothing more.
+// A part's verdict is said once: where the one option chosen says whether it was right, the part says nothing
+// more. Where several may be chosen, or none was, the part's own verdict tells what the options do not.
 void expectVerdictsSaidOnce(const Tree& tree) {
     for (auto object = tree.begin(); object != tree.end(); ++object) {
         const bool isVerdict =
@@ -237,9 +238,8 @@ void expectVerdictsSaidOnce(const Tree& tree) {
         if (!isVerdict || object + 1 == tree.end() || (object + 1)->role != QAccessible::Grouping) continue;
         for (auto option = object + 2; option != tree.end() && option->depth > (object + 1)->depth;
              ++option) {
-            EXPECT_FALSE(option->description.contains("and right.") ||
-                         option->description.contains("and wrong.") ||
-                         option->description.contains("it is the right answer"))
+            EXPECT_FALSE(option->role == QAccessible::RadioButton &&
+                         option->description.startsWith("Chosen, and"))
                 << "said twice: " << describe(*object) << " and " << describe(*option);
         }
     }

@@ -62,9 +62,14 @@ Drawing setTick(const Part& part, const Context& context) {
         draw({{-3.6, -3.6}, {3.6, 3.6}});
         draw({{-3.6, 3.6}, {3.6, -3.6}});
     }
-    // Options that each say whether they were right say the part's verdict too: "Chosen, and wrong."
-    const bool saidByOptions =
-        !part.offered().empty() && (verdict->right || verdict->reveals) && verdict->shown.empty();
+    // The one option chosen, where it says whether it was right, says the part's verdict too: "Chosen, and
+    // wrong." Where several may be chosen, or none was, the part's own verdict is still needed.
+    const Answers* answers = context.page->answers;
+    const bool isOneChosen =
+        !part.takesSeveral() && answers && std::ranges::any_of(part.offered(), [&](const Option& option) {
+            return answers->isChosen(option.name);
+        });
+    const bool saidByOptions = isOneChosen && (verdict->right || verdict->reveals) && verdict->shown.empty();
     const bool saidByControls = !part.boxes().empty() || !part.steppers().empty() || saidByOptions;
     result.describe(saidByControls ? Control::Kind::Tick : Control::Kind::Reading, verdictWords(*verdict));
     return result;
