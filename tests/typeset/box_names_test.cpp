@@ -67,15 +67,27 @@ TEST(BoxNames, InATableSayTheirRowColumnAndTheLetterThatAsksForThem) {
     sheet.task("Complete this table too.");
     sheet.table({{"$x$", "$y$"}, {"2", "6"}, {box("x", 3), "9"}});
     sheet.placedPart(firstSkill, {box("x", 3)});
+    // Lines side by side, each over its own table in the band below.
+    sheet.columns();
+    sheet.task("Fill in $y$.");
+    sheet.nextColumn();
+    sheet.task("Fill in $z$.");
+    sheet.columns();
+    sheet.table({{"$x$", "$y$"}, {"1", box("y", 2)}, {"2", "4"}});
+    sheet.nextColumn();
+    sheet.table({{"$x$", "$z$"}, {"1", box("z", 1)}, {"2", "4"}});
+    sheet.placedPart(firstSkill, {box("y", 2)});
+    sheet.placedPart(firstSkill, {box("z", 1)});
 
     EXPECT_THAT(boxNames(sheet), testing::ElementsAre("(a) Boys, History", "(a) Girls, Total",
-                                                      "(b) How many boys prefer history?", "(c) y is 9, x"));
+                                                      "(b) How many boys prefer history?", "(c) y is 9, x",
+                                                      "(d) x is 1, y", "(e) x is 1, z"));
     QStringList readings;
     for (const Control& control : layOutQuestion({&sheet, Qt::black}, {904, 560}).controls) {
         if (control.kind == Control::Kind::Reading) readings << control.description;
     }
-    EXPECT_THAT(readings,
-                testing::IsSupersetOf({"Boys, Total: 9", "Girls, History: 3", "(a) Complete the table."}));
+    EXPECT_THAT(readings, testing::IsSupersetOf({"Boys, Total: 9", "Girls, History: 3",
+                                                 "(a) Complete the table.", "x is 2, y: 6"}));
 }
 
 }  // namespace

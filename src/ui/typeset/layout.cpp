@@ -187,28 +187,40 @@ public:
         : context_{&page, spacing, spacing.fontSize, Theme::ink},
           bands_(gridsInOneColumn ? withGridsInOneColumn(withHeadingsAbove(page.sheet->bands()))
                                   : withHeadingsAbove(page.sheet->bands())) {
-        std::vector<const Block*> blocks;
+        struct Placed {
+            const Block* block;
+            std::size_t band;
+            std::size_t column;
+        };
+        std::vector<Placed> blocks;
         long tasks = 0;
-        for (const Band& band : bands_) {
-            for (const Column& column : band.columns) {
-                for (const Block& block : column.blocks) {
-                    blocks.push_back(&block);
+        for (std::size_t band = 0; band < bands_.size(); ++band) {
+            for (std::size_t column = 0; column < bands_[band].columns.size(); ++column) {
+                for (const Block& block : bands_[band].columns[column].blocks) {
+                    blocks.push_back({&block, band, column});
                     tasks += std::holds_alternative<Task>(block) ? 1 : 0;
                 }
             }
         }
         // Lettered only if there are several. The boxes in a table or a figure take the letter of the line
-        // that asks for it to be filled in, so that they too can say whose they are.
+        // that asks for it to be filled in, so that they too can say whose they are. Where such lines stand
+        // side by side, each over a column of the band below, each column's boxes take the letter above them.
         partLetters_.resize(page.sheet->parts().size());
         QString instruction;
-        for (const Block* block : blocks) {
+        std::map<std::pair<std::size_t, std::size_t>, QString> instructionsAt;
+        for (const auto& [block, band, column] : blocks) {
             if (const Task* task = std::get_if<Task>(block); task && tasks > 1) {
                 taskLetters_.push_back(
                     QString("(%1)").arg(QChar('a' + static_cast<int>(taskLetters_.size()))));
                 if (task->part >= 0) partLetters_.at(task->part) = taskLetters_.back();
                 instruction = task->part < 0 ? taskLetters_.back() : QString();
+                if (!instruction.isEmpty()) instructionsAt[{band, column}] = instruction;
             } else if (!instruction.isEmpty()) {
-                letterBoxesIn(*block, instruction);
+                const auto above = instructionsAt.find({band - 1, column});
+                const bool isUnderItsOwn = band > 0 && bands_[band - 1].columns.size() > 1 &&
+                                           bands_[band - 1].columns.size() == bands_[band].columns.size() &&
+                                           above != instructionsAt.end();
+                letterBoxesIn(*block, isUnderItsOwn ? above->second : instruction);
             }
         }
         context_.letters = &partLetters_;
