@@ -109,6 +109,12 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 11> units{{
     {"km³", "cubic kilometres"},
 }};
 
+// A word that is one of those units alone, perhaps ending a sentence.
+bool isUnit(std::string_view word) {
+    word = word.substr(0, word.find_last_not_of(".,;:?!") + 1);
+    return std::ranges::any_of(units, [word](const auto& pair) { return pair.first == word; });
+}
+
 std::string withGlyphsSaid(std::string_view text) {
     std::string said;
     while (!text.empty()) {
@@ -326,10 +332,16 @@ std::string say(const std::vector<Node>& nodes) {
         }
         if (node.kind == Kind::Word && isNamedShortening(node.text)) continue;
         if (node.kind == Kind::Word) {
-            const auto rounding =
-                roundingSaid(node.text, nearestWord(nodes, &node - nodes.data(), -1), !next);
-            if (rounding) {
+            const std::string count = nearestWord(nodes, &node - nodes.data(), -1);
+            if (const auto rounding = roundingSaid(node.text, count, !next)) {
                 said += " " + *rounding;
+                continue;
+            }
+            // "1 square kilometre", "1 kilometre per hour".
+            if (count == "1" && isUnit(node.text)) {
+                std::string unit = say(node);
+                unit.erase(unit.find("metres") + 5, 1);
+                said += unit;
                 continue;
             }
         }

@@ -100,6 +100,8 @@ TEST(SpokenText, SaysSignsThatAReaderMightSkip) {
         {"Round to the decimal places (d.p.) or significant figures (s.f.) given.",
          "Round to the decimal places or significant figures given."},
         {"860000 m² in km², and 2 m³", "860000 square metres in square kilometres, and 2 cubic metres"},
+        {"1 km² is 1000000 m², at 1 m/s or 0.1 km/h.",
+         "1 square kilometre is 1000000 square metres, at 1 metre per second or 0.1 kilometres per hour."},
         {"at 4 m/s on 3 cm² of mm", "at 4 metres per second on 3 square centimetres of mm"},
     });
 }
