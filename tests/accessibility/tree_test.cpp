@@ -505,6 +505,9 @@ void expectChoicesInTabOrder(QQuickWindow& window, const Attempt& attempt) {
             if (verdict) {
                 EXPECT_TRUE(
                     button->text(QAccessible::Description).startsWith(verdict->right ? "Right." : "Wrong."));
+                // Frozen, it adds nothing, and is called by what it counts.
+                EXPECT_FALSE(button->text(QAccessible::Name).contains("add one"))
+                    << button->text(QAccessible::Name).toStdString();
             }
         }
     }
