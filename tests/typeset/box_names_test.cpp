@@ -87,7 +87,7 @@ TEST(BoxNames, InATableSayTheirRowColumnAndTheLetterThatAsksForThem) {
         if (control.kind == Control::Kind::Reading) readings << control.description;
     }
     EXPECT_THAT(readings, testing::IsSupersetOf({"Boys, Total: 9", "Girls, History: 3",
-                                                 "(a) Complete the table.", "x is 2, y: 6"}));
+                                                 "(a) Complete the table.", "x is 2, y: 6", "Row 2, y: 9"}));
 }
 
 }  // namespace

@@ -101,7 +101,8 @@ private:
         const bool nextSays = headsColumns() && row > 0 && cells.size() > 1 && column != 1 &&
                               !holdsBox(cells[1]) && !cells[1].empty() && table_.rows[0].size() > 1;
         if (nextSays) return columnName(1) + " is " + spoken(cells[1]);
-        return QString("Row %1").arg(row + 1);
+        // Counted among the rows of values, as a reader hears them: the headings are said only with those.
+        return QString("Row %1").arg(headsColumns() && row > 0 ? row : row + 1);
     }
 
     // Whether a cell below the headings says something, and so says its headings with it.
