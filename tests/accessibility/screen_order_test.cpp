@@ -142,6 +142,7 @@ TEST_F(ScreenOrder, TheKeyboardIsHeardToGoStraightToEachArrival) {
     settle();
     expectStraightTo("yescirclering");
     key(Qt::Key_Right);
+    key(Qt::Key_Space);
     settle();
     for (const auto& [box, text] : {std::pair{"school", "Hill School"},
                                     {"userid", "Ada"},

@@ -467,9 +467,27 @@ QString ownVerdict(bool chosen, bool isRight, const Verdict& verdict) {
     return told && isRight ? "Not chosen, but it is the right answer." : "Not chosen.";
 }
 
-// Every option and every button that builds a picture is in the Tab order, marked or not. Once marked, each
-// is read-only and says what became of it, and only of it.
-void expectChoicesInTabOrder(QQuickWindow& window, const Attempt& attempt) {
+QQuickItem* itemNamed(QQuickItem* item, const QString& name) {
+    if (item->objectName() == name) return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = itemNamed(child, name)) return found;
+    }
+    return nullptr;
+}
+
+// The option of a part that the Tab key comes to: any that takes several, or else the chosen one or the
+// first.
+bool isTabStop(const Part& part, const Option& option, const Answers& answers) {
+    if (part.takesSeveral()) return true;
+    const auto chosen =
+        std::ranges::find_if(part.offered(), [&](const Option& each) { return answers.isChosen(each.name); });
+    return &option == &(chosen != part.offered().end() ? *chosen : part.offered().front());
+}
+
+// Every option and every button that builds a picture is in reach, marked or not: a toggle or a button by the
+// Tab key, and one choice of several as one stop. Once marked, each is read-only and says what became of it,
+// and only of it.
+void expectChoicesInReach(QQuickWindow& window, const Attempt& attempt) {
     std::map<QString, QQuickItem*> reached;
     for (QQuickItem* item : tabOrder(window)) {
         if (item->isVisible() && item->isEnabled()) reached.emplace(item->objectName(), item);
@@ -482,8 +500,12 @@ void expectChoicesInTabOrder(QQuickWindow& window, const Attempt& attempt) {
     for (const Part& part : attempt.sheet().parts()) {
         const Verdict* verdict = attempt.marking() ? &attempt.marking()->verdicts.at(part.index()) : nullptr;
         for (const Option& option : part.offered()) {
-            QAccessibleInterface* card = reach(option.name);
-            ASSERT_TRUE(card) << option.name << " is not in the Tab order";
+            const bool stop = isTabStop(part, option, attempt.answers());
+            EXPECT_EQ(reached.contains(QString::fromStdString(option.name)), stop)
+                << option.name << (stop ? " is not in the Tab order" : " is a Tab stop of its own");
+            QQuickItem* item = itemNamed(window.contentItem(), QString::fromStdString(option.name));
+            ASSERT_TRUE(item && item->isVisible()) << option.name;
+            QAccessibleInterface* card = QAccessible::queryAccessibleInterface(item);
             const bool chosen = attempt.answers().isChosen(option.name);
             EXPECT_EQ(card->state().checked, chosen) << option.name;
             if (!verdict) continue;
@@ -515,11 +537,14 @@ void expectChoicesInTabOrder(QQuickWindow& window, const Attempt& attempt) {
 
 // The Tab key takes the boxes, options and buttons in the order that they are read, into a group of options
 // and out of it.
-void expectTabbedAsRead(QQuickWindow& window, const Tree& tree, const Sheet& sheet) {
+void expectTabbedAsRead(QQuickWindow& window, const Tree& tree, const Attempt& attempt) {
     std::set<QString> inputs;
-    for (const Part& part : sheet.parts()) {
+    for (const Part& part : attempt.sheet().parts()) {
         for (const Box& box : part.boxes()) inputs.insert(QString::fromStdString(box.name));
-        for (const Option& option : part.offered()) inputs.insert(QString::fromStdString(option.name));
+        for (const Option& option : part.offered()) {
+            if (isTabStop(part, option, attempt.answers()))
+                inputs.insert(QString::fromStdString(option.name));
+        }
         for (const Stepper& stepper : part.steppers()) inputs.insert(QString::fromStdString(stepper.name));
     }
     std::vector<std::string> tabbed;
@@ -585,8 +610,8 @@ TEST_P(Questions, ReadWholeToAScreenReaderUnmarkedAndMarked) {
                 } else {
                     expectBoxesOpen(tree);
                 }
-                expectChoicesInTabOrder(preview->window(), attempt);
-                expectTabbedAsRead(preview->window(), tree, attempt.sheet());
+                expectChoicesInReach(preview->window(), attempt);
+                expectTabbedAsRead(preview->window(), tree, attempt);
             }
         }
     }

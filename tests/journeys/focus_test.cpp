@@ -69,6 +69,7 @@ TEST_F(Focus, EveryArrivalHasTheKeyboard) {
     press("createnew");
     expectFocusOn("yescirclering");
     key(Qt::Key_Right);
+    key(Qt::Key_Space);
     settle();
     expectFocusOn("nocirclering");
     EXPECT_EQ(tabStops(7), (QStringList{"school", "userid", "passwordid", "classname", "examyear",
@@ -200,9 +201,14 @@ TEST_F(Focus, TheWaitOfASaveHoldsTheKeyboard) {
 }
 
 // Of two choices that show one form or the other, only one is a Tab stop, so that the Tab key goes on into
-// the form that the choice brought; the arrow keys move between them and choose.
+// the form that the choice brought; the arrow keys move between them, and once one is chosen they choose.
 TEST_F(Focus, ATwoWayChoiceIsOneTabStop) {
     press("createnew");
+    key(Qt::Key_Right);
+    settle();
+    expectFocusOn("nocirclering");
+    EXPECT_FALSE(shows("school")) << "chosen by the arrow alone";
+    key(Qt::Key_Left);
     key(Qt::Key_Space);
     settle();
     EXPECT_EQ(tabStops(1), QStringList{"schoolb"});
@@ -220,6 +226,34 @@ TEST_F(Focus, ATwoWayChoiceIsOneTabStop) {
     }
     EXPECT_EQ(tabStops(2, Qt::ShiftModifier), (QStringList{"createnew", "backbutton"}))
         << "the other choice is no stop";
+}
+
+// The menu's tiers are one stop, and so are the two choices of step 2 that bring a step 3; the cards that
+// lead straight on are a stop each.
+TEST_F(Focus, TheMenusChoicesAreOneStopEach) {
+    registerStudent();
+    expectFocusOn("foundation");
+    key(Qt::Key_Right);
+    settle();
+    expectFocusOn("higher");
+    EXPECT_FALSE(shows("specific")) << "chosen by the arrow alone";
+    key(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(tabStops(3), (QStringList{"specific", "qutoday", "summary"}));
+    EXPECT_EQ(tabStops(2, Qt::ShiftModifier), (QStringList{"qutoday", "specific"}));
+    key(Qt::Key_Left);
+    settle();
+    expectFocusOn("taketest");
+    EXPECT_FALSE(shows("randqu"));
+    key(Qt::Key_Space);
+    settle();
+    EXPECT_EQ(tabStops(3), (QStringList{"qutoday", "summary", "randqu"}));
+    EXPECT_EQ(tabStops(4, Qt::ShiftModifier), (QStringList{"summary", "qutoday", "taketest", "higher"}));
+    key(Qt::Key_Down);
+    settle();
+    expectFocusOn("foundation");
+    EXPECT_FALSE(shows("randqu")) << "a new tier starts step 2 afresh";
+    EXPECT_EQ(tabStops(2), (QStringList{"specific", "qutoday"}));
 }
 
 }  // namespace

@@ -116,6 +116,7 @@ TEST_F(Journey, ByKeyboardAlone) {
     askEveryPart();
     tabToAndPress("createnew");
     key(Qt::Key_Right);  // from "Yes, complete it" to "No, I need a new one"
+    key(Qt::Key_Space);
     settle();
     for (const QString box : {"school", "userid", "passwordid", "classname"}) typeInto(box, "Hill");
     typeInto("examyear", "2027");

@@ -47,6 +47,13 @@ bool ringInSight(const QQuickItem& item) {
     return std::ranges::any_of(rings, [](const QQuickItem* ring) { return ring->isVisible(); });
 }
 
+QList<QQuickItem*> oneStopWith(const QQuickItem& item) {
+    if (!item.property("exclusive").toBool()) return {};
+    QList<QQuickItem*> choices;
+    for (const QVariant& choice : item.property("choices").toList()) choices << choice.value<QQuickItem*>();
+    return choices;
+}
+
 Driver::Driver() : server(startService(dataDirectory)), web(QUrl(server->address().c_str())) {
     begin();
 }
@@ -109,7 +116,12 @@ void Driver::fill(const QString& path, const QString& text) {
 }
 
 void Driver::tabTo(const QString& name) {
-    for (int presses = 0; presses < 100 && focused() != name; ++presses) key(Qt::Key_Tab);
+    const QQuickItem* target = find(name);
+    for (int presses = 0; presses < 100 && focused() != name; ++presses) {
+        const bool inItsStop =
+            target && oneStopWith(*target).contains(application->window().activeFocusItem());
+        key(inItsStop ? Qt::Key_Right : Qt::Key_Tab);
+    }
     ASSERT_EQ(focused(), name) << "the Tab key does not reach it";
 }
 

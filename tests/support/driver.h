@@ -29,6 +29,9 @@ struct Actions;
 
 // Whether the item shows the focus ring round itself.
 bool ringInSight(const QQuickItem& item);
+// The choices, in order, that make one Tab stop with the item, if it is one choice of several: the arrow keys
+// move between them.
+QList<QQuickItem*> oneStopWith(const QQuickItem& item);
 
 namespace service {
 class Server;
@@ -55,6 +58,7 @@ public:
     void type(const QString& text);
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     void fill(const QString& path, const QString& text);
+    // Into a choice of several by the Tab key, and then to the choice by the arrows.
     void tabTo(const QString& name);
     // ...and these settle afterwards.
     void click(const QString& path);

@@ -41,8 +41,13 @@ Pressable {
         y: card.wide ? 24 : 72
         width: card.width - x - 12
         spacing: Theme.space / 2
-        Label { text: card.text; font { pixelSize: Theme.leadText; weight: Font.DemiBold } }
-        Caption { width: parent.width; text: card.detail; lineHeight: 1.1 }
+        // Said by the card itself.
+        Label {
+            text: card.text
+            font { pixelSize: Theme.leadText; weight: Font.DemiBold }
+            Accessible.ignored: true
+        }
+        Caption { width: parent.width; text: card.detail; lineHeight: 1.1; Accessible.ignored: true }
     }
     Tile {
         objectName: card.highlight

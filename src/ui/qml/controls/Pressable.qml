@@ -10,9 +10,12 @@ Item {
     property int radius: Theme.controlRadius
     property bool ringed: true
     property int ringGap: 2
-    // The choices that this one is one of, if any, this among them: they are one stop of the Tab key, the
-    // chosen one or else the first, and the arrow keys move along them, choosing as they go.
+    // The choices that this one is one of, if any, this among them, in order: the arrow keys move the keyboard
+    // along them, as the platform's radio groups and grouped check boxes do. One choice of several is one stop of
+    // the Tab key, the chosen one or else the first, and once one is chosen the arrows carry the choice with them;
+    // until then Space or Enter chooses. Check boxes (`exclusive` false) are each a stop, and each is ticked alone.
     property var choices: []
+    property bool exclusive: true
     readonly property bool hovered: mouse.containsMouse && enabled
     // Held down by the mouse, or pressed and waiting to come to rest.
     readonly property bool down: mouse.containsPress || Arrival.held === control
@@ -29,7 +32,8 @@ Item {
     }
 
     // Qt lets no item stop being a Tab stop while it has the keyboard.
-    activeFocusOnTab: choices.length === 0 || activeFocus || (choices.find(each => each.chosen) ?? choices[0]) === control
+    activeFocusOnTab: !exclusive || choices.length === 0 || activeFocus
+                      || (choices.find(each => each?.chosen) ?? choices[0]) === control
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.onPressAction: press()
@@ -37,7 +41,10 @@ Item {
         const step = { [Qt.Key_Left]: -1, [Qt.Key_Up]: -1, [Qt.Key_Right]: 1, [Qt.Key_Down]: 1 }[event.key]
         if (step && choices.length > 0) {
             const next = choices[(choices.indexOf(control) + step + choices.length) % choices.length]
-            next.press()
+            if (exclusive && control.chosen)
+                next.press()
+            else
+                next.forceActiveFocus()
             event.accepted = true
             return
         }

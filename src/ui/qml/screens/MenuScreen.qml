@@ -65,6 +65,7 @@ ScreenView {
             detail: "Build the core skills, one step at a time."
             icon: "steps"
             highlight: "highlight1"
+            choices: [foundation, higher]
             chosen: view.controller.tierHighlight === 1
             onClicked: view.controller.chooseFoundation()
         }
@@ -76,6 +77,7 @@ ScreenView {
             detail: "Take on the harder topics, for the top grades."
             icon: "peak"
             highlight: "highlight2"
+            choices: foundation.choices
             chosen: view.controller.tierHighlight === 2
             onClicked: view.controller.chooseHigher()
         }
@@ -113,20 +115,24 @@ ScreenView {
         sceneObject: view.controller.choices
 
         ChoiceCard {
+            id: specific
             objectName: "specific"
             text: "Specific topics"
             detail: "Practise a unit or your own list, with notes to hand."
             icon: "book"
             highlight: "highlight3"
+            choices: [specific, taketest]
             chosen: view.controller.choiceHighlight === 3
             onClicked: view.controller.chooseSpecificTopics()
         }
         ChoiceCard {
+            id: taketest
             objectName: "taketest"
             text: "Take a test"
             detail: "See what you can do without the notes."
             icon: "paper"
             highlight: "highlight4"
+            choices: specific.choices
             chosen: view.controller.choiceHighlight === 4
             onClicked: view.controller.chooseTakeTest()
         }

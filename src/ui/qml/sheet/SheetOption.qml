@@ -15,6 +15,7 @@ Pressable {
     focus: true
     text: input.description
     accent: sheet.color
+    exclusive: !input.toggles
     onClicked: sheet.press(input.name)
     Accessible.role: input.toggles ? Accessible.CheckBox : Accessible.RadioButton
     Accessible.checked: chosen
