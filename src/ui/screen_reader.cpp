@@ -4,6 +4,7 @@
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
 #include <QtQuick/private/qaccessiblequickitem_p.h>
+#include <QtQuick/private/qquickitem_p.h>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -42,6 +43,24 @@ public:
     }
 };
 
+// A panel that holds the keyboard, as a dialog holds its notes, is not where it is: Qt counts every scope
+// that holds the keyboard as having it, and a reader would be told of two things at once. Only the item that
+// has it is focused.
+class KeyboardHolder : public QAccessibleQuickItem {
+public:
+    using QAccessibleQuickItem::QAccessibleQuickItem;
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleQuickItem::state();
+        state.focused = item()->window() && item()->window()->activeFocusItem() == item();
+        return state;
+    }
+};
+
+bool holdsKeyboard(QQuickItem* item) {
+    return item->flags().testFlag(QQuickItem::ItemIsFocusScope) && QQuickItemPrivate::get(item)->isAccessible;
+}
+
 // Where events go once they are safe to send: a handler installed before ours, or else the platform's bridge.
 QAccessible::UpdateHandler nextHandler = nullptr;
 
@@ -58,6 +77,7 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
     if (!item) return nullptr;
     if (item->objectName() == veiledPageName) return new VeiledPage(item);
     if (AccessibleTextBox::isTextBox(item)) return new AccessibleTextBox(item, send);
+    if (holdsKeyboard(item)) return new KeyboardHolder(item);
     return nullptr;
 }
 

@@ -35,13 +35,18 @@ QString spoken(const Markup& markup) {
     return QString::fromStdString(spokenText(markup)).simplified();
 }
 
-// Every control is named, and the keyboard is on one of them.
+// Every control is named, and the keyboard is on one of them, and said to be on that one alone.
 void expectEveryControlNamed(const Tree& tree) {
     for (const AccessibleObject& object : tree) {
         if (isControl(object)) {
             EXPECT_FALSE(object.name.trimmed().isEmpty()) << describe(object);
         }
     }
+    std::vector<std::string> focused;
+    for (const AccessibleObject& object : tree) {
+        if (object.state.focused) focused.push_back(describe(object));
+    }
+    EXPECT_EQ(focused.size(), 1U) << testing::PrintToString(focused);
     EXPECT_TRUE(std::ranges::any_of(tree, [](const AccessibleObject& object) {
         return object.state.focused && (isControl(object) || object.role == QAccessible::Dialog);
     })) << "nothing has the focus";
