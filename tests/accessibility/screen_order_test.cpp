@@ -206,17 +206,18 @@ TEST_F(ScreenOrder, TheKeyboardIsHeardToGoStraightToEachArrival) {
     EXPECT_EQ(screen(), 22);
 }
 
-// Moving from button to button down a skills page, a reader hears each skill's marks and rating with the
-// button that practises it. Here the first question of Foundation's Data Handling was answered rightly.
+// Moving from button to button down a skills page, a reader hears the rest of each skill's row with the
+// button that practises it: its number, topic, marks and rating. Here the first question of Foundation's Data
+// Handling was answered rightly.
 TEST_F(ScreenOrder, ASkillsPageSaysEachSkillsResultWithItsButton) {
     registerStudent();
     click({"foundation", "specific", "stats", "begin"});
     answerRightly();
     click({"checknsave", "summary"});
     const std::pair<const char*, const char*> rows[] = {
-        {"U1fobjectivebutton1", "4 of 4 marks: Secure."},
-        {"U1fobjectivebutton2", "1 of 1 mark: Secure."},
-        {"U1fobjectivebutton3", "0 of 4 marks: Needs work."},
+        {"U1fobjectivebutton1", "Skill 1, Averages and range. Marks: 4 of 4. Rating: Secure."},
+        {"U1fobjectivebutton2", "Skill 2, Averages and range. Marks: 1 of 1. Rating: Secure."},
+        {"U1fobjectivebutton3", "Skill 3, Tallies and pictograms. Marks: 0 of 4. Rating: Needs work."},
     };
     for (const auto& [button, told] : rows) {
         QQuickItem* item = find(button);

@@ -761,6 +761,43 @@ TEST_F(Screens, OpenOnTheirHeadings) {
     }
 }
 
+struct SaidOnce {
+    int screen;
+    std::vector<const char*> once;        // each heard from one object alone
+    std::vector<const char*> neverAlone;  // no text says only this, apart from what it belongs to
+};
+
+// A screen's cards, rows and figures are each said once, whole: a card by itself and not again by its words,
+// a row of the skills by its button, with each cell's column, and a figure with what it counts.
+const SaidOnce screensSaidOnce[] = {
+    {screens::mainMenu,
+     {"Build the core skills, one step at a time.", "Take on the harder topics, for the top grades."},
+     {"Foundation", "Higher"}},
+    {screens::results, {"you scored", "Excellent!"}, {}},
+    {unitsOf(Tier::Higher)[0].introScreen, {"Two-way tables"}, {"1", "questions", "skills", "marks"}},
+    {unitsOf(Tier::Higher)[0].firstSkillPageScreen,
+     {"Complete and use a two-way table"},
+     {"1", "Marks", "Rating", "Secure", "Two-way tables"}},
+};
+
+TEST_F(Screens, SayEachThingOnce) {
+    for (const auto& [number, once, neverAlone] : screensSaidOnce) {
+        SCOPED_TRACE(fmt::format("screen {}", number));
+        const Tree tree = treeOf({.subject = fmt::format("screen:{}", number)});
+        for (const char* words : once) {
+            const auto says = [&](const AccessibleObject& object) {
+                return !object.state.invisible && object.everything().contains(words);
+            };
+            EXPECT_EQ(std::ranges::count_if(tree, says), 1) << words;
+        }
+        for (const char* words : neverAlone) {
+            EXPECT_FALSE(std::ranges::any_of(tree, [&](const AccessibleObject& object) {
+                return object.role == QAccessible::StaticText && object.name == words;
+            })) << words;
+        }
+    }
+}
+
 TEST_F(Screens, NameEveryControl) {
     for (int number = 1; number <= screens::last; ++number) {
         if (questionOnScreen(number)) continue;

@@ -19,8 +19,10 @@ Tile {
     color: Theme.tint(look.colour, 0.09)
 
     Icon { x: 12; y: 6; width: 16; height: 16; weight: 2.4; name: pill.look.icon; color: pill.look.colour }
+    // Said by what it rates.
     Caption {
         x: 35
+        Accessible.ignored: true
         anchors.verticalCenter: parent.verticalCenter
         text: pill.text
         color: pill.look.colour

@@ -13,12 +13,20 @@ ScreenView {
     ]
 
     component White: Label { color: Theme.paper }
+    // Said as one: "17 questions".
     component Figure: Column {
         property alias value: number.text
         property alias of: noun.text
 
-        White { id: number; font { pixelSize: Theme.headingText; weight: Font.DemiBold } }
-        White { id: noun; font.pixelSize: Theme.smallText }
+        Accessible.role: Accessible.StaticText
+        Accessible.name: `${value} ${of}`
+
+        White {
+            id: number
+            font { pixelSize: Theme.headingText; weight: Font.DemiBold }
+            Accessible.ignored: true
+        }
+        White { id: noun; font.pixelSize: Theme.smallText; Accessible.ignored: true }
     }
 
     objectName: "intro"
@@ -93,11 +101,20 @@ ScreenView {
                     radius: Theme.controlRadius
                     color: next ? Theme.tint(view.accent) : "transparent"
 
-                    Numeral { x: 8; anchors.verticalCenter: parent.verticalCenter; text: topic.index + 1; accent: view.accent; filled: topic.next }
+                    Numeral {
+                        x: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: topic.index + 1
+                        accent: view.accent
+                        filled: topic.next
+                        silent: true
+                    }
+                    // Said with its number.
                     Label {
                         x: 42
                         anchors.verticalCenter: parent.verticalCenter
                         text: topic.modelData
+                        Accessible.name: `${topic.index + 1}. ${text}`
                         Accessible.description: topic.next ? "Next" : ""
                     }
                 }

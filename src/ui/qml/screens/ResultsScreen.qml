@@ -4,7 +4,8 @@ import Tickmark
 ScreenView {
     id: view
 
-    component Centred: Label { anchors.horizontalCenter: parent.horizontalCenter }
+    // The result is said once, by the button that leads on, which has the keyboard as the screen arrives.
+    component Centred: Label { anchors.horizontalCenter: parent.horizontalCenter; Accessible.ignored: true }
 
     objectName: "testfigures"
     score: `${sentence.text} ${percentage.text}, ${total.text}. ${feedback.text}.`
@@ -50,6 +51,7 @@ ScreenView {
                 objectName: "feedback"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: view.controller.feedback
+                Accessible.ignored: true
             }
         }
     }

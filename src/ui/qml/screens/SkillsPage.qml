@@ -4,8 +4,9 @@ import Tickmark
 ScreenView {
     id: view
 
-    component Cell: Label { anchors.verticalCenter: parent.verticalCenter }
-    component ColumnTitle: Caption { y: 17; font.weight: Font.DemiBold }
+    // A row is said once, by its button, which gives each cell with its column's title.
+    component Cell: Label { anchors.verticalCenter: parent.verticalCenter; Accessible.ignored: true }
+    component ColumnTitle: Caption { y: 17; font.weight: Font.DemiBold; Accessible.ignored: true }
     component PageButton: Button {
         y: 588
         width: 122
@@ -17,7 +18,8 @@ ScreenView {
     arrival: [next, previous].find(button => button.visible) ?? null
 
     Paper {
-        ColumnTitle { x: 24; text: `Unit ${view.controller.unit} skills` }
+        // The table's own title is read.
+        ColumnTitle { x: 24; text: `Unit ${view.controller.unit} skills`; Accessible.ignored: false }
         ColumnTitle { x: 566; text: "Marks" }
         ColumnTitle { x: 650; text: "Rating" }
         Column {
@@ -35,13 +37,19 @@ ScreenView {
                     height: 53
 
                     Tile { x: 24; width: parent.width - 2 * x; height: 1; color: Theme.rule }
-                    Numeral { x: 24; anchors.verticalCenter: parent.verticalCenter; text: row.modelData.skill; accent: view.accent }
+                    Numeral {
+                        x: 24
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: row.modelData.skill
+                        accent: view.accent
+                        silent: true
+                    }
                     Column {
                         x: 60
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 1
-                        Label { text: row.modelData.caption }
-                        Caption { text: row.modelData.topic }
+                        Label { text: row.modelData.caption; Accessible.ignored: true }
+                        Caption { text: row.modelData.topic; Accessible.ignored: true }
                     }
                     Cell {
                         id: score
@@ -71,11 +79,9 @@ ScreenView {
                         icon: "forward"
                         iconAfter: true
                         Accessible.name: `Practise: ${row.modelData.caption}`
-                        // The row's marks and rating, as a reader that moves from button to button hears them.
-                        Accessible.description: {
-                            const marks = row.modelData.maximum === 1 ? "mark" : "marks"
-                            return `${score.text || 0} ${outOf.text} ${marks}: ${rating.text}.`
-                        }
+                        // The rest of the row, as a reader that moves from button to button hears it.
+                        Accessible.description: `Skill ${row.modelData.skill}, ${row.modelData.topic}. `
+                                                + `Marks: ${score.text || 0} ${outOf.text}. Rating: ${rating.text}.`
                         onClicked: view.controller.practise(row.modelData.skill)
                     }
                 }
