@@ -5,6 +5,7 @@
 #include <QtQuick/private/qquicktextinput_p.h>
 #include <QTimer>
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 namespace tickmark {
@@ -36,11 +37,16 @@ bool AccessibleTextBox::isTextBox(const QObject* object) {
 }
 
 AccessibleTextBox::AccessibleTextBox(QQuickItem* box, Send send)
-    : QAccessibleQuickItem(box), send_(send), told_(now()), caretTold_(caret()) {
-    if (auto* input = qobject_cast<QQuickTextInput*>(box))
-        QObject::connect(input, &QQuickTextInput::textChanged, &watching_, [this] { textChanged(); });
-    if (auto* edit = qobject_cast<QQuickTextEdit*>(box))
-        QObject::connect(edit, &QQuickTextEdit::textChanged, &watching_, [this] { textChanged(); });
+    : QAccessibleQuickItem(box), send_(send), told_(now()), caretTold_(caret()), selectionTold_(selection()) {
+    const auto watch = [this](auto* box) {
+        using Box = std::remove_pointer_t<decltype(box)>;
+        QObject::connect(box, &Box::textChanged, &watching_, [this] { textChanged(); });
+        // Choosing all of a text, or another part of it, need not move the caret.
+        QObject::connect(box, &Box::selectionStartChanged, &watching_, [this] { changed(); });
+        QObject::connect(box, &Box::selectionEndChanged, &watching_, [this] { changed(); });
+    };
+    if (auto* input = qobject_cast<QQuickTextInput*>(box)) watch(input);
+    if (auto* edit = qobject_cast<QQuickTextEdit*>(box)) watch(edit);
 }
 
 void AccessibleTextBox::hear(QAccessibleEvent* event) {
@@ -49,7 +55,8 @@ void AccessibleTextBox::hear(QAccessibleEvent* event) {
             return written(static_cast<QAccessibleTextUpdateEvent*>(event)->textRemoved());
         case QAccessible::TextInserted:
         case QAccessible::TextRemoved:
-        case QAccessible::TextCaretMoved: return changed();
+        case QAccessible::TextCaretMoved:
+        case QAccessible::TextSelectionChanged: return changed();
         case QAccessible::ValueChanged:
             if (isMasked()) static_cast<QAccessibleValueChangeEvent*>(event)->setValue(shown());
             return send_(event);
@@ -62,6 +69,7 @@ void AccessibleTextBox::changed() {
         textSeen_ = false;
         told_ = now();
         caretTold_ = caret();
+        selectionTold_ = selection();
         return;
     }
     if (std::exchange(awaited_, true)) return;
@@ -89,6 +97,12 @@ void AccessibleTextBox::tell() {
     if (const int at = caret(); at != std::exchange(caretTold_, at)) {
         QAccessibleTextCursorEvent moved(this, at);
         send_(&moved);
+    }
+    if (const auto selected = selection(); selected != std::exchange(selectionTold_, selected)) {
+        // One that ends is told as a selection of nothing at the caret.
+        const auto [start, end] = selected.value_or(std::pair{caret(), caret()});
+        QAccessibleTextSelectionEvent event(this, start, end);
+        send_(&event);
     }
 }
 
@@ -185,6 +199,13 @@ QString AccessibleTextBox::now() const {
 
 int AccessibleTextBox::caret() const {
     return item()->property("cursorPosition").toInt();
+}
+
+std::optional<std::pair<int, int>> AccessibleTextBox::selection() const {
+    const int start = item()->property("selectionStart").toInt();
+    const int end = item()->property("selectionEnd").toInt();
+    if (start == end) return std::nullopt;
+    return std::pair{start, end};
 }
 
 QString AccessibleTextBox::shown() const {

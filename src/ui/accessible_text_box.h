@@ -1,16 +1,19 @@
 // A text box as a screen reader is given it, of one line or of many. It tells each change of its text once,
-// and its caret once where it comes to rest. Qt tells neither: nothing of what is typed, pasted or deleted,
-// the whole text again when the application writes it, and each move of the caret twice. So the box watches
-// its own text, and once the window has done all that a key made it do, tells what differs from what it told
-// last, then the caret if that moved: a key that the box turns away tells nothing. A box out of sight, as the
-// registration form that is not chosen is, tells nothing of what is written into it, nor does one that is
-// being made of what it is made with.
+// its caret once where it comes to rest, and what is selected. Qt tells none of these as it should: nothing
+// of what is typed, pasted or deleted, the whole text again when the application writes it, each move of the
+// caret twice, and nothing of a selection. So the box watches its own text and selection, and once the window
+// has done all that a key made it do, tells what differs from what it told last, then the caret if that
+// moved, then the selection if that changed: a key that the box turns away tells nothing. A box out of sight,
+// as the registration form that is not chosen is, tells nothing of what is written into it, nor does one that
+// is being made of what it is made with.
 //
 // A box that takes no typing says so, and one that hides what is typed hands out only its mask, in its events
 // and in all that a reader asks of it.
 #pragma once
 
 #include <QtQuick/private/qaccessiblequickitem_p.h>
+#include <optional>
+#include <utility>
 
 namespace tickmark {
 
@@ -43,6 +46,8 @@ private:
     bool inSight() const;
     QString now() const;
     int caret() const;
+    // From where to where the selection runs, or nothing where none is.
+    std::optional<std::pair<int, int>> selection() const;
     QString shown() const;
 
     // Something of the text or the caret changed; more may follow before the window is at rest.
@@ -60,6 +65,7 @@ private:
     QObject watching_;  // the watch ends with this interface, which Qt deletes as the box goes
     QString told_;
     int caretTold_;
+    std::optional<std::pair<int, int>> selectionTold_;
     bool awaited_ = false;
     bool textSeen_ = false;  // the watch saw a change that is still to be told
 };

@@ -19,7 +19,8 @@ namespace tickmark {
 namespace {
 
 // Each change of a text, as "+12" for two characters that came, "-3" for one that went and "-23+4" for both
-// at once, and each move of the caret, as "@2"; "elsewhere" for any of another object than the box typed in.
+// at once, each move of the caret, as "@2", and each change of the selection, as "[1, 3]" for the second and
+// third characters and "[]" for none; "elsewhere" for any of another object than the box typed in.
 QStringList heard;
 const QObject* listenedTo = nullptr;
 
@@ -40,6 +41,13 @@ void listen(QAccessibleEvent* event) {
         case QAccessible::TextCaretMoved:
             what = QString("@%1").arg(static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition());
             break;
+        case QAccessible::TextSelectionChanged: {
+            const auto* selected = static_cast<QAccessibleTextSelectionEvent*>(event);
+            what = selected->selectionStart() == selected->selectionEnd()
+                       ? "[]"
+                       : QString("[%1, %2]").arg(selected->selectionStart()).arg(selected->selectionEnd());
+            break;
+        }
         default: return;
     }
     heard << (event->object() == listenedTo ? what : "elsewhere " + what);
@@ -160,8 +168,8 @@ const Way ways[] = {
          typeKeys(driver, "4");
      },
      "14",
-     {"@2", "@1", "-23+4", "@2"},
-     {"@2", "@1", "-•", "@2"}},
+     {"@2", "[2, 3]", "@1", "[1, 3]", "-23+4", "@2", "[]"},
+     {"@2", "[2, 3]", "@1", "[1, 3]", "-•", "@2", "[]"}},
     {"all chosen, then Delete",
      "123",
      [](Driver& driver) {
@@ -169,8 +177,17 @@ const Way ways[] = {
          driver.key(Qt::Key_Delete);
      },
      "",
-     {"-123", "@0"},
-     {"-•••", "@0"}},
+     {"[0, 3]", "-123", "@0", "[]"},
+     {"[0, 3]", "-•••", "@0", "[]"}},
+    {"all chosen, then the choice let go",
+     "123",
+     [](Driver& driver) {
+         driver.key(Qt::Key_A, Qt::ControlModifier);
+         driver.key(Qt::Key_Right);
+     },
+     "123",
+     {"[0, 3]", "[]"},
+     {"[0, 3]", "[]"}},
     // What is typed stays: nothing changes, so nothing is told.
     {"Tab away and Shift+Tab back",
      "123",
