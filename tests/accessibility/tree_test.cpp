@@ -774,6 +774,7 @@ const SaidOnce screensSaidOnce[] = {
      {"Build the core skills, one step at a time.", "Take on the harder topics, for the top grades."},
      {"Foundation", "Higher"}},
     {screens::results, {"you scored", "Excellent!"}, {}},
+    {screens::analysis, {"Data Handling, unit 1: "}, {}},
     {unitsOf(Tier::Higher)[0].introScreen, {"Two-way tables"}, {"1", "questions", "skills", "marks"}},
     {unitsOf(Tier::Higher)[0].firstSkillPageScreen,
      {"Complete and use a two-way table"},

@@ -13,14 +13,21 @@ Item {
 
     width: 592
     height: 136
+    // Read as one, as the strands are.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: `${modelData.title}, unit ${unit}: ${modelData.percent}%, ${modelData.marks} of ${modelData.total} marks`
 
     Badge { x: track.x; icon: `unit${row.unit}`; accent: row.accent }
     Column {
         x: track.x + 52
         y: 1
         spacing: 1
-        Label { text: row.modelData.title; font { pixelSize: Theme.leadText; weight: Font.DemiBold } }
-        Caption { text: `Unit ${row.unit}: ${row.modelData.marks} of ${row.modelData.total} marks` }
+        Label {
+            text: row.modelData.title
+            font { pixelSize: Theme.leadText; weight: Font.DemiBold }
+            Accessible.ignored: true
+        }
+        Caption { text: `Unit ${row.unit}: ${row.modelData.marks} of ${row.modelData.total} marks`; Accessible.ignored: true }
     }
     Heading {
         objectName: `unit${row.unit}resultpercent`
@@ -29,7 +36,7 @@ Item {
         text: `${row.modelData.percent}%`
         color: row.accent
         font.pixelSize: 28
-        Accessible.role: Accessible.StaticText  // a figure, set large
+        Accessible.ignored: true
     }
     Tile {
         id: track
