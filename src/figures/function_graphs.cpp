@@ -7,12 +7,12 @@ Figure proportionGraph(double power, Point pixels) {
                         : power < 1 ? "A curve that rises from the origin, less and less steeply"
                         : power > 1 ? "A curve that rises from the origin, more and more steeply"
                                     : "A straight line that rises from the origin";
-    Graph graph = Graph::plane(shape, {0, 1, 0, 0}, {0, 1, 0, 0}, pixels);
+    Graph graph = Graph::plane("", {0, 1, 0, 0}, {0, 1, 0, 0}, pixels);
     Label& origin = graph.label({0, 0}, "0", towards::bottomLeft, Ink::Muted);
     origin.gap = 2;
     origin.onScale = true;
     const double constant = power < 0 ? 0.08 : 0.92;
-    return graph.plot([=](double x) { return constant * std::pow(x, power); });
+    return graph.plot([=](double x) { return constant * std::pow(x, power); }, shape);
 }
 
 Function cosineWave(double a, double b, double p, double q) {

@@ -80,8 +80,24 @@ void Graph::describeAxes(const Markup& acrossTitle, const Markup& upwardsTitle) 
     const auto says = [](const Axis& axis, const Markup& title) {
         return !title.empty() || axis.numberEvery != 0;
     };
-    if (says(across_, acrossTitle)) describe(axisInWords("Across", across_, acrossTitle));
-    if (upwards_.drawn && says(upwards_, upwardsTitle)) describe(axisInWords("Up", upwards_, upwardsTitle));
+    Figure axes("");
+    if (says(across_, acrossTitle)) axes.describe(axisInWords("Across", across_, acrossTitle));
+    if (upwards_.drawn && says(upwards_, upwardsTitle))
+        axes.describe(axisInWords("Up", upwards_, upwardsTitle));
+    axesSaid_ = axes.description;
+    describe(axesSaid_);
+}
+
+void Graph::sayCurve(const std::string& said) {
+    if (axesSaid_.empty() || !description.ends_with(axesSaid_)) {
+        describe(said);
+        return;
+    }
+    std::string before = description.substr(0, description.size() - axesSaid_.size());
+    while (before.ends_with(' ')) before.pop_back();
+    Figure curves(std::move(before));
+    curves.describe(said);
+    description = curves.description + " " + axesSaid_;
 }
 
 Graph Graph::chart(std::string description, Axis across, Axis upwards, Point pixels) {
@@ -161,22 +177,22 @@ void Graph::drawScales(Point origin, bool onTheGrid) {
     for (const double y : multiples(upwards_, upwards_.numberEvery)) number({origin.x, y}, y, towards::left);
 }
 
-Graph& Graph::plot(const std::function<double(double)>& function, Style style) {
+Graph& Graph::plot(const std::function<double(double)>& function, std::string said, Style style) {
     constexpr int steps = 180;
     std::vector<Point> points;
     for (int step = 0; step <= steps; ++step) {
         const double x = across_.from + (across_.to - across_.from) * step / steps;
         points.emplace_back(x, function(x));
     }
-    drawClipped(points, style);
+    drawClipped(points, style, said);
     return *this;
 }
 
-Graph& Graph::lineThrough(Point a, Point b, Style style) {
+Graph& Graph::lineThrough(Point a, Point b, std::string said, Style style) {
     const double farEnough =
         Point(across_.to - across_.from, upwards_.to - upwards_.from).length() + a.length();
     const Point reach = (b - a).unit() * (2 * farEnough);
-    drawClipped({a - reach, a + reach}, style);
+    drawClipped({a - reach, a + reach}, style, said);
     return *this;
 }
 
@@ -187,10 +203,11 @@ Graph& Graph::cross(Point at, Ink ink) {
     return *this;
 }
 
-void Graph::drawClipped(const std::vector<Point>& points, Style style) {
+void Graph::drawClipped(const std::vector<Point>& points, Style style, const std::string& said) {
+    sayCurve(said);
     std::vector<Point> run;
     const auto endRun = [&] {
-        if (run.size() > 1) polyline(run, style);
+        if (run.size() > 1) polyline(run, style).paths.back().said = said;
         run.clear();
     };
     for (std::size_t next = 1; next < points.size(); ++next) {

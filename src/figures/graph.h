@@ -31,10 +31,12 @@ public:
     // A coordinate plane: arrowed axes through the origin, called x and y unless they have titles.
     static Graph plane(std::string description, Axis across, Axis upwards, Point pixels);
 
-    // The curve y = f(x), wherever it lies on the grid.
-    Graph& plot(const std::function<double(double)>& function, Style style = style::curve);
-    // The straight line through two points, from edge to edge of the grid.
-    Graph& lineThrough(Point a, Point b, Style style = style::curve);
+    // The curve y = f(x), wherever it lies on the grid, and what a reader is told of it, such as "Solid: a
+    // U-shaped curve with its lowest point at (2, 4)". A curve is said after the figure's own words, before
+    // its axes, unless more has been said since them.
+    Graph& plot(const std::function<double(double)>& function, std::string said, Style style = style::curve);
+    // The straight line through two points, from edge to edge of the grid, and what a reader is told of it.
+    Graph& lineThrough(Point a, Point b, std::string said, Style style = style::curve);
     // A point plotted as a cross.
     Graph& cross(Point at, Ink ink = Ink::Accent);
 
@@ -45,10 +47,12 @@ private:
     void describeAxes(const Markup& acrossTitle, const Markup& upwardsTitle);
     void drawGrid();
     void drawScales(Point origin, bool onTheGrid);
-    void drawClipped(const std::vector<Point>& points, Style style);
+    void drawClipped(const std::vector<Point>& points, Style style, const std::string& said);
+    void sayCurve(const std::string& said);
 
     Axis across_;
     Axis upwards_;
+    std::string axesSaid_;
 };
 
 }  // namespace tickmark

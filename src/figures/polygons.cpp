@@ -111,7 +111,7 @@ Figure pictureOf(NamedShape shape) {
     switch (shape) {
         case Kite:
             return withEqualSides(
-                "A four-sided shape with two short equal sides next to each other, and two long",
+                "A four-sided shape with two short equal sides next to each other, and two long equal sides",
                 {{0, 0}, {2, -2.6}, {8, 0}, {2, 2.6}}, {1, 2, 2, 1});
         case Trapezium:
             return withParallelSides("A four-sided shape with one pair of parallel sides",

@@ -13,9 +13,10 @@ Markup equationOf(const StraightLine& line) {
     return fmt::format("$y = {}$", line.formula);
 }
 
-void drawLabelled(Graph& graph, const StraightLine& line, Ink ink) {
-    graph.lineThrough({0, line.at(0)}, {1, line.at(1)}, {.line = ink, .width = 2.2});
+void drawLabelled(Graph& graph, const StraightLine& line, Ink ink, std::string_view colour) {
     const Markup equation = equationOf(line);
+    graph.lineThrough({0, line.at(0)}, {1, line.at(1)}, fmt::format("{}: {}", colour, spokenText(equation)),
+                      {.line = ink, .width = 2.2});
     const double y = std::clamp(line.at(rightEdge), -topEdge, topEdge);
     if (y == line.at(rightEdge)) {
         graph.label({rightEdge, y}, equation, towards::right, ink);
@@ -29,12 +30,10 @@ void drawLabelled(Graph& graph, const StraightLine& line, Ink ink) {
 }  // namespace
 
 Graph crossingLines(const StraightLine& first, const StraightLine& second, double pixelsPerUnit) {
-    Graph graph = Graph::plane(fmt::format("Two lines: blue, {}, and red, {}", spokenText(equationOf(first)),
-                                           spokenText(equationOf(second))),
-                               {leftEdge, rightEdge}, {-topEdge, topEdge},
+    Graph graph = Graph::plane("Two lines", {leftEdge, rightEdge}, {-topEdge, topEdge},
                                Point(rightEdge - leftEdge, 2 * topEdge) * pixelsPerUnit);
-    drawLabelled(graph, first, Ink::Blue);
-    drawLabelled(graph, second, Ink::Red);
+    drawLabelled(graph, first, Ink::Blue, "Blue");
+    drawLabelled(graph, second, Ink::Red, "Red");
     return graph;
 }
 
@@ -46,7 +45,10 @@ Graph shadedRegion(std::string description, const std::vector<Point>& corners, d
         const Point start = corners[index];
         const Point end = corners[(index + 1) % corners.size()];
         const bool isOpen = start.x == end.x && (start.x == from || start.x == to);
-        if (!isOpen) graph.lineThrough(start, end);
+        if (!isOpen)
+            graph.lineThrough(start, end,
+                              fmt::format("A boundary line through {} and {}", coordinatesInWords(start),
+                                          coordinatesInWords(end)));
     }
     return graph;
 }

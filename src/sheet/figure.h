@@ -46,6 +46,8 @@ struct Path {
     std::vector<Spot> spots;
     Style style;
     bool closed = false;
+    // What the description says of a plotted curve or line, which no label names.
+    std::string said = {};
 };
 
 struct Label {

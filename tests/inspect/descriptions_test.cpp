@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "figures/graph.h"
 #include "inspect/contents.h"
 #include "notes/notes.h"
 
@@ -53,6 +54,35 @@ TEST(Descriptions, ReadAloudWithoutSigns) {
     }
     EXPECT_THAT(descriptionFaults(Figure("A graph from minus 2 to 3, of a distance–time journey")),
                 IsEmpty());
+}
+
+TEST(Descriptions, EndEachSentenceWhole) {
+    for (const std::string description :
+         {"A kite with two short equal sides, and two long equal sides", "The side opposite A is a",
+          "B is on a bearing of 94 degrees from A. Each has a north line", "A rod 7 cm long",
+          "Four sides of 3 cm each"}) {
+        EXPECT_THAT(descriptionFaults(Figure(description)), IsEmpty()) << description;
+    }
+    for (const std::string description :
+         {"A four-sided shape with two short equal sides next to each other, and two long",
+          "A line from (0, 0) to. Across: x", "Two bars, red and", "A triangle with three equal"}) {
+        EXPECT_THAT(descriptionFaults(Figure(description)), testing::ElementsAre(HasSubstr("stops at")))
+            << description;
+    }
+}
+
+// A curve is said after the figure's own words and before its axes, and words put in place of its
+// description later leave it unsaid.
+TEST(Descriptions, SayEachPlottedCurve) {
+    Graph graph = Graph::plane("Up 3", {-4, 5}, {-5, 7}, {180, 250});
+    graph.plot([](double x) { return x * x; }, "Dashed: a U-shaped curve with its lowest point at (0, 0)")
+        .lineThrough({0, 1}, {1, 1}, "Solid: the line y equals 1");
+    EXPECT_THAT(graph.description, testing::StartsWith("Up 3. Dashed: a U-shaped curve with its lowest point "
+                                                       "at (0, 0). Solid: the line y equals 1. Across: x"));
+    EXPECT_THAT(descriptionFaults(graph), IsEmpty());
+
+    graph.description = "Up 3. Dashed: a U-shaped curve with its lowest point at (0, 0). Across: x. Up: y";
+    EXPECT_THAT(descriptionFaults(graph), testing::ElementsAre(HasSubstr("does not say the curve Solid")));
 }
 
 TEST(Descriptions, LeaveTheScaleToItsRange) {

@@ -398,7 +398,7 @@ TEST(Figures, MoveNumbersOffTheLinesAndNeverCutALine) {
     const std::vector<Crowded> graphs{
         {"a line along y = 1, through the place of its number on both sides",
          [&] {
-             return plane().lineThrough({0, 1}, {1, 1});
+             return plane().lineThrough({0, 1}, {1, 1}, "The line y equals 1");
          },
          numbersFrom(-3, 3)},
         {"a short line over the place of 2 left of the axis only",
@@ -410,7 +410,9 @@ TEST(Figures, MoveNumbersOffTheLinesAndNeverCutALine) {
          numbersFrom(-3, 3)},
         {"two lines that cross on the x-axis at 1, as a question asks to read",
          [&] {
-             return plane().lineThrough({1, 0}, {2, 2}).lineThrough({1, 0}, {0, 2});
+             return plane()
+                 .lineThrough({1, 0}, {2, 2}, "A line through (1, 0) and (2, 2)")
+                 .lineThrough({1, 0}, {0, 2}, "A line through (1, 0) and (0, 2)");
          },
          numbersFrom(-3, 3)},
         {"a shaded rectangle with its edges along four numbered lines",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 #include <fmt/ranges.h>
 
@@ -79,6 +80,67 @@ std::string_view unspoken(std::string_view description) {
     return {};
 }
 
+// Words that a sentence cannot end on, as they lead to more: "and two long" has lost what is long. A letter
+// on its own is a name, as in "the side opposite A is a".
+bool leadsOn(std::string_view word) {
+    static const std::set<std::string, std::less<>> joining{"an",  "and",  "at",  "between", "but", "by",
+                                                            "for", "from", "in",  "its",     "of",  "on",
+                                                            "or",  "than", "the", "their",   "to",  "with"};
+    return joining.contains(word);
+}
+
+bool counts(std::string_view word) {
+    static const std::set<std::string, std::less<>> numbers{"two", "three", "four",    "five",
+                                                            "six", "both",  "several", "many"};
+    return numbers.contains(word);
+}
+
+// Said of a thing, which a count leaves unsaid after it: "two long", but "7 cm long" is whole.
+bool describesAThing(std::string_view word) {
+    static const std::set<std::string, std::less<>> describing{
+        "long", "short", "equal", "parallel", "different", "same", "other", "larger", "smaller"};
+    return describing.contains(word);
+}
+
+// The last words of each sentence, without the signs after them, in lower case but for a point's letter,
+// as in "from A", which is not the article.
+std::vector<std::pair<std::string, std::string>> sentenceEnds(std::string_view description) {
+    std::vector<std::pair<std::string, std::string>> ends;
+    std::vector<std::string> words;
+    std::string word;
+    const auto endWord = [&] {
+        if (!word.empty()) words.push_back(isCapitals(word) ? word : lowered(word));
+        word.clear();
+    };
+    const auto endSentence = [&] {
+        endWord();
+        if (!words.empty()) ends.emplace_back(words.size() > 1 ? words[words.size() - 2] : "", words.back());
+        words.clear();
+    };
+    for (std::size_t at = 0; at < description.size(); ++at) {
+        const char character = description[at];
+        const bool stops = character == '.' && (at + 1 == description.size() || description[at + 1] == ' ');
+        if (stops) {
+            endSentence();
+        } else if (isWordCharacter(description, at) || character == '\'') {
+            word += character;
+        } else {
+            endWord();
+        }
+    }
+    endSentence();
+    return ends;
+}
+
+// A sentence cut short, such as one that a builder's words end in the middle of.
+std::string cutShort(std::string_view description) {
+    for (const auto& [before, last] : sentenceEnds(description)) {
+        if (leadsOn(last) || (counts(before) && describesAThing(last)))
+            return before.empty() ? last : before + " " + last;
+    }
+    return {};
+}
+
 }  // namespace
 
 Faults descriptionFaults(const Figure& figure) {
@@ -88,6 +150,8 @@ Faults descriptionFaults(const Figure& figure) {
     if (const std::string_view sign = unspoken(description); !sign.empty()) {
         faults.push_back(fmt::format("the description \"{}\" holds {}", description, sign));
     }
+    if (const std::string end = cutShort(description); !end.empty())
+        faults.push_back(fmt::format("the description \"{}\" stops at \"{}\"", description, end));
     // Both as a reader says them, which sets a unit apart from its number.
     const std::string heard = spokenText(figure.description);
     std::vector<std::string> unsaid;
@@ -100,6 +164,16 @@ Faults descriptionFaults(const Figure& figure) {
     if (!unsaid.empty()) {
         faults.push_back(
             fmt::format("the description \"{}\" leaves out {}", description, fmt::join(unsaid, " | ")));
+    }
+    // A plotted curve has no label to say it, so it has words of its own.
+    std::vector<std::string> curves;
+    for (const Path& path : figure.paths) {
+        if (path.said.empty() || says(heard, spokenText(path.said))) continue;
+        if (std::ranges::find(curves, path.said) == curves.end()) curves.push_back(path.said);
+    }
+    if (!curves.empty()) {
+        faults.push_back(fmt::format("the description \"{}\" does not say the curve {}", description,
+                                     fmt::join(curves, " | ")));
     }
     return faults;
 }

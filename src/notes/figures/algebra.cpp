@@ -34,18 +34,19 @@ Figure testedRegion() {
 }
 
 Figure lineAndCircle() {
-    Graph graph = Graph::plane("A line that cuts a circle at (3, 1) and (minus 1, minus 3)", {-5, 5, 2},
-                               {-5, 5, 2}, {250, 250});
-    graph.lineThrough({3, 1}, {-1, -3}, {.line = Ink::Red, .width = 2.2});
+    Graph graph = Graph::plane("A circle with its centre at the origin", {-5, 5, 2}, {-5, 5, 2}, {250, 250});
+    graph.lineThrough({3, 1}, {-1, -3}, "A straight line cuts it at (3, 1) and (minus 1, minus 3)",
+                      {.line = Ink::Red, .width = 2.2});
     graph.circle({0, 0}, std::sqrt(10), {.line = Ink::Blue, .width = 2.2}).dot({3, 1}, 4).dot({-1, -3}, 4);
     graph.caption = "The solutions are where the graphs cross";
     return graph;
 }
 
 Figure gradientAndIntercept() {
-    Graph graph = Graph::plane("A line through (0, 4) that goes down 2 for every 1 across", {-2, 4}, {-1, 6},
-                               {192, 224});
-    graph.lineThrough({0, 4}, {2, 0}).polyline({{0, 4}, {1, 4}, {1, 2}}, guide).dot({0, 4}, 4);
+    Graph graph = Graph::plane("", {-2, 4}, {-1, 6}, {192, 224});
+    graph.lineThrough({0, 4}, {2, 0}, "A line through (0, 4) that goes down 2 for every 1 across")
+        .polyline({{0, 4}, {1, 4}, {1, 2}}, guide)
+        .dot({0, 4}, 4);
     // Inside the step, clear of the line.
     graph.label({0.6, 4}, 1, towards::bottom);
     graph.label({1, 3}, "down 2", towards::right);

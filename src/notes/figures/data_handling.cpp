@@ -28,8 +28,10 @@ Figure correlation(const char* name, const std::vector<double>& heights) {
     return graph;
 }
 
-void readOff(Graph& graph, Point onTheLine, Ink ink = Ink::Red) {
+void readOff(Graph& graph, Point onTheLine, std::string_view colour, Ink ink = Ink::Red) {
     graph.polyline({{onTheLine.x, 0}, onTheLine, {0, onTheLine.y}}, {.line = ink, .dashed = true});
+    graph.describe(fmt::format("A dashed {} line joins {} across the bottom, the point {} and {} up the side",
+                               colour, onTheLine.x, coordinatesInWords(onTheLine), onTheLine.y));
 }
 
 Figure revisionScatter() {
@@ -40,7 +42,8 @@ Figure revisionScatter() {
          {Point(1, 28), {2, 27}, {3, 38}, {4, 37}, {5, 44}, {7, 52}, {8, 63}, {9, 63}, {8, 18}})
         graph.dot(point, 3.5);
     graph.line({0.5, 22.5}, {9.5, 67.5}, style::curve);
-    readOff(graph, {6, 50});
+    graph.describe("The line of best fit runs from (0.5, 22.5) to (9.5, 67.5)");
+    readOff(graph, {6, 50}, "red");
     graph.label({8, 18}, "outlier", towards::top);
     return graph;
 }
@@ -57,9 +60,9 @@ Figure journeyGraph() {
         Graph::chart("A cumulative frequency graph, with lines drawn to read the quartiles and a count",
                      {0, 50, 10, 5, "Time (minutes)"}, {0, 20, 5, 1, "Cumulative frequency"}, {260, 220});
     joinPoints(graph, {{10, 0}, {20, 3}, {30, 7}, {40, 17}, {50, 19}});
-    readOff(graph, {25, 5});
-    readOff(graph, {38, 15});
-    readOff(graph, {35, 12}, Ink::Green);
+    readOff(graph, {25, 5}, "red");
+    readOff(graph, {38, 15}, "red");
+    readOff(graph, {35, 12}, "green", Ink::Green);
     return graph;
 }
 

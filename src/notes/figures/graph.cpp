@@ -8,9 +8,8 @@ namespace {
 
 Figure tableParabola() {
     const auto curve = [](double x) { return x * x + 6; };
-    Graph graph =
-        Graph::plane("The five points of the table, on a U-shaped curve", {-3, 3}, {0, 12, 4, 2}, {210, 120});
-    graph.plot(curve);
+    Graph graph = Graph::plane("The five points of the table", {-3, 3}, {0, 12, 4, 2}, {210, 120});
+    graph.plot(curve, "They lie on a U-shaped curve with its lowest point at (0, 6)");
     for (int x = -2; x <= 2; ++x) graph.dot({x, curve(x)}, 3.5);
     return graph;
 }
@@ -18,9 +17,8 @@ Figure tableParabola() {
 Figure gradientTriangle() {
     const Point p{1, -2};
     const Point q{3, 8};
-    Graph graph = Graph::plane("The line from P to Q goes 2 across and 10 up, through its midpoint (2, 3)",
-                               {0, 5}, {-4, 10, 2, 2}, {220, 196});
-    graph.lineThrough(p, q)
+    Graph graph = Graph::plane("", {0, 5}, {-4, 10, 2, 2}, {220, 196});
+    graph.lineThrough(p, q, "The line from P to Q goes 2 across and 10 up, through its midpoint (2, 3)")
         .polyline({p, {q.x, p.y}, q}, guideLine)
         .dot(p, 4)
         .dot(q, 4)
@@ -48,7 +46,7 @@ Figure milesToKilometres() {
     Graph graph =
         Graph::chart("A conversion graph, with arrows from 40 miles to 64 km and from 40 km to 25 miles",
                      {0, 50, 10, 5, "Miles"}, {0, 80, 20, 10, "Kilometres"}, {280, 208});
-    graph.lineThrough({0, 0}, {50, 80});
+    graph.lineThrough({0, 0}, {50, 80}, "Its straight line runs from (0, 0) to (50, 80)");
     graph.polyline({{40, 0}, {40, 64}, {0, 64}}, {.line = Ink::Red, .dashed = true, .arrowAtEnd = true});
     graph.polyline({{0, 40}, {25, 40}, {25, 0}}, {.line = Ink::Blue, .dashed = true, .arrowAtEnd = true});
     return graph;
@@ -65,18 +63,27 @@ Figure proportion(double power, const char* statement, const char* formula) {
 
 // The original is not symmetrical about the y-axis, so that no change looks like another.
 Figure transformedParabola(const char* caption, Point shift, int sign) {
-    const auto f = [](double x) { return (x - 2) * (x - 2) + 1; };
+    const Point lowest{2, 1};
+    const auto f = [=](double x) { return (x - lowest.x) * (x - lowest.x) + lowest.y; };
+    const Point turning{lowest.x + shift.x, sign * lowest.y + shift.y};
     Graph graph = Graph::plane(spokenText(caption), {-4, 5, 2, 1},
                                {.from = -5, .to = 7, .numberEvery = 2, .numberedAtEdge = true}, {180, 252});
-    graph.plot(f, style::dashed).plot([=](double x) { return sign * f(x - shift.x) + shift.y; });
+    graph.plot(
+        f, "Dashed: y equals f(x), a U-shaped curve with its lowest point at " + coordinatesInWords(lowest),
+        style::dashed);
+    graph.plot(
+        [=](double x) { return sign * f(x - shift.x) + shift.y; },
+        fmt::format("Solid: {} with its {} point at {}", sign > 0 ? "a U-shaped curve" : "an upside-down U",
+                    sign > 0 ? "lowest" : "highest", coordinatesInWords(turning)));
     graph.caption = caption;
     return graph;
 }
 
 Figure shiftedWave() {
-    return degreesPlane("A wave between minus 1 and 3, with peaks at 45 and 225 degrees", {264, 168})
-        .plot(cosineWave(1, 1, 0, 0), style::dashed)
-        .plot(cosineWave(2, 2, -90, 1));
+    return degreesPlane("", {264, 168})
+        .plot(cosineWave(1, 1, 0, 0), "Dashed: y equals cos x", style::dashed)
+        .plot(cosineWave(2, 2, -90, 1),
+              "Solid: a wave between minus 1 and 3, with peaks at 45 and 225 degrees");
 }
 
 }  // namespace

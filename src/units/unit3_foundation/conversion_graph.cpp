@@ -51,13 +51,13 @@ void conversionGraph(Sheet& sheet, Draw& draw) {
     sheet.columns({5, 3});
     Graph graph = Graph::chart(fmt::format("A conversion graph of {} against {}", imperial.name, metric.name),
                                metric.scale, imperial.scale, {456, 360});
-    graph.lineThrough({0, 0}, {1, metric.inTheOther.toDouble()});
     // Where the line leaves the grid, as closely as a gridline shows it.
     const Number gridStep = Number::exactly(imperial.scale.gridEvery);
     const Number atTheEdge =
         (Number::exactly(metric.scale.to) * metric.inTheOther / gridStep).rounded(0) * gridStep;
-    graph.describe(fmt::format("A straight line rises from (0, 0) to the right-hand edge, at about {} {}",
-                               atTheEdge.text(), imperial.name));
+    graph.lineThrough({0, 0}, {1, metric.inTheOther.toDouble()},
+                      fmt::format("A straight line rises from (0, 0) to the right-hand edge, at about {} {}",
+                                  atTheEdge.text(), imperial.name));
     sheet.figure(graph);
     sheet.nextColumn();
     askToConvert(sheet, "U3fqu16inputbox1", metricAmount, metric, imperial);

@@ -34,11 +34,12 @@ Cosine curveNumbered(int number) {
 Graph graphOf(const Cosine& curve, Markup name, Style style = style::curve) {
     const auto wave =
         cosineWave(curve.a.toDouble(), curve.b.toDouble(), curve.p.toDouble(), curve.q.toDouble());
-    Graph graph = degreesPlane(fmt::format("A wave. At 0, 90, 180, 270 and 360 degrees its height is {}",
-                                           heightsAtRightAngles(wave)),
-                               {208, 132});
-    graph.description = fmt::format("{}: a{}", spokenText(name), graph.description.substr(1));
-    graph.plot(wave, style).label({180, 3}, std::move(name), towards::top).gap = 10;
+    Graph graph = degreesPlane("", {208, 132});
+    graph.plot(wave,
+               fmt::format("{}: a wave. At 0, 90, 180, 270 and 360 degrees its height is {}",
+                           spokenText(name), heightsAtRightAngles(wave)),
+               style);
+    graph.label({180, 3}, std::move(name), towards::top).gap = 10;
     return graph;
 }
 
