@@ -116,6 +116,11 @@ Graph Graph::chart(std::string description, Axis across, Axis upwards, Point pix
 }
 
 Graph Graph::plane(std::string description, Axis across, Axis upwards, Point pixels) {
+    // Where the axes cross inside the grid, one axis's numbers along its edge would have the other's end
+    // number, beside its own axis, in their column, read as one of them: so both stand along the edges.
+    const auto crossesInside = [](const Axis& axis) { return axis.from < 0 && 0 < axis.to; };
+    if (crossesInside(across) && crossesInside(upwards) && (across.numberedAtEdge || upwards.numberedAtEdge))
+        across.numberedAtEdge = upwards.numberedAtEdge = true;
     Graph graph(std::move(description), across, upwards, pixels);
     // Each arrow stands out beyond the grid, clear of the last number.
     constexpr double overhang = 16;

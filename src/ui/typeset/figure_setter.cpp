@@ -577,6 +577,7 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
         result.faults += strikesOn(labels.glyphs, result.shapes);
         result.faults += breaksIn(whole, result.shapes);
         result.faults += sidesChanged(around.numbers);
+        result.faults += numbersInAnotherAxisLine(around.numbers);
         result.faults += namesAwayFromArcs(around.arcs, around.labels);
     }
     result.place(std::move(labels), {});

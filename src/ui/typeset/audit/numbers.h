@@ -17,5 +17,10 @@ struct ScaleNumber {
 };
 // Each axis's numbers stand on one side of it, so that a student reads them all the same way.
 QStringList sidesChanged(const std::vector<ScaleNumber>& numbers);
+// Whether a number stands in the column of an upright axis's numbers, or in the row of an across axis's,
+// whose inks span the band given: it reads as one of them there, as "1, −2, −1" down the side.
+bool inLineWith(const QRectF& band, bool bandAcross, const QRectF& ink);
+// No number of one axis stands in line with the numbers of an axis the other way.
+QStringList numbersInAnotherAxisLine(const std::vector<ScaleNumber>& numbers);
 
 }  // namespace tickmark::typeset
