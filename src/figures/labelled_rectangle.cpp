@@ -1,12 +1,21 @@
 #include "figures/labelled_rectangle.h"
 
+#include <algorithm>
+
 namespace tickmark {
 
-Figure labelledRectangle(const Markup& length, const Markup& width, Point pixels, const Markup& inside) {
+Figure labelledRectangle(const Markup& length, const Markup& width, Point lengths, Point pixels,
+                         const Markup& inside) {
     Figure figure(fmt::format("A rectangle with sides {} and {}", spokenText(length), spokenText(width)));
-    figure.pixelsPerUnit(1).rectangle({0, 0}, pixels, style::shaded).notDrawnAccurately();
-    figure.label({pixels.x / 2, pixels.y}, length, towards::top);
-    figure.label({pixels.x, pixels.y / 2}, width, towards::right);
+    const double longer = std::max(pixels.x, pixels.y), shorter = std::min(pixels.x, pixels.y);
+    const Point corner(lengths.x > lengths.y ? longer : shorter, lengths.y > lengths.x ? longer : shorter);
+    figure.pixelsPerUnit(1).rectangle({0, 0}, corner, style::shaded).notDrawnAccurately();
+    Label& top = figure.label({corner.x / 2, corner.y}, length, towards::top);
+    top.measures = corner.x;
+    top.standsFor = lengths.x;
+    Label& side = figure.label({corner.x, corner.y / 2}, width, towards::right);
+    side.measures = corner.y;
+    side.standsFor = lengths.y;
     figure.label(pixels / 2, inside);
     if (!inside.empty()) figure.describe(fmt::format("Inside it: {}", spokenText(inside)));
     return figure;

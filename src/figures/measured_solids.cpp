@@ -62,10 +62,12 @@ Figure measuredCuboid(double width, double depth, double height, double pixelsPe
     return figure;
 }
 
-Figure letteredCuboid(Markup width, Markup depth, Markup height, std::string_view path) {
+Figure letteredCuboid(double width, double depth, double height, std::string_view path) {
     Figure figure("A cuboid with top ABCD and base EFGH, A being over E");
-    const Cuboid cuboid = drawCuboid(figure, 5.8, 3.4, 2.5);
-    labelEdges(figure, cuboid, std::move(width), std::move(depth), std::move(height), 3.4);
+    // A shape that leaves its letters room, whichever edge is the longest.
+    const std::vector<double> drawn = keepingOrder({width, depth, height}, {5.8, 3.4, 2.5});
+    const Cuboid cuboid = drawCuboid(figure, drawn[0], drawn[1], drawn[2]);
+    labelEdges(figure, cuboid, centimetres(width), centimetres(depth), centimetres(height), drawn[1]);
 
     const auto corner = [&](char letter) {
         return letter < 'E' ? cuboid.top.at(letter - 'A') : cuboid.base.at(letter - 'E');

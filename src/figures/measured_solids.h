@@ -12,10 +12,11 @@ namespace tickmark {
 Figure named(Figure solid, std::string_view name);
 
 Figure measuredCuboid(double width, double depth, double height, double pixelsPerCm = 0);
-// ABCD is the top and EFGH the base, with A over E. The path through the lettered corners is picked out, such
-// as "AG"; one of three corners is an angle, and is marked as one. It has a fixed shape, so the page that
-// shows it says that it is not drawn accurately.
-Figure letteredCuboid(Markup width, Markup depth, Markup height, std::string_view path);
+// ABCD is the top and EFGH the base, with A over E, with its lengths in centimetres. The path through the
+// lettered corners is picked out, such as "AG"; one of three corners is an angle, and is marked as one. Its
+// edges keep the order of their lengths, but not their scale, so the page that shows it says that it is not
+// drawn accurately.
+Figure letteredCuboid(double width, double depth, double height, std::string_view path);
 // Its ends are isosceles triangles. An end too small beside its length to hold its labels is drawn out of
 // scale, and the figure says so.
 Figure measuredPrism(double base, double height, double slope, double length, double pixelsPerCm = 0);

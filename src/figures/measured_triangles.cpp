@@ -60,11 +60,19 @@ Figure scaleneTriangle(const TriangleLabels& labels) {
 
 Figure triangleWithAngles(const TriangleLabels& labels, double leftAngle, double rightAngle) {
     constexpr double sharpest = 30;  // a narrower angle leaves no room for the labels beside it
-    if (std::min({leftAngle, rightAngle, 180 - leftAngle - rightAngle}) < sharpest)
-        return scaleneTriangle(labels).notDrawnAccurately();
+    const double sharpestGiven = std::min({leftAngle, rightAngle, 180 - leftAngle - rightAngle});
+    // Too sharp, its angles are drawn nearer to one another, in their order, so that a longer side is still
+    // drawn longer, and equal ones equal.
+    const bool accurate = sharpestGiven >= sharpest;
+    const double closer = accurate ? 1 : (180 - 3 * sharpest) / (180 - 3 * sharpestGiven);
+    const auto drawn = [&](double angle) {
+        return accurate ? angle : sharpest + (angle - sharpestGiven) * closer;
+    };
+    const double left = drawn(leftAngle), right = drawn(rightAngle);
     // By the sine rule, on a base of 1.
-    const Point top = polar(sine(rightAngle) / sine(leftAngle + rightAngle), leftAngle);
-    return labelledTriangle(triangleCalled(labels), {top, {0, 0}, {1, 0}}, labels).fit(215, 170);
+    const Point top = polar(sine(right) / sine(left + right), left);
+    Figure figure = labelledTriangle(triangleCalled(labels), {top, {0, 0}, {1, 0}}, labels).fit(215, 170);
+    return accurate ? figure : figure.notDrawnAccurately();
 }
 
 }  // namespace tickmark

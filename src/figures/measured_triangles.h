@@ -19,8 +19,9 @@ struct TriangleLabels {
 Figure rightAngledTriangle(const TriangleLabels& labels, double baseAngle);
 // Its three angles are acute, and the one at the top is the largest. It is not drawn accurately.
 Figure scaleneTriangle(const TriangleLabels& labels);
-// Drawn to scale from its angles, in degrees, at the left and the right of its base; or as above, and said to
-// be not drawn accurately, where one of its angles is too sharp to label.
+// Drawn to scale from its angles, in degrees, at the left and the right of its base; or, where one of its
+// angles is too sharp to label, with its angles in their order but nearer to one another, and said to be not
+// drawn accurately.
 Figure triangleWithAngles(const TriangleLabels& labels, double leftAngle, double rightAngle);
 
 }  // namespace tickmark

@@ -75,6 +75,21 @@ std::vector<Figure> atOneScale(const std::function<std::vector<Figure>(double pi
     return atScale;
 }
 
+std::vector<double> keepingOrder(const std::vector<double>& lengths, std::vector<double> shape) {
+    std::ranges::sort(shape, std::greater{});
+    std::vector<double> drawn(lengths.size());
+    for (std::size_t index = 0; index < lengths.size(); ++index) {
+        // Its place among the lengths from the longest, and how many share it.
+        const auto longer =
+            std::ranges::count_if(lengths, [&](double other) { return other > lengths[index]; });
+        const auto equal = std::ranges::count(lengths, lengths[index]);
+        double sum = 0;
+        for (auto place = longer; place < longer + equal; ++place) sum += shape.at(place);
+        drawn[index] = sum / static_cast<double>(equal);
+    }
+    return drawn;
+}
+
 double scaleWithin(Figure& figure, Point room, double pixelsPerUnit) {
     if (pixelsPerUnit > 0) {
         figure.pixelsPerUnit(pixelsPerUnit);

@@ -20,6 +20,11 @@ constexpr double leastPixels = 20;
 // accurately, or not fitted to room of its own, keeps its own size and is not compared.
 std::vector<Figure> atOneScale(const std::function<std::vector<Figure>(double pixelsPerUnit)>& draw);
 
+// For a figure of a fixed shape, not drawn accurately: the lengths of its shape, given largest first, handed
+// out to the lengths that it stands for, so that a longer length is drawn longer and equal ones equal (they
+// share their lengths' mean).
+std::vector<double> keepingOrder(const std::vector<double>& lengths, std::vector<double> shape);
+
 // Sets a figure at the scale given, where it is not 0, as one of a row drawn at one scale; else as large as
 // fits in the room. Gives the pixels for each unit, for marks that depend on them.
 double scaleWithin(Figure& figure, Point room, double pixelsPerUnit);

@@ -62,6 +62,10 @@ struct Label {
     // The length, in the figure's units, that the label gives as a number, such as a side's "7cm": a
     // drawing true to its numbers shows every such length at one scale.
     double measures = 0;
+    // The length that a label in letters stands for where the page fixes it, such as "(x + 11)" at the x
+    // that the page asks about: a figure that is not drawn accurately still draws the longer of two lengths
+    // longer, and equal ones equal.
+    double standsFor = 0;
     // A number of an axis, which the description sums up as the axis's range. An axis's numbers stand on one
     // side of it together, and where a line passes one of them, they all stand elsewhere: on the far side of
     // their ticks if they may, or else along the grid's edge, at the points given.

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "figures/geometry.h"
+#include "figures/labelled_rectangle.h"
+#include "figures/one_scale.h"
 #include "ui/typeset/audit/scales.h"
 
 namespace tickmark::typeset {
@@ -33,6 +35,17 @@ TEST(ScaleAudit, FindsLengthsThatAreNotDrawnToOneScale) {
         {"close enough", {{shape({ten, {"5 mm", 7.28, 0.5}})}}, 0},
         {"7 % apart", {{shape({ten, {"5 mm", 7.5, 0.5}})}}, 1},
         {"a length by no line", {{shape({ten, {"3 m", 0, 300}})}}, 1},
+        // Not drawn accurately, but a longer length is still drawn longer and equal ones equal.
+        {"the longer drawn shorter", {{shape({ten, {"2 cm", 150, 2}}, true)}}, 1},
+        {"equal lengths drawn unequal", {{shape({ten, {"10 cm", 120, 10}}, true)}}, 1},
+        {"equal lengths 4 % apart", {{shape({ten, {"10 cm", 134.4, 10}}, true)}}, 0},
+        {"lengths in letters in their order",
+         {{shape({{"(x + 11)", 96, 13, true}, {"(3x + 19)", 126, 25, true}})}},
+         0},
+        {"lengths in letters out of it",
+         {{shape({{"(x + 11)", 126, 13, true}, {"(3x + 19)", 96, 25, true}})}},
+         1},
+        {"lengths in letters, with no scale to share", {{shape({ten, {"(x + 1)", 20, 13, true}})}}, 0},
     };
     for (const auto& [about, rows, faults] : cases) EXPECT_THAT(scaleFaults(rows), SizeIs(faults)) << about;
 }
@@ -49,6 +62,29 @@ Sheet squares(double first, double second, bool sayItOfAll) {
     }
     sheet.figures(std::move(row));
     return sheet;
+}
+
+// The sides stand for 13 and 25 at the x that the page asks about: the second is drawn the longer, whichever
+// way round the room given is.
+TEST(ScaleAudit, TurnsARectangleInLettersToDrawItsLongerSideLonger) {
+    for (const Point room : {Point(126, 96), Point(96, 126)}) {
+        Sheet sheet;
+        sheet.figure(labelledRectangle("$(x + 11)$", "$(3x + 19)$", {13, 25}, room));
+        EXPECT_THAT(scaleFaults(sheet), IsEmpty());
+        const Figure& drawn = sheet.embeddedFigures().at(0);
+        EXPECT_LT(drawn.labels[0].measures, drawn.labels[1].measures);
+    }
+    Sheet equal;
+    equal.figure(labelledRectangle("$(x + 20)$", "$(2x + 18)$", {22, 22}, {126, 96}));
+    const Figure& square = equal.embeddedFigures().at(0);
+    EXPECT_EQ(square.labels[0].measures, square.labels[1].measures);
+}
+
+// A fixed shape hands its lengths out in the order of those that it stands for, and equal ones share.
+TEST(ScaleAudit, KeepsTheOrderOfLengthsInAFixedShape) {
+    EXPECT_THAT(keepingOrder({17, 6, 9}, {5.8, 3.4, 2.5}), testing::ElementsAre(5.8, 2.5, 3.4));
+    EXPECT_THAT(keepingOrder({12, 12, 5}, {5.8, 3.4, 2.5}), testing::ElementsAre(4.6, 4.6, 2.5));
+    EXPECT_THAT(keepingOrder({4, 4, 4}, {2.5, 5.8, 3.4}), testing::ElementsAre(3.9, 3.9, 3.9));
 }
 
 TEST(ScaleAudit, ReadsTheLengthsOfASheetsFigures) {

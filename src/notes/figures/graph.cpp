@@ -100,7 +100,8 @@ NotesFigures graphFigures() {
         {"inverselyProportional", [] { return proportion(-1, "frac(1, x)", "k ÷ x"); }},
         {"trialRectangle",
          [] {
-             return labelledRectangle("$(x + 3)$", "$(x + 2)$", {170, 90}, "Area = 50 cm²");
+             // x is 4.59 to 2 decimal places.
+             return labelledRectangle("$(x + 3)$", "$(x + 2)$", {7.59, 6.59}, {170, 90}, "Area = 50 cm²");
          }},
         {"movedUp",
          [] {

@@ -38,7 +38,7 @@ Figure smallTriangle(std::array<Markup, 3> sides, std::array<Markup, 3> angles) 
 }
 
 Figure cuboidShowing(std::string_view path) {
-    return letteredCuboid("9cm", "5cm", "4cm", path).notDrawnAccurately();
+    return letteredCuboid(9, 5, 4, path).notDrawnAccurately();
 }
 
 }  // namespace

@@ -50,8 +50,8 @@ Problem findDiagonal(Draw& draw) {
     const int depth = draw.integer(5, 12);
     const char* diagonal = draw.oneOf(std::array{"AG", "BH", "DF", "CE"});
     return {secondSkill, "$ABCDEFGH$ is a cuboid, with a line through it from corner to corner.",
-            letteredCuboid(inCm(width), inCm(depth), inCm(height), diagonal),
-            fmt::format("Find the length of ${}$.", diagonal), std::hypot(width, depth, height)};
+            letteredCuboid(width, depth, height, diagonal), fmt::format("Find the length of ${}$.", diagonal),
+            std::hypot(width, depth, height)};
 }
 
 Problem findDiameter(Draw& draw, int skill) {

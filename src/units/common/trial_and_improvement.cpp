@@ -23,7 +23,8 @@ void trialAndImprovement(Sheet& sheet, Draw& draw) {
     sheet.text("Use trial and improvement to find the length $(x + {})$.", a);
     sheet.hint("Both sides must have a positive length, whatever the sign of $x$.");
     sheet.nextColumn();
-    sheet.figure(labelledRectangle(fmt::format("$(x + {})$", a), fmt::format("$(x + {})$", b), {280, 150},
+    sheet.figure(labelledRectangle(fmt::format("$(x + {})$", a), fmt::format("$(x + {})$", b),
+                                   Point((x + a).toDouble(), (x + b).toDouble()), {280, 150},
                                    fmt::format("Area = {} cm²", area)));
 
     // Each bound is shown with the decimal places that the part asks for, as in "5.0 and 5.1".

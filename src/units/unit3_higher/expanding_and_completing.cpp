@@ -54,8 +54,9 @@ void areaAndPerimeter(Sheet& sheet, Draw& draw) {
             return earlier.own("alginput7") == Quantity::measure().of(atTwo(earlier, {5, 6}));
         });
     sheet.nextColumn();
-    sheet.figure(
-        labelledRectangle(fmt::format("$({}x + {})$", a, b), fmt::format("$({}x + {})$", c, d), {126, 96}));
+    // Drawn as at the x that the page asks about.
+    sheet.figure(labelledRectangle(fmt::format("$({}x + {})$", a, b), fmt::format("$({}x + {})$", c, d),
+                                   Point(length, width), {126, 96}));
 }
 
 // One solution of (x − p)² = q, or no number if q is negative.

@@ -56,7 +56,7 @@ void rightAngledTrigonometry(Sheet& sheet, Draw& draw) {
         .answer("{}°", twoPlaces("triginput2", inverseTangent(height / std::hypot(width, depth))))
         .below();
     sheet.nextColumn();
-    sheet.figure(letteredCuboid(inCm(width), inCm(depth), inCm(height), angle).fit(320, 160));
+    sheet.figure(letteredCuboid(width, depth, height, angle).fit(320, 160));
 }
 
 }  // namespace tickmark

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <optional>
 #include <set>
 
 namespace tickmark::typeset {
@@ -33,8 +34,31 @@ MeasuredFigure measured(const Figure& figure) {
         const QString text = QString::fromStdString(plainText(label.text));
         if (const qreal centimetres = centimetresIn(text); centimetres > 0)
             result.lengths.push_back({text, label.measures * pixels, centimetres});
+        else if (label.standsFor > 0)
+            result.lengths.push_back({text, label.measures * pixels, label.standsFor, true});
     }
     return result;
+}
+
+// Of two lengths, the longer drawn shorter, or equal ones drawn unequal, which even a figure not drawn
+// accurately may not do.
+std::optional<QString> outOfOrder(const DrawnLength& one, const DrawnLength& other) {
+    if (one.pixels <= 0 || other.pixels <= 0) return std::nullopt;
+    const qreal given = one.centimetres / other.centimetres;
+    const qreal drawn = one.pixels / other.pixels;
+    if (std::abs(given - 1) < 1e-9) {
+        if (std::abs(drawn - 1) <= leeway) return std::nullopt;
+        return QString("\"%1\" and \"%2\" are equal, but drawn %3 and %4 px long")
+            .arg(one.text, other.text)
+            .arg(one.pixels, 0, 'f', 1)
+            .arg(other.pixels, 0, 'f', 1);
+    }
+    const auto& [shorter, longer] = given < 1 ? std::pair(&one, &other) : std::pair(&other, &one);
+    if (shorter->pixels <= longer->pixels) return std::nullopt;
+    return QString("\"%1\" is longer than \"%2\", but drawn %3 px long to its %4")
+        .arg(longer->text, shorter->text)
+        .arg(longer->pixels, 0, 'f', 1)
+        .arg(shorter->pixels, 0, 'f', 1);
 }
 
 // The figures that a sheet sets side by side, by their places among its embedded figures.
@@ -70,12 +94,19 @@ QStringList scaleFaults(const std::vector<std::vector<MeasuredFigure>>& rows) {
     for (const std::vector<MeasuredFigure>& row : rows) {
         const DrawnLength* first = nullptr;
         for (const MeasuredFigure& figure : row) {
+            for (auto length = figure.lengths.begin(); length != figure.lengths.end(); ++length) {
+                for (auto other = std::next(length); other != figure.lengths.end(); ++other) {
+                    if (other->inLetters != length->inLetters) continue;
+                    if (const auto fault = outOfOrder(*length, *other))
+                        faults << *fault + " in " + figure.name;
+                }
+            }
             for (const DrawnLength& length : figure.lengths) {
                 if (length.pixels <= 0) {
                     faults << QString("\"%1\" in %2 measures no line").arg(length.text, figure.name);
                     continue;
                 }
-                if (figure.saysNotDrawnAccurately) continue;
+                if (figure.saysNotDrawnAccurately || length.inLetters) continue;
                 if (!first) {
                     first = &length;
                     continue;

@@ -8,11 +8,13 @@
 
 namespace tickmark::typeset {
 
-// A length that a label gives, and how long it is drawn.
+// A length that a label gives, and how long it is drawn. One in letters, such as "(x + 11)", has the length
+// that the page fixes for it, in no unit, and is compared only with the others of its figure.
 struct DrawnLength {
     QString text;
     qreal pixels = 0;
     qreal centimetres = 0;
+    bool inLetters = false;
 };
 
 struct MeasuredFigure {
@@ -23,7 +25,8 @@ struct MeasuredFigure {
 
 // A student takes a longer side to be a longer length, in one figure and in the figures beside it. So each
 // figure shows its lengths at one scale, and the figures of a row share it, unless the figure says "Not
-// drawn accurately". A label that gives a length must say which line it measures.
+// drawn accurately"; even then, a longer length is drawn longer and equal ones equal. A label that gives a
+// length must say which line it measures.
 QStringList scaleFaults(const std::vector<std::vector<MeasuredFigure>>& rows);
 // The same of a sheet's figures, each row of them side by side, and each figure elsewhere on its own.
 QStringList scaleFaults(const Sheet& sheet);
