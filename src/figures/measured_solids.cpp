@@ -74,8 +74,14 @@ Figure letteredCuboid(double width, double depth, double height, std::string_vie
     };
     // The way to each letter from its corner, where no edge or diagonal runs.
     constexpr std::array directions{160, -25, 45, 120, 225, -70, 0, 150};
-    for (char letter = 'A'; letter <= 'H'; ++letter)
-        figure.label(corner(letter), fmt::format("${}$", letter), polar(1, directions[letter - 'A'])).gap = 4;
+    // Where a diagonal passes close by, as it may in a cuboid about as tall as it is wide, a letter slides
+    // along that way until it is clear.
+    for (char letter = 'A'; letter <= 'H'; ++letter) {
+        const Point away = polar(1, directions[letter - 'A']);
+        Label& label = figure.label(corner(letter), fmt::format("${}$", letter), away);
+        label.gap = 4;
+        label.leeway = away * 14;
+    }
 
     std::vector<Point> points;
     for (const char letter : path) points.push_back(corner(letter));
