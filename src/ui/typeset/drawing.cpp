@@ -45,6 +45,17 @@ MeasuredFont& fontFor(Face face, int size) {
 
 const QTransform quarterTurn = QTransform().rotate(-90);
 
+// A word's ink, as it stands unturned at the origin. Measuring it shapes the word afresh, and a figure's
+// labels ask for theirs at every place that they try.
+QRectF tightBoundsOf(const QFont& font, const QString& text) {
+    constexpr int wordsKept = 4000;
+    static QHash<std::pair<QFont, QString>, QRectF> known;
+    const std::pair key(font, text);
+    if (const auto found = known.constFind(key); found != known.cend()) return *found;
+    if (known.size() >= wordsKept) known.clear();
+    return known[key] = QFontMetricsF(font).tightBoundingRect(text);
+}
+
 template <typename Item>
 void takeAll(std::vector<Item>& into, std::vector<Item>& from) {
     into.insert(into.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
@@ -53,7 +64,7 @@ void takeAll(std::vector<Item>& into, std::vector<Item>& from) {
 }  // namespace
 
 QRectF Glyphs::inkBounds() const {
-    const QRectF ink = QFontMetricsF(font).tightBoundingRect(text);
+    const QRectF ink = tightBoundsOf(font, text);
     return (turned ? quarterTurn.mapRect(ink) : ink).translated(at);
 }
 

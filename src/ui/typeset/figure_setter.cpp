@@ -13,6 +13,7 @@
 #include "ui/typeset/audit/numbers.h"
 #include "ui/typeset/patches.h"
 #include "ui/typeset/setters.h"
+#include "ui/typeset/stroke_index.h"
 
 namespace tickmark::typeset {
 namespace {
@@ -121,10 +122,20 @@ struct NumberedAxis {
     std::vector<QRectF> inks;
 };
 
+// The strokes that a figure's labels keep clear of, kept for the many places that each label tries.
+struct Obstacles {
+    explicit Obstacles(const Strokes& strokes)
+        : lines(strokes.lines), marks(strokes.marks), rulings(strokes.rulings) {}
+
+    StrokeIndex lines;
+    StrokeIndex marks;
+    StrokeIndex rulings;
+};
+
 // What a figure's labels keep clear of. Nothing is ever cut out of a line: a label steps aside instead, as a
 // gap in a line reads as something else, such as a strict inequality's boundary.
 struct Surroundings {
-    Strokes strokes;
+    const Obstacles* strokes = nullptr;  // once every line is drawn
     std::vector<Taken> taken;
     std::vector<ScaleNumber> numbers;  // for the audit
     std::vector<PlacedMark> placedMarks;
@@ -177,7 +188,7 @@ Typeset typeset(const Label& label, const Context& context) {
 // and of the labels already placed; a number keeps further from the numbers of another axis, so that two
 // numbers by the origin do not read as one.
 std::optional<QPointF> clearOrigin(const Label& label, QPointF anchor, const Typeset& set,
-                                   const std::vector<Taken>& taken, const Strokes& strokes, qreal clearance,
+                                   const std::vector<Taken>& taken, const Obstacles& strokes, qreal clearance,
                                    int axis) {
     constexpr qreal apart = 2;
     constexpr qreal otherAxisApart = 6;
@@ -186,8 +197,8 @@ std::optional<QPointF> clearOrigin(const Label& label, QPointF anchor, const Typ
             const bool otherAxis = axis >= 0 && other.axis >= 0 && other.axis != axis;
             return grown(other.ink, otherAxis ? otherAxisApart : apart).intersects(room);
         };
-        return !isStruck(grown(room, clearance), strokes.lines) && !isStruck(grown(room, 1), strokes.marks) &&
-               !isStruck(grown(room, rulingClearance), strokes.rulings) && std::ranges::none_of(taken, meets);
+        return !strokes.lines.strikes(grown(room, clearance)) && !strokes.marks.strikes(grown(room, 1)) &&
+               !strokes.rulings.strikes(grown(room, rulingClearance)) && std::ranges::none_of(taken, meets);
     };
     const QPointF origin = anchor + offsetOf(label, set.box.size()) - set.middle;
     const Point along = label.leeway.length() > 0 ? label.leeway.unit() : Point{};
@@ -201,7 +212,7 @@ std::optional<QPointF> clearOrigin(const Label& label, QPointF anchor, const Typ
 }
 
 std::optional<QPointF> clearestOrigin(const Label& label, QPointF anchor, const Typeset& set,
-                                      const std::vector<Taken>& taken, const Strokes& strokes, int axis) {
+                                      const std::vector<Taken>& taken, const Obstacles& strokes, int axis) {
     std::optional<QPointF> clear = clearOrigin(label, anchor, set, taken, strokes, roomyClearance, axis);
     if (!clear) clear = clearOrigin(label, anchor, set, taken, strokes, tightClearance, axis);
     return clear;
@@ -210,7 +221,7 @@ std::optional<QPointF> clearestOrigin(const Label& label, QPointF anchor, const 
 // A label of a point or a line, rather than a number, stays by what it names a few pixels up or down, which
 // is as far as a grid line that would strike it through needs it to go.
 std::optional<QPointF> nudgedOrigin(const Label& label, QPointF anchor, const Typeset& set,
-                                    const std::vector<Taken>& taken, const Strokes& strokes) {
+                                    const std::vector<Taken>& taken, const Obstacles& strokes) {
     constexpr qreal nudge = 8;
     if (std::optional<QPointF> clear = clearestOrigin(label, anchor, set, taken, strokes, -1)) return clear;
     Label nudged = label;
@@ -234,7 +245,7 @@ QRectF place(Typeset set, QPointF origin, int axis, Surroundings& around, Drawin
 QRectF drawLabel(const Label& label, QPointF anchor, const Context& context, Surroundings& around,
                  Drawing& result) {
     Typeset set = typeset(label, context);
-    const std::optional<QPointF> clear = nudgedOrigin(label, anchor, set, around.taken, around.strokes);
+    const std::optional<QPointF> clear = nudgedOrigin(label, anchor, set, around.taken, *around.strokes);
     const QPointF origin = clear.value_or(anchor + offsetOf(label, set.box.size()) - set.middle);
     return place(std::move(set), origin, -1, around, result);
 }
@@ -283,7 +294,7 @@ QRectF drawNumbers(const std::vector<const Label*>& numbers, const std::function
             const Label placed = standing(*numbers[index], stand);
             const QPointF anchor = anchorOf(placed, stand);
             const std::optional<QPointF> origin =
-                clearestOrigin(placed, anchor, sets[index], taken, around.strokes, axis);
+                clearestOrigin(placed, anchor, sets[index], taken, *around.strokes, axis);
             origins.push_back(origin);
             if (!origin) {
                 ++missed.first;
@@ -439,6 +450,7 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
     Drawing result;
     QRectF extent;
     Surroundings around;
+    Strokes strokes;
     std::vector<QPolygonF> whole;
     std::vector<PlacedMark> hollows;
     // Drawn once the labels are placed, as each stands on a patch of paper that hides the grid beneath it.
@@ -480,22 +492,24 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
             if (path.closed) points << points.first();
             if (isGrid) {
                 if (std::ranges::all_of(points, [&](QPointF point) { return point.y() == points[0].y(); }))
-                    around.strokes.rulings.push_back(points);
+                    strokes.rulings.push_back(points);
                 continue;
             }
             if (ink != Ink::None && !path.style.dashed) whole.push_back(points);
             // A shaded region may lie behind a label, but not a dot.
             if (isMark(path) && (ink != Ink::None || path.style.fill != Ink::None)) {
                 if (const auto arc = arcOf(path, locate(Spot(path.spots[0].at)))) around.arcs.push_back(*arc);
-                around.strokes.marks.push_back(points);
+                strokes.marks.push_back(points);
                 around.placedMarks.push_back({points, locate(Spot(path.spots[0].at)), path.style.width,
                                               path.closed, isSolid(path), isHollow(path)});
             } else if (ink != Ink::None) {
-                around.strokes.lines.push_back(points);
+                strokes.lines.push_back(points);
                 around.drawnLines.push_back({points, path.style.width, path.style.dashed});
             }
         }
     }
+    const Obstacles obstacles(strokes);
+    around.strokes = &obstacles;
     if (context.page->audited) result.faults += collisionsOf(around.placedMarks, around.drawnLines);
     // An axis's numbers are known by the line that their ticks stand on, and are placed together where the
     // first of them is.
