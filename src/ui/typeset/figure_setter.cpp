@@ -138,9 +138,6 @@ struct Surroundings {
     const Obstacles* strokes = nullptr;  // once every line is drawn
     std::vector<Taken> taken;
     std::vector<ScaleNumber> numbers;  // for the audit
-    std::vector<PlacedMark> placedMarks;
-    std::vector<DrawnLine> drawnLines;
-    std::vector<DrawnArc> arcs;
     std::vector<PlacedLabel> labels;
     std::vector<NumberedAxis> crossingAxes;
     std::vector<QRectF> inked;  // each label's glyphs, which stand on paper
@@ -242,9 +239,7 @@ QRectF place(Typeset set, QPointF origin, int axis, Surroundings& around, Drawin
     return room;
 }
 
-QRectF drawLabel(const Label& label, QPointF anchor, const Context& context, Surroundings& around,
-                 Drawing& result) {
-    Typeset set = typeset(label, context);
+QRectF drawLabel(const Label& label, Typeset set, QPointF anchor, Surroundings& around, Drawing& result) {
     const std::optional<QPointF> clear = nudgedOrigin(label, anchor, set, around.taken, *around.strokes);
     const QPointF origin = clear.value_or(anchor + offsetOf(label, set.box.size()) - set.middle);
     return place(std::move(set), origin, -1, around, result);
@@ -262,11 +257,9 @@ struct Stand {
 // reaches. A number that has no clear place in any of these is left out, in the stand that leaves out fewest,
 // as a line is never cut round it. They keep out of the places of the labels still to come that cannot step
 // aside. Gives back the room that they take.
-QRectF drawNumbers(const std::vector<const Label*>& numbers, const std::function<QPointF(Point)>& locate,
-                   const std::vector<Taken>& reserved, int axis, bool alongEdgeOnly, const Context& context,
-                   Surroundings& around, Drawing& result) {
-    std::vector<Typeset> sets;
-    for (const Label* number : numbers) sets.push_back(typeset(*number, context));
+QRectF drawNumbers(const std::vector<const Label*>& numbers, std::vector<Typeset> sets,
+                   const std::function<QPointF(Point)>& locate, const std::vector<Taken>& reserved, int axis,
+                   bool alongEdgeOnly, const Context& context, Surroundings& around, Drawing& result) {
     const auto standing = [&](const Label& number, Stand stand) {
         Label placed = number;
         if (stand.farSide) placed.direction = number.direction * -1;
@@ -451,6 +444,10 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
     QRectF extent;
     Surroundings around;
     Strokes strokes;
+    // For the audit, which needs them only once, however often the labels are placed.
+    std::vector<PlacedMark> placedMarks;
+    std::vector<DrawnLine> drawnLines;
+    std::vector<DrawnArc> arcs;
     std::vector<QPolygonF> whole;
     std::vector<PlacedMark> hollows;
     // Drawn once the labels are placed, as each stands on a patch of paper that hides the grid beneath it.
@@ -498,19 +495,19 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
             if (ink != Ink::None && !path.style.dashed) whole.push_back(points);
             // A shaded region may lie behind a label, but not a dot.
             if (isMark(path) && (ink != Ink::None || path.style.fill != Ink::None)) {
-                if (const auto arc = arcOf(path, locate(Spot(path.spots[0].at)))) around.arcs.push_back(*arc);
+                if (const auto arc = arcOf(path, locate(Spot(path.spots[0].at)))) arcs.push_back(*arc);
                 strokes.marks.push_back(points);
-                around.placedMarks.push_back({points, locate(Spot(path.spots[0].at)), path.style.width,
-                                              path.closed, isSolid(path), isHollow(path)});
+                placedMarks.push_back({points, locate(Spot(path.spots[0].at)), path.style.width, path.closed,
+                                       isSolid(path), isHollow(path)});
             } else if (ink != Ink::None) {
                 strokes.lines.push_back(points);
-                around.drawnLines.push_back({points, path.style.width, path.style.dashed});
+                drawnLines.push_back({points, path.style.width, path.style.dashed});
             }
         }
     }
     const Obstacles obstacles(strokes);
     around.strokes = &obstacles;
-    if (context.page->audited) result.faults += collisionsOf(around.placedMarks, around.drawnLines);
+    if (context.page->audited) result.faults += collisionsOf(placedMarks, drawnLines);
     // An axis's numbers are known by the line that their ticks stand on, and are placed together where the
     // first of them is.
     const auto axisOf = [](const Label& label) {
@@ -530,11 +527,25 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
         }
     }
     const auto locatePoint = [&locate](Point at) { return locate(Spot(at)); };
+    // Each label is set in type once, however many places it tries.
+    std::vector<Typeset> sets;
+    for (const Label& label : figure.labels)
+        sets.push_back(label.text.empty() ? Typeset{} : typeset(label, context));
+    const auto setOf = [&](const Label& label) -> const Typeset& {
+        return sets[static_cast<std::size_t>(&label - figure.labels.data())];
+    };
+    const auto setsOf = [&](const std::vector<const Label*>& labels) {
+        std::vector<Typeset> some;
+        for (const Label* label : labels) some.push_back(setOf(*label));
+        return some;
+    };
+    const Label caption{.text = figure.caption, .direction = towards::bottom, .ink = Ink::Muted};
+    const Typeset captionSet = figure.caption.empty() ? Typeset{} : typeset(caption, context);
     // Where each label that may not slide would stand, for the numbers placed before it to keep out of.
     std::vector<std::pair<const Label*, Taken>> fixed;
     for (const Label& label : numbers.empty() ? std::span<const Label>() : std::span(figure.labels)) {
         if (label.onScale || label.text.empty() || label.leeway.length() > 0) continue;
-        const Typeset set = typeset(label, context);
+        const Typeset& set = setOf(label);
         const QPointF origin = locate(label.at) + offsetOf(label, set.box.size()) - set.middle;
         fixed.push_back({&label, {set.ink.translated(origin)}});
     }
@@ -555,7 +566,8 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
         for (const Label& label : figure.labels) {
             if (label.text.empty()) continue;
             if (!label.onScale) {
-                placed.extent |= drawLabel(label, locate(label.at), context, placed.around, placed.labels);
+                placed.extent |=
+                    drawLabel(label, setOf(label), locate(label.at), placed.around, placed.labels);
                 placed.around.labels.push_back({QString::fromStdString(plainText(label.text)),
                                                 locate(label.at), placed.around.taken.back().ink, label.ink});
                 continue;
@@ -565,13 +577,14 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
             // at its corner as on any textbook's page.
             const int crossing = label.eitherSide ? static_cast<int>(axis) : -1;
             if (numbers[axis].front() == &label)
-                placed.extent |= drawNumbers(numbers[axis], locatePoint, fixedAfter(label), crossing,
-                                             alongEdge == crossing, context, placed.around, placed.labels);
+                placed.extent |=
+                    drawNumbers(numbers[axis], setsOf(numbers[axis]), locatePoint, fixedAfter(label),
+                                crossing, alongEdge == crossing, context, placed.around, placed.labels);
         }
         if (!figure.caption.empty()) {
-            const Label caption{.text = figure.caption, .direction = towards::bottom, .ink = Ink::Muted};
-            placed.extent |= drawLabel(caption, {placed.extent.center().x(), placed.extent.bottom()}, context,
-                                       placed.around, placed.labels);
+            placed.extent |=
+                drawLabel(caption, captionSet, {placed.extent.center().x(), placed.extent.bottom()},
+                          placed.around, placed.labels);
         }
         return placed;
     };
@@ -592,7 +605,7 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
         result.faults += breaksIn(whole, result.shapes);
         result.faults += sidesChanged(around.numbers);
         result.faults += numbersInAnotherAxisLine(around.numbers);
-        result.faults += namesAwayFromArcs(around.arcs, around.labels);
+        result.faults += namesAwayFromArcs(arcs, around.labels);
     }
     result.place(std::move(labels), {});
 

@@ -1,5 +1,6 @@
 #include "ui/typeset/stroke_index.h"
 
+#include <QLineF>
 #include <algorithm>
 #include <cmath>
 
@@ -8,38 +9,41 @@
 namespace tickmark::typeset {
 namespace {
 
-constexpr qsizetype piecesInARun = 8;
-constexpr qreal square = 32;
-// A piece of line counts as crossing an area that comes within a pixel of its ends' box; a little more
-// keeps the run's box round every piece's, whatever the rounding.
+// A piece of line counts as crossing an area that comes within a pixel of the box round its ends; a little
+// more keeps the piece's own box round that one, whatever the rounding.
 constexpr qreal reach = 1.01;
-
-int squareOf(qreal at, qreal corner, int count) {
-    return static_cast<int>(std::clamp(std::floor((at - corner) / square), 0.0, count - 1.0));
-}
 
 }  // namespace
 
 StrokeIndex::StrokeIndex(const std::vector<QPolygonF>& lines) {
-    QRectF bounds;
+    qreal left = 0, top = 0, right = 0, bottom = 0;
     for (const QPolygonF& line : lines) {
-        for (qsizetype first = 0; first + 1 < line.size(); first += piecesInARun) {
-            const qsizetype last = std::min(first + piecesInARun, line.size() - 1);
-            QPolygonF points(line.begin() + first, line.begin() + last + 1);
-            const QRectF near = points.boundingRect().adjusted(-reach, -reach, reach, reach);
-            bounds |= near;
-            runs_.push_back({near, std::move(points)});
+        for (qsizetype index = 1; index < line.size(); ++index) {
+            const QPointF from = line[index - 1], to = line[index];
+            const Piece piece{.from = from,
+                              .to = to,
+                              .left = std::min(from.x(), to.x()) - reach,
+                              .top = std::min(from.y(), to.y()) - reach,
+                              .right = std::max(from.x(), to.x()) + reach,
+                              .bottom = std::max(from.y(), to.y()) + reach};
+            left = pieces_.empty() ? piece.left : std::min(left, piece.left);
+            top = pieces_.empty() ? piece.top : std::min(top, piece.top);
+            right = pieces_.empty() ? piece.right : std::max(right, piece.right);
+            bottom = pieces_.empty() ? piece.bottom : std::max(bottom, piece.bottom);
+            pieces_.push_back(piece);
         }
     }
-    if (runs_.empty()) return;
-    corner_ = bounds.topLeft();
-    columns_ = static_cast<int>(std::ceil(bounds.width() / square)) + 1;
-    rows_ = static_cast<int>(std::ceil(bounds.height() / square)) + 1;
+    if (pieces_.empty()) return;
+    corner_ = {left, top};
+    columns_ = static_cast<int>(std::ceil((right - left) / square)) + 1;
+    rows_ = static_cast<int>(std::ceil((bottom - top) / square)) + 1;
     filed_.resize(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_));
-    for (int index = 0; index < static_cast<int>(runs_.size()); ++index) {
-        const QRectF& near = runs_[static_cast<std::size_t>(index)].near;
-        const Squares columns = across(near.left(), near.right());
-        const Squares rows = down(near.top(), near.bottom());
+    for (int index = 0; index < static_cast<int>(pieces_.size()); ++index) {
+        Piece& piece = pieces_[static_cast<std::size_t>(index)];
+        const Squares columns = across(piece.left, piece.right);
+        const Squares rows = down(piece.top, piece.bottom);
+        piece.firstColumn = columns.first;
+        piece.firstRow = rows.first;
         for (int row = rows.first; row <= rows.last; ++row) {
             for (int column = columns.first; column <= columns.last; ++column)
                 filed_[static_cast<std::size_t>(row * columns_ + column)].push_back(index);
@@ -48,35 +52,35 @@ StrokeIndex::StrokeIndex(const std::vector<QPolygonF>& lines) {
 }
 
 bool StrokeIndex::strikes(const QRectF& area) const {
-    if (runs_.empty()) return false;
-    // An area given backwards, or with no width or height, is left to a look at every run.
-    if (!area.isValid())
-        return std::ranges::any_of(runs_, [&](const Run& run) { return strikes(run, area); });
-    const Squares columns = across(area.left(), area.right());
-    const Squares rows = down(area.top(), area.bottom());
+    const auto crossing = [&area](const Piece& piece) { return crosses({piece.from, piece.to}, area); };
+    // An area given backwards, or with no width or height, is left to a look at every piece.
+    if (!area.isValid()) return std::ranges::any_of(pieces_, crossing);
+    if (pieces_.empty()) return false;
+    const qreal left = area.left(), top = area.top(), right = area.right(), bottom = area.bottom();
+    const Squares columns = across(left, right);
+    const Squares rows = down(top, bottom);
     for (int row = rows.first; row <= rows.last; ++row) {
         for (int column = columns.first; column <= columns.last; ++column) {
             for (const int index : filed_[static_cast<std::size_t>(row * columns_ + column)]) {
-                const Run& run = runs_[static_cast<std::size_t>(index)];
-                if (run.near.intersects(area) && strikes(run, area)) return true;
+                const Piece& piece = pieces_[static_cast<std::size_t>(index)];
+                if (piece.right <= left || right <= piece.left || piece.bottom <= top || bottom <= piece.top)
+                    continue;
+                // A piece filed in several of the squares looked in is looked at only in the first of them.
+                if (column != std::max(piece.firstColumn, columns.first) ||
+                    row != std::max(piece.firstRow, rows.first))
+                    continue;
+                // One that starts inside the area crosses it, whichever way it goes.
+                if (area.contains(piece.from) || crossing(piece)) return true;
             }
         }
     }
     return false;
 }
 
-bool StrokeIndex::strikes(const Run& run, const QRectF& area) const {
-    return std::ranges::adjacent_find(run.points, [&area](QPointF from, QPointF to) {
-               return crosses({from, to}, area);
-           }) != run.points.end();
-}
-
-StrokeIndex::Squares StrokeIndex::across(qreal left, qreal right) const {
-    return {squareOf(left, corner_.x(), columns_), squareOf(right, corner_.x(), columns_)};
-}
-
-StrokeIndex::Squares StrokeIndex::down(qreal top, qreal bottom) const {
-    return {squareOf(top, corner_.y(), rows_), squareOf(bottom, corner_.y(), rows_)};
+int StrokeIndex::squareOf(qreal at, qreal corner, int count) {
+    const qreal squares = (at - corner) / square;
+    if (!(squares > 0)) return 0;
+    return squares >= count ? count - 1 : static_cast<int>(squares);
 }
 
 }  // namespace tickmark::typeset

@@ -1,7 +1,6 @@
-// Lines kept in short runs, each with a box round it, and filed by the squares of a coarse grid that their
-// boxes cover, so that asking whether any of them strikes a small area looks closely only at the few pieces
-// of line that come near it. A figure's labels ask that of every place that they try, and a curve or a grid
-// has hundreds of pieces.
+// Lines kept as their pieces, each filed by the squares of a coarse grid that the box round it covers, so
+// that asking whether any of them strikes a small area looks closely only at the few pieces that come near
+// it. A figure's labels ask that of every place that they try, and a curve or a grid has hundreds of pieces.
 #pragma once
 
 #include <QPolygonF>
@@ -18,24 +17,32 @@ public:
     bool strikes(const QRectF& area) const;
 
 private:
-    struct Run {
-        QRectF near;  // beyond which no piece of the run counts as crossing
-        QPolygonF points;
+    // A straight piece, the box beyond which it never counts as crossing, and the first square it is filed
+    // in.
+    struct Piece {
+        QPointF from;
+        QPointF to;
+        qreal left, top, right, bottom;
+        int firstColumn = 0;
+        int firstRow = 0;
     };
     struct Squares {
         int first;
         int last;
     };
 
-    bool strikes(const Run& run, const QRectF& area) const;
-    Squares across(qreal left, qreal right) const;
-    Squares down(qreal top, qreal bottom) const;
+    static constexpr qreal square = 32;
+    static int squareOf(qreal at, qreal corner, int count);
+    int column(qreal x) const { return squareOf(x, corner_.x(), columns_); }
+    int row(qreal y) const { return squareOf(y, corner_.y(), rows_); }
+    Squares across(qreal left, qreal right) const { return {column(left), column(right)}; }
+    Squares down(qreal top, qreal bottom) const { return {row(top), row(bottom)}; }
 
-    std::vector<Run> runs_;
+    std::vector<Piece> pieces_;
     QPointF corner_;  // of the first square
     int columns_ = 0;
     int rows_ = 0;
-    std::vector<std::vector<int>> filed_;  // the runs in each square, row by row
+    std::vector<std::vector<int>> filed_;  // the pieces in each square, row by row
 };
 
 }  // namespace tickmark::typeset
