@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <unordered_map>
 
 #include "ui/typeset/setters.h"
 
@@ -138,7 +139,12 @@ Context Context::beside(const std::vector<Node>& row, std::size_t at) const {
 }
 
 QString spoken(const Markup& markup) {
-    return QString::fromStdString(spokenText(markup)).simplified();
+    // A page is set at each spacing that it tries, and every text on it is said alike at each.
+    constexpr std::size_t textsKept = 4000;
+    static std::unordered_map<std::string, QString> known;
+    if (const auto found = known.find(markup.source); found != known.end()) return found->second;
+    if (known.size() >= textsKept) known.clear();
+    return known[markup.source] = QString::fromStdString(spokenText(markup)).simplified();
 }
 
 Drawing setText(const Markup& markup, const Context& context, qreal width, Align align) {
