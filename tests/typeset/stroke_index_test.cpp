@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <limits>
 
 #include "ui/typeset/audit/geometry.h"
 #include "ui/typeset/stroke_index.h"
@@ -39,7 +40,14 @@ TEST(StrokeIndex, AgreesWithEveryPieceLookedAtInTurn) {
     QPolygonF dot;
     for (int step = 0; step <= 8; ++step)
         dot << QPointF(200 + 3 * std::cos(step * M_PI / 4), 60 + 3 * std::sin(step * M_PI / 4));
-    const std::vector<QPolygonF> lines{curve, dot, {{180, -20}, {180, 320}}, {{-10, 300}, {370, -10}}};
+    // A line that runs far off the figure, and one with an end at no finite place.
+    const qreal endless = std::numeric_limits<qreal>::infinity();
+    const std::vector<QPolygonF> lines{curve,
+                                       dot,
+                                       {{180, -20}, {180, 320}},
+                                       {{-10, 300}, {370, -10}},
+                                       {{-1e7, 30}, {1e7, 35}},
+                                       {{90, 200}, {90, endless}}};
     const StrokeIndex index(lines);
 
     int struck = 0, clear = 0;

@@ -31,15 +31,16 @@ private:
         int last;
     };
 
-    static constexpr qreal square = 32;
-    static int squareOf(qreal at, qreal corner, int count);
+    int squareOf(qreal at, qreal corner, int count) const;
     int column(qreal x) const { return squareOf(x, corner_.x(), columns_); }
     int row(qreal y) const { return squareOf(y, corner_.y(), rows_); }
     Squares across(qreal left, qreal right) const { return {column(left), column(right)}; }
     Squares down(qreal top, qreal bottom) const { return {row(top), row(bottom)}; }
 
     std::vector<Piece> pieces_;
-    QPointF corner_;  // of the first square
+    std::vector<int> unfiled_;  // pieces with an end at no finite place, looked at for every area
+    QPointF corner_;            // of the first square
+    qreal square_ = 0;
     int columns_ = 0;
     int rows_ = 0;
     std::vector<std::vector<int>> filed_;  // the pieces in each square, row by row
