@@ -115,6 +115,12 @@ bool isUnit(std::string_view word) {
     return std::ranges::any_of(units, [word](const auto& pair) { return pair.first == word; });
 }
 
+// "square kilometre", as after 1. Each unit said in full is of metres; one that is not is said as it is.
+std::string inTheSingular(std::string unit) {
+    if (const auto metres = unit.find("metres"); metres != std::string::npos) unit.erase(metres + 5, 1);
+    return unit;
+}
+
 std::string withGlyphsSaid(std::string_view text) {
     std::string said;
     while (!text.empty()) {
@@ -339,9 +345,7 @@ std::string say(const std::vector<Node>& nodes) {
             }
             // "1 square kilometre", "1 kilometre per hour".
             if (count == "1" && isUnit(node.text)) {
-                std::string unit = say(node);
-                unit.erase(unit.find("metres") + 5, 1);
-                said += unit;
+                said += inTheSingular(say(node));
                 continue;
             }
         }
