@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -432,7 +433,24 @@ Drawing gridOutsidePatches(const std::vector<std::pair<const Path*, QPolygonF>>&
 
 }  // namespace
 
-Drawing setFigure(const Figure& figure, const Context& outer) {
+// A figure with its lines drawn, but for the grid, and every label placed but the caption, which stands
+// under them all.
+struct LabelledFigure {
+    Drawing lines;
+    Drawing labels;
+    Surroundings around;
+    QRectF extent;
+    std::shared_ptr<const Obstacles> obstacles;
+    // Drawn once the labels are placed, as each stands on a patch of paper that hides the grid beneath it.
+    std::vector<std::pair<const Path*, QPolygonF>> gridLines;
+    // For the audit.
+    std::vector<QPolygonF> whole;
+    std::vector<DrawnArc> arcs;
+};
+
+namespace {
+
+LabelledFigure labelFigure(const Figure& figure, const Context& outer) {
     Context context = outer;
     context.bold = false;
     const Point scale = scaleOf(figure);
@@ -450,7 +468,6 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
     std::vector<DrawnArc> arcs;
     std::vector<QPolygonF> whole;
     std::vector<PlacedMark> hollows;
-    // Drawn once the labels are placed, as each stands on a patch of paper that hides the grid beneath it.
     std::vector<std::pair<const Path*, QPolygonF>> gridLines;
     std::vector<std::pair<Point, Ink>> dots;
     for (const Path& path : figure.paths) {
@@ -505,8 +522,8 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
             }
         }
     }
-    const Obstacles obstacles(strokes);
-    around.strokes = &obstacles;
+    auto obstacles = std::make_shared<const Obstacles>(strokes);
+    around.strokes = obstacles.get();
     if (context.page->audited) result.faults += collisionsOf(placedMarks, drawnLines);
     // An axis's numbers are known by the line that their ticks stand on, and are placed together where the
     // first of them is.
@@ -539,8 +556,6 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
         for (const Label* label : labels) some.push_back(setOf(*label));
         return some;
     };
-    const Label caption{.text = figure.caption, .direction = towards::bottom, .ink = Ink::Muted};
-    const Typeset captionSet = figure.caption.empty() ? Typeset{} : typeset(caption, context);
     // Where each label that may not slide would stand, for the numbers placed before it to keep out of.
     std::vector<std::pair<const Label*, Taken>> fixed;
     for (const Label& label : numbers.empty() ? std::span<const Label>() : std::span(figure.labels)) {
@@ -581,11 +596,6 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
                     drawNumbers(numbers[axis], setsOf(numbers[axis]), locatePoint, fixedAfter(label),
                                 crossing, alongEdge == crossing, context, placed.around, placed.labels);
         }
-        if (!figure.caption.empty()) {
-            placed.extent |=
-                drawLabel(caption, captionSet, {placed.extent.center().x(), placed.extent.bottom()},
-                          placed.around, placed.labels);
-        }
         return placed;
     };
     Labelled placed = placeLabels(std::nullopt);
@@ -594,18 +604,31 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
         Labelled again = placeLabels(moved);
         if (again.around.numbers.size() >= placed.around.numbers.size()) placed = std::move(again);
     }
-    Drawing labels = std::move(placed.labels);
-    around = std::move(placed.around);
-    extent = placed.extent;
+    return {std::move(result),    std::move(placed.labels), std::move(placed.around), placed.extent,
+            std::move(obstacles), std::move(gridLines),     std::move(whole),         std::move(arcs)};
+}
+
+Drawing finishFigure(LabelledFigure labelled, const Figure& figure, const Context& outer) {
+    Context context = outer;
+    context.bold = false;
+    Drawing& result = labelled.lines;
+    Drawing& labels = labelled.labels;
+    Surroundings& around = labelled.around;
+    QRectF& extent = labelled.extent;
+    if (!figure.caption.empty()) {
+        const Label caption{.text = figure.caption, .direction = towards::bottom, .ink = Ink::Muted};
+        extent |= drawLabel(caption, typeset(caption, context), {extent.center().x(), extent.bottom()},
+                            around, labels);
+    }
     // The grid lies under everything else.
-    const Drawing grid = gridOutsidePatches(gridLines, around.inked, context, whole);
+    const Drawing grid = gridOutsidePatches(labelled.gridLines, around.inked, context, labelled.whole);
     result.shapes.insert(result.shapes.begin(), grid.shapes.begin(), grid.shapes.end());
     if (context.page->audited) {
         result.faults += strikesOn(labels.glyphs, result.shapes);
-        result.faults += breaksIn(whole, result.shapes);
+        result.faults += breaksIn(labelled.whole, result.shapes);
         result.faults += sidesChanged(around.numbers);
         result.faults += numbersInAnotherAxisLine(around.numbers);
-        result.faults += namesAwayFromArcs(arcs, around.labels);
+        result.faults += namesAwayFromArcs(labelled.arcs, around.labels);
     }
     result.place(std::move(labels), {});
 
@@ -621,7 +644,28 @@ Drawing setFigure(const Figure& figure, const Context& outer) {
     Figure said(figure.description);
     if (!figure.isDrawnAccurately()) said.describe(plainText(figure.caption));
     result.describe(Control::Kind::Picture, spoken(said.description));
-    return result;
+    return std::move(result);
+}
+
+}  // namespace
+
+Drawing setFigure(const Figure& figure, const Context& context) {
+    return finishFigure(labelFigure(figure, context), figure, context);
+}
+
+Drawing FigureMemo::set(const Figure& figure, const Context& context) {
+    // A box, an option or a tick in a label is set to the page's spacing, and named by the words round it.
+    const auto holdsInput = [](const Markup& text) { return text.source.find('[') != std::string::npos; };
+    if (std::ranges::any_of(figure.labels, holdsInput, &Label::text)) return setFigure(figure, context);
+    // Its caption is placed last, so the labels above it stand alike whatever it holds.
+    if (holdsInput(figure.caption)) {
+        std::shared_ptr<const LabelledFigure>& labelled = labelled_[{&figure, context.depth}];
+        if (!labelled) labelled = std::make_shared<const LabelledFigure>(labelFigure(figure, context));
+        return finishFigure(*labelled, figure, context);
+    }
+    const auto key = std::tuple(&figure, context.size, context.depth);
+    if (const auto found = known_.find(key); found != known_.end()) return found->second;
+    return known_[key] = setFigure(figure, context);
 }
 
 }  // namespace tickmark::typeset

@@ -183,8 +183,12 @@ std::vector<Band> withGridsInOneColumn(std::vector<Band> bands) {
 
 class PageSetter {
 public:
-    PageSetter(const Page& page, Spacing spacing, bool gridsInOneColumn = false)
-        : context_{&page, spacing, spacing.fontSize, Theme::ink},
+    PageSetter(const Page& page, Spacing spacing, FigureMemo& figures, bool gridsInOneColumn = false)
+        : context_{.page = &page,
+                   .spacing = spacing,
+                   .size = spacing.fontSize,
+                   .colour = Theme::ink,
+                   .figures = &figures},
           bands_(gridsInOneColumn ? withGridsInOneColumn(withHeadingsAbove(page.sheet->bands()))
                                   : withHeadingsAbove(page.sheet->bands())) {
         struct Placed {
@@ -461,8 +465,7 @@ private:
             setText(paragraph.text, context.about(words), width, isCentred ? Align::Centre : Align::Left);
         const bool isHeading = paragraph.look == Paragraph::Look::Heading;
         // One that holds a box is said by the box, whose name carries the words beside it.
-        const std::vector<Node> nodes = parseMarkup(paragraph.text.source);
-        if (std::ranges::none_of(nodes, &Node::holdsBox))
+        if (std::ranges::none_of(*parsed(paragraph.text), &Node::holdsBox))
             result.describe(isHeading ? Control::Kind::Heading : Control::Kind::Reading, words);
         return result;
     }
@@ -588,9 +591,10 @@ private:
 Drawing layOutQuestion(const Page& page, QSizeF size) {
     constexpr qreal sideMargin = 28;
     Drawing result;
+    FigureMemo figures;
     const auto setAt = [&](const Spacing& spacing, bool gridsInOneColumn) {
         const qreal topMargin = std::clamp(spacing.gap + 8, 14.0, 28.0);
-        PageSetter setter(page, spacing, gridsInOneColumn);
+        PageSetter setter(page, spacing, figures, gridsInOneColumn);
         result = setter.set(size.width() - 2 * sideMargin);
         result.move({sideMargin, topMargin});
         const bool fitsDown = result.descent <= size.height() - std::min(topMargin, 18.0);
@@ -619,7 +623,8 @@ Drawing layOutFigure(const Page& page, const Figure& figure) {
 }
 
 Drawing layOutNotes(const Page& page, qreal width) {
-    return PageSetter(page, notesSpacing).set(width);
+    FigureMemo figures;
+    return PageSetter(page, notesSpacing, figures).set(width);
 }
 
 }  // namespace tickmark::typeset

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <limits>
+#include <map>
+#include <memory>
 #include <optional>
+#include <tuple>
 
 #include "sheet/sheet.h"
 #include "ui/typeset/drawing.h"
@@ -47,6 +50,9 @@ struct TabPlan {
     int group = 0;
 };
 
+class FigureMemo;
+struct LabelledFigure;
+
 // The state of the typesetting at one place on a page.
 struct Context {
     enum class Depth { Line, Fraction, Index };
@@ -80,11 +86,25 @@ struct Context {
     bool isPair = false;           // for the row of a pair in brackets
     qreal left = 0;                // of the column, from the page's left edge
     TabPlan* tabPlan = nullptr;
+    FigureMemo* figures = nullptr;
 };
 
 enum class Align { Left, Centre };
 
+// A page is set at each spacing that it tries, and much of it comes out alike at each: what is worked out
+// once is kept for the next try, up to a limit.
+template <typename Map>
+typename Map::mapped_type remembered(Map& known, const typename Map::key_type& key, const auto& workOut) {
+    constexpr std::size_t kept = 4000;
+    if (const auto found = known.find(key); found != known.end()) return found->second;
+    if (known.size() >= kept) known.clear();
+    typename Map::mapped_type value = workOut();
+    return known[key] = std::move(value);
+}
+
 QString spoken(const Markup& markup);
+// Its nodes, parsed once however often its page is set.
+std::shared_ptr<const std::vector<Node>> parsed(const Markup& markup);
 
 Drawing setText(const Markup& markup, const Context& context, qreal width = unlimited,
                 Align align = Align::Left);
@@ -94,6 +114,18 @@ Drawing setMaths(const Node& node, const Context& context);
 // Whatever [name] stands for: an input, a figure, an animation or a part's tick.
 Drawing setEmbedded(const std::string& name, const Context& context);
 Drawing setFigure(const Figure& figure, const Context& context);
+
+// The figures of one page as they are set, kept while it tries each spacing. A figure whose labels hold no
+// input is set alike at every spacing, but for where it stands on the line of text round it.
+class FigureMemo {
+public:
+    Drawing set(const Figure& figure, const Context& context);
+
+private:
+    std::map<std::tuple<const Figure*, qreal, Context::Depth>, Drawing> known_;
+    std::map<std::pair<const Figure*, Context::Depth>, std::shared_ptr<const LabelledFigure>> labelled_;
+};
+
 // Tables that are alike share the widths of their columns.
 Drawing setTable(const Table& table, const Context& context, qreal width,
                  const std::vector<const Table*>& alike = {});

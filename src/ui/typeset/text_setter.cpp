@@ -12,7 +12,8 @@ using Words = std::vector<Drawing>;
 std::vector<Words> setWords(const Markup& markup, const Context& context) {
     std::vector<Words> lines(1);
     bool afterSpace = true;
-    const std::vector<Node> nodes = parseMarkup(markup.source);
+    const std::shared_ptr<const std::vector<Node>> parsedNodes = parsed(markup);
+    const std::vector<Node>& nodes = *parsedNodes;
     for (std::size_t at = 0; at < nodes.size(); ++at) {
         const Node& node = nodes[at];
         if (node.kind == Node::Kind::LineBreak) lines.emplace_back();
@@ -139,12 +140,15 @@ Context Context::beside(const std::vector<Node>& row, std::size_t at) const {
 }
 
 QString spoken(const Markup& markup) {
-    // A page is set at each spacing that it tries, and every text on it is said alike at each.
-    constexpr std::size_t textsKept = 4000;
     static std::unordered_map<std::string, QString> known;
-    if (const auto found = known.find(markup.source); found != known.end()) return found->second;
-    if (known.size() >= textsKept) known.clear();
-    return known[markup.source] = QString::fromStdString(spokenText(markup)).simplified();
+    return remembered(known, markup.source,
+                      [&] { return QString::fromStdString(spokenText(markup)).simplified(); });
+}
+
+std::shared_ptr<const std::vector<Node>> parsed(const Markup& markup) {
+    static std::unordered_map<std::string, std::shared_ptr<const std::vector<Node>>> known;
+    return remembered(known, markup.source,
+                      [&] { return std::make_shared<const std::vector<Node>>(parseMarkup(markup.source)); });
 }
 
 Drawing setText(const Markup& markup, const Context& context, qreal width, Align align) {
@@ -165,8 +169,10 @@ Drawing setFlowing(std::vector<Drawing> items, qreal width, qreal gapAcross, qre
 
 Drawing setEmbedded(const std::string& name, const Context& context) {
     const Sheet& sheet = *context.page->sheet;
-    if (name.starts_with('@'))
-        return setFigure(sheet.embeddedFigures().at(std::stoul(name.substr(1))), context);
+    if (name.starts_with('@')) {
+        const Figure& figure = sheet.embeddedFigures().at(std::stoul(name.substr(1)));
+        return context.figures ? context.figures->set(figure, context) : setFigure(figure, context);
+    }
     if (name.starts_with('#')) return setVerdict(sheet.parts().at(std::stoul(name.substr(1))), context);
     if (const auto box = sheet.findBox(name)) return setBox(*box.part, *box.input, context);
     if (const auto option = sheet.findOption(name)) return setOption(*option.input, context);

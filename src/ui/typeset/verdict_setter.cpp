@@ -1,5 +1,6 @@
 // Ticks, crosses and the right answers shown beside them.
 #include <algorithm>
+#include <map>
 
 #include "ui/theme.h"
 #include "ui/typeset/setters.h"
@@ -12,7 +13,7 @@ const Verdict* verdictOn(const Part& part, const Context& context) {
     return marking ? &marking->verdicts.at(part.index()) : nullptr;
 }
 
-Drawing setOnGreen(const Markup& answer, Context context) {
+Drawing setAnyOnGreen(const Markup& answer, Context context) {
     if (answer.empty()) return {};
     constexpr qreal margin = 4;
     constexpr qreal padding = 6;
@@ -25,6 +26,13 @@ Drawing setOnGreen(const Markup& answer, Context context) {
     result.shapes.push_back(roundedPatch(patch, 6, Theme::tint(Theme::right, 0.11F)));
     result.place(std::move(text), {margin + padding, -rise});
     return result;
+}
+
+// Only the size of the text round it changes it, unless it holds a box or a figure.
+Drawing setOnGreen(const Markup& answer, const Context& context) {
+    if (answer.source.find('[') != std::string::npos) return setAnyOnGreen(answer, context);
+    static std::map<std::pair<std::string, qreal>, Drawing> known;
+    return remembered(known, {answer.source, context.size}, [&] { return setAnyOnGreen(answer, context); });
 }
 
 // The right answer in a box, as a screen reader says it: "minus 6.0", not "-6.0".
