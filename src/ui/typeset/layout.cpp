@@ -7,6 +7,7 @@
 #include <optional>
 #include <ranges>
 #include <set>
+#include <tuple>
 
 #include "ui/theme.h"
 #include "ui/typeset/setters.h"
@@ -231,15 +232,17 @@ public:
     }
     PageSetter(const PageSetter&) = delete;
 
-    Drawing set(qreal width) {
+    // A page taller than the tallest that fits is set no further once it is set for the last time: what
+    // follows would only make it taller.
+    Drawing set(qreal width, qreal tallest = unlimited) {
         // Once to learn where the answers could stand, and again to stand them in shared columns, where any
         // answer stands beside its prompt.
         TabPlan tabs;
         context_.tabPlan = &tabs;
-        Drawing result = setBands(width);
+        Drawing result = setBands(width, unlimited);
         if (std::ranges::any_of(tabs.spans, [](const auto& span) { return span.has_value(); })) {
             tabs.share();
-            result = setBands(width);
+            result = setBands(width, tallest);
         }
         context_.tabPlan = nullptr;
         readAfterTheirQuestions(result.controls, *context_.page->sheet);
@@ -249,7 +252,7 @@ public:
     bool hasNarrowColumn() const { return hasNarrowColumn_; }
 
 private:
-    Drawing setBands(qreal width) {
+    Drawing setBands(qreal width, qreal tallest) {
         lettersUsed_ = 0;
         hasNarrowColumn_ = false;
         Drawing result;
@@ -257,6 +260,7 @@ private:
             const bool standsApart = !band.heading.empty();
             result.stack(band.card == Band::Card::None ? setBand(band, width) : setCard(band, width),
                          standsApart ? 20 : gapAbove(band));
+            if (result.height() > tallest) break;
         }
         result.move({0, result.ascent});
         return result;
@@ -389,16 +393,31 @@ private:
         Drawing result;
         steps_ = 0;
         for (const Block& block : column.blocks) {
-            Drawing next =
-                std::holds_alternative<Task>(block) ? std::move(*nextLine++)
-                : std::holds_alternative<Table>(block)
-                    ? centred(setTable(std::get<Table>(block), context_, width, tablesAlike(column, block)),
-                              width)
-                    : setBlock(block, width);
+            Drawing next = std::holds_alternative<Task>(block) ? std::move(*nextLine++)
+                                                               : setUntabbed(column, block, width);
             const Paragraph* paragraph = std::get_if<Paragraph>(&block);
             result.stack(std::move(next), gapAbove(paragraph ? paragraph->look : Paragraph::Look::Body));
         }
         return result;
+    }
+
+    // The lettered lines are set again once their answers share tab stops, and nothing else changes: the
+    // rest is set once.
+    Drawing setUntabbed(const Column& column, const Block& block, qreal width) {
+        const auto key = std::tuple(&block, width, steps_);
+        if (const auto found = untabbed_.find(key); found != untabbed_.end()) {
+            Drawing set = std::move(found->second.first);
+            steps_ = found->second.second;
+            untabbed_.erase(found);
+            return set;
+        }
+        Drawing set =
+            std::holds_alternative<Table>(block)
+                ? centred(setTable(std::get<Table>(block), context_, width, tablesAlike(column, block)),
+                          width)
+                : setBlock(block, width);
+        untabbed_[key] = {set, steps_};
+        return set;
     }
 
     // A table and those next to it above and below that have the same headings, which read as one list.
@@ -584,6 +603,8 @@ private:
     qreal left_ = 0;  // of the column being set, from the page's left edge
     int steps_ = 0;
     bool hasNarrowColumn_ = false;
+    // Each block but a lettered line as first set, by its width and the steps numbered before it.
+    std::map<std::tuple<const Block*, qreal, int>, std::pair<Drawing, int>> untabbed_;
 };
 
 }  // namespace
@@ -592,23 +613,43 @@ Drawing layOutQuestion(const Page& page, QSizeF size) {
     constexpr qreal sideMargin = 28;
     Drawing result;
     FigureMemo figures;
-    const auto setAt = [&](const Spacing& spacing, bool gridsInOneColumn) {
+    // Spacings that differ only in the padding of tables' rows set a page without tables alike.
+    const bool holdsTables = std::ranges::any_of(page.sheet->bands(), [](const Band& band) {
+        return std::ranges::any_of(band.columns, [](const Column& column) {
+            return std::ranges::any_of(
+                column.blocks, [](const Block& block) { return std::holds_alternative<Table>(block); });
+        });
+    });
+    const auto setsAlike = [&](const Spacing& one, const Spacing& other) {
+        return one.fontSize == other.fontSize && one.gap == other.gap && one.boxHeight == other.boxHeight &&
+               (one.rowPadding == other.rowPadding || !holdsTables);
+    };
+    const Spacing* tried = nullptr;
+    // The last that the page tries is shown even if it does not fit, and so is set whole. Any other that is
+    // set alike to one that did not fit need not be tried.
+    const auto setAt = [&](const Spacing& spacing, bool gridsInOneColumn, bool isLast) {
+        if (!isLast && tried && setsAlike(*tried, spacing)) return false;
+        tried = &spacing;
         const qreal topMargin = std::clamp(spacing.gap + 8, 14.0, 28.0);
+        const qreal lowest = size.height() - std::min(topMargin, 18.0);
         PageSetter setter(page, spacing, figures, gridsInOneColumn);
-        result = setter.set(size.width() - 2 * sideMargin);
+        // With a pixel to spare, for the sums that place the page.
+        result = setter.set(size.width() - 2 * sideMargin, isLast ? unlimited : lowest - topMargin + 1);
         result.move({sideMargin, topMargin});
-        const bool fitsDown = result.descent <= size.height() - std::min(topMargin, 18.0);
+        const bool fitsDown = result.descent <= lowest;
         return fitsDown && !setter.hasNarrowColumn();
     };
     // Lettered lines go in one column wherever that fits with text no more than a size smaller: reading only
     // down is worth that much.
     if (std::ranges::any_of(withHeadingsAbove(page.sheet->bands()), isGrid)) {
         for (const Spacing& spacing : spacings) {
-            if (spacing.fontSize >= spacings.front().fontSize - 1 && setAt(spacing, true)) return result;
+            if (spacing.fontSize >= spacings.front().fontSize - 1 && setAt(spacing, true, false))
+                return result;
         }
+        tried = nullptr;
     }
     for (const Spacing& spacing : spacings) {
-        if (setAt(spacing, false)) return result;
+        if (setAt(spacing, false, &spacing == &spacings.back())) return result;
     }
     if (const qreal excess = result.descent - (size.height() - 10); excess > 0) {
         result.faults << QString("the page is %1 too short").arg(excess);

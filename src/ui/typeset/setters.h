@@ -42,7 +42,19 @@ struct TabPlan {
     // The first time, notes where a line's answer could stand, if it stands beside its prompt at all.
     qreal tabFor(std::optional<Span> span);
 
+    // A line's prompt and answer as the first setting sets them, before either stands at a tab stop. The
+    // second setting takes them again, for the same lines.
+    struct Measured {
+        const Task* task;
+        qreal room;
+        Drawing prompt;
+        Drawing answer;
+        qreal ownWidth;
+    };
+
     bool isMeasuring = true;
+    std::vector<std::vector<Measured>> measured = {};  // each group of lines, in turn
+    std::size_t nextMeasured = 0;
     std::vector<std::optional<Span>> spans = {};
     std::vector<int> groups = {};  // of each line
     std::vector<qreal> tabs = {};

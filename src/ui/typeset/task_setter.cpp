@@ -199,14 +199,54 @@ qreal TabPlan::tabFor(std::optional<Span> span) {
     return next < tabs.size() ? tabs[next++] : 0;
 }
 
-std::vector<Drawing> setTasks(const std::vector<LetteredTask>& tasks, const Context& context, qreal width) {
-    if (context.tabPlan) context.tabPlan->startGroup();
+namespace {
+
+std::vector<Line> measure(const std::vector<LetteredTask>& tasks, const Context& context, qreal width) {
     std::vector<Line> lines;
     for (const LetteredTask& next : tasks) {
         const Part* part = next.task->part < 0 ? nullptr : &context.page->sheet->parts().at(next.task->part);
         const qreal room = width - letterMargin(next, context);
         Line& line = lines.emplace_back(Line{part, room, setText(next.task->prompt, context)});
         if (part) line.answer = setAnswer(*part, context, room, line.ownWidth);
+    }
+    return lines;
+}
+
+// The lines as the plan's first setting measured them, if it measured these.
+std::optional<std::vector<Line>> measuredBefore(const std::vector<LetteredTask>& tasks,
+                                                const Context& context, qreal width, TabPlan& plan) {
+    if (plan.nextMeasured >= plan.measured.size()) return std::nullopt;
+    std::vector<TabPlan::Measured>& kept = plan.measured[plan.nextMeasured++];
+    if (kept.size() != tasks.size()) return std::nullopt;
+    for (std::size_t index = 0; index < tasks.size(); ++index) {
+        if (kept[index].task != tasks[index].task ||
+            kept[index].room != width - letterMargin(tasks[index], context))
+            return std::nullopt;
+    }
+    std::vector<Line> lines;
+    for (std::size_t index = 0; index < tasks.size(); ++index) {
+        const Task& task = *tasks[index].task;
+        const Part* part = task.part < 0 ? nullptr : &context.page->sheet->parts().at(task.part);
+        TabPlan::Measured& line = kept[index];
+        lines.push_back({part, line.room, std::move(line.prompt), std::move(line.answer), line.ownWidth});
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::vector<Drawing> setTasks(const std::vector<LetteredTask>& tasks, const Context& context, qreal width) {
+    TabPlan* plan = context.tabPlan;
+    if (plan) plan->startGroup();
+    std::optional<std::vector<Line>> again;
+    if (plan && !plan->isMeasuring) again = measuredBefore(tasks, context, width, *plan);
+    std::vector<Line> lines = again ? std::move(*again) : measure(tasks, context, width);
+    if (plan && plan->isMeasuring) {
+        std::vector<TabPlan::Measured>& kept = plan->measured.emplace_back();
+        for (std::size_t index = 0; index < tasks.size(); ++index) {
+            const Line& line = lines[index];
+            kept.push_back({tasks[index].task, line.room, line.prompt, line.answer, line.ownWidth});
+        }
     }
 
     std::vector<Drawing> result;

@@ -1,9 +1,11 @@
-// A page keeps its figures as set while it tries each spacing, and hands back no figure set for another: a
-// box in a figure takes the size of the spacing tried, and a figure stands on the line of text round it.
+// A page tries spacings until one fits. It keeps its figures as set from one try to the next, but hands back
+// none set for another spacing: a box in a figure takes the size of the spacing tried, and a figure stands on
+// the line of text round it. A try stops once the page is too tall, but not the last, which is shown whole.
 #include <gmock/gmock.h>
 
 #include "app/application.h"
 #include "ui/theme.h"
+#include "ui/typeset/layout.h"
 #include "ui/typeset/setters.h"
 
 namespace tickmark::typeset {
@@ -64,6 +66,20 @@ TEST(FigureMemo, StandsAFigureOnTheTextRoundItAtEachSize) {
         for (std::size_t index = 0; index < kept.glyphs.size(); ++index)
             EXPECT_EQ(kept.glyphs[index].at, alone.glyphs[index].at) << kept.glyphs[index].text.toStdString();
     }
+}
+
+TEST(PageTries, ShowAPageThatFitsAtNoSpacingWhole) {
+    startOffScreen();
+    constexpr int lines = 30;
+    Sheet sheet(1);
+    for (int line = 1; line <= lines; ++line) {
+        sheet.fullWidth();  // a band each, after any of which a try could stop
+        sheet.part(firstSkill, "Work out {} + {}.", line, line)
+            .answer("{}", box("sum" + std::to_string(line), 2 * line));
+    }
+    const Drawing page = layOutQuestion({&sheet, Qt::black}, {904, 560});
+    EXPECT_EQ(std::ranges::count(page.controls, Control::Kind::Box, &Control::kind), lines);
+    EXPECT_THAT(page.faults.join('\n').toStdString(), testing::HasSubstr("too short"));
 }
 
 }  // namespace
