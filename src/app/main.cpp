@@ -9,6 +9,7 @@
 #include "app/application.h"
 #include "service/server.h"
 #include "shell/http_client.h"
+#include "ui/font_reading.h"
 #include "ui/window_fit.h"
 
 int main(int argc, char** argv) try {
@@ -17,6 +18,7 @@ int main(int argc, char** argv) try {
     QGuiApplication qt(argc, argv);
     QGuiApplication::setApplicationName("tickmark");
     QGuiApplication::setDesktopFileName("tickmark");
+    const FontReading fonts;
     const QDir data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 
     QString address = TICKMARK_SERVICE_URL;
