@@ -1,10 +1,12 @@
 #include "ui/main_window.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QStyleHints>
 #include <mutex>
 #include <stdexcept>
+#include <vector>
 
 #include "shell/shell.h"
 #include "ui/character_set.h"
@@ -29,6 +31,36 @@ void registerTypes() {
     installScreenReaderRules();
 }
 
+// The faces and sizes that the login and registration screens set their words in: those of Label, Caption,
+// Heading, Button and the welcome's sums. Each font that is opened here is one that the screen's first words
+// need not wait for; one that is not is opened as they are set, as it would have been.
+std::vector<QFont> openFirstFonts() {
+    struct Face {
+        QString family;
+        int size;
+        QFont::Weight weight = QFont::Normal;
+        bool italic = false;
+    };
+    const Face faces[] = {{Theme::textFont, Theme::smallText, QFont::Medium},
+                          {Theme::textFont, Theme::bodyText},
+                          {Theme::textFont, Theme::bodyText, QFont::Medium},
+                          {Theme::textFont, Theme::bodyText, QFont::DemiBold},
+                          {Theme::textFont, Theme::headingText, QFont::DemiBold},
+                          {Theme::textFont, Theme::displayText, QFont::DemiBold},
+                          {Theme::mathsFont, 20},
+                          {Theme::mathsFont, 20, QFont::Normal, true}};
+    std::vector<QFont> fonts;
+    for (const Face& face : faces) {
+        QFont& font = fonts.emplace_back(face.family);
+        font.setPixelSize(face.size);
+        font.setWeight(face.weight);
+        font.setItalic(face.italic);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        QFontMetricsF(font).height();
+    }
+    return fonts;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(Shell& shell) : escapeKey_([&shell] { shell.escape(); }) {
@@ -38,11 +70,18 @@ MainWindow::MainWindow(Shell& shell) : escapeKey_([&shell] { shell.escape(); }) 
     QGuiApplication::styleHints()->setCursorFlashTime(0);
 
     engine_.addImportPath("qrc:/");
-    QQmlComponent component(&engine_, QUrl("qrc:/Tickmark/qml/Main.qml"));
+    const QUrl main("qrc:/Tickmark/qml/Main.qml");
+    // The engine's own thread reads the QML while this one opens the fonts and draws the icon; the component
+    // then waits for what is left of the reading. (A Loader's source read ahead so is sometimes made twice by
+    // Qt 6.4, which crashes: read ahead only what a component waits for.)
+    const QQmlComponent reading(&engine_, main, QQmlComponent::Asynchronous);
+    openedFonts_ = openFirstFonts();
+    const QIcon icon = applicationIcon();
+    QQmlComponent component(&engine_, main);
     QObject* const root = component.createWithInitialProperties({{"shell", QVariant::fromValue(&shell)}});
     window_.reset(qobject_cast<QQuickWindow*>(root));
     if (!window_) throw std::runtime_error(component.errorString().toStdString());
-    window_->setIcon(applicationIcon());
+    window_->setIcon(icon);
     // The filter installed last sees each key first: a repeat is marked as one before Escape is heard.
     window_->installEventFilter(&escapeKey_);
     window_->installEventFilter(&keyRepeats_);

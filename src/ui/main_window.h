@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QFont>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <memory>
+#include <vector>
 
 #include "ui/escape_key.h"
 #include "ui/key_repeats.h"
@@ -23,6 +25,7 @@ private:
     QQmlEngine engine_;
     EscapeKey escapeKey_;
     KeyRepeats keyRepeats_;
+    std::vector<QFont> openedFonts_;  // held, so that they stay open while the first screen is set
     std::unique_ptr<QQuickWindow> window_;
 };
 
