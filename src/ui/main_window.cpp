@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -71,12 +72,14 @@ MainWindow::MainWindow(Shell& shell) : escapeKey_([&shell] { shell.escape(); }) 
 
     engine_.addImportPath("qrc:/");
     const QUrl main("qrc:/Tickmark/qml/Main.qml");
-    // The engine's own thread reads the QML while this one opens the fonts and draws the icon; the component
-    // then waits for what is left of the reading. (A Loader's source read ahead so is sometimes made twice by
-    // Qt 6.4, which crashes: read ahead only what a component waits for.)
+    // The engine's own thread reads the QML while this one opens the fonts, draws the icon and starts the
+    // bridge to screen readers, which the first accessible item would otherwise wait for as it looks for
+    // their bus; the component then waits for what is left of the reading. (A Loader's source read ahead so
+    // is sometimes made twice by Qt 6.4, which crashes: read ahead only what a component waits for.)
     const QQmlComponent reading(&engine_, main, QQmlComponent::Asynchronous);
     openedFonts_ = openFirstFonts();
     const QIcon icon = applicationIcon();
+    QAccessible::isActive();
     QQmlComponent component(&engine_, main);
     QObject* const root = component.createWithInitialProperties({{"shell", QVariant::fromValue(&shell)}});
     window_.reset(qobject_cast<QQuickWindow*>(root));
