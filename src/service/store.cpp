@@ -222,6 +222,9 @@ Store::Store(const fs::path& dataDirectory) {
             if (version < schemaVersion)
                 database.exec(fmt::format("PRAGMA user_version = {}", schemaVersion));
         });
+        // A log left long, by a service that was killed or by a program that still had the file open when it
+        // stopped, is copied back before any save waits on it, rather than early in the midst of the saves.
+        connection_->copyLogBack();
     } catch (const fs::filesystem_error& error) {
         throw failure(error.code().message());
     } catch (const std::runtime_error& error) {

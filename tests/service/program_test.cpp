@@ -127,6 +127,17 @@ TEST_F(Program, WithRoomOnlyForTheFilesAsTheyAreSavesGoOn) {
     while (saves < 200) ASSERT_EQ(saveNext(), "true") << "save " << saves;
 }
 
+// Another program has the file open, so the log that it leaves is not copied back when it closes.
+TEST_F(Program, CopiesBackALogLeftByAnotherProgramWhenItStarts) {
+    Store other(data);
+    other.transact([&] {
+        for (int count = 0; count < 100; ++count) other.addStudent({.userId = std::to_string(count)}, "");
+    });
+    const std::uintmax_t copied = file_size(data / "tickmark.db");
+    start();
+    EXPECT_GT(file_size(data / "tickmark.db"), copied);
+}
+
 TEST_F(Program, EverySaveAnsweredTrueSurvivesBeingKilled) {
     constexpr int rounds = 8;
     constexpr int clients = 24;
