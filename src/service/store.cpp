@@ -234,6 +234,12 @@ Store::Store(const fs::path& dataDirectory) {
 
 Store::~Store() = default;
 
+fs::path Store::deferLogSyncs() {
+    // In this mode SQLite still syncs the log before each copy back and as the log starts again from its top.
+    connection_->database.exec("PRAGMA synchronous = NORMAL");
+    return connection_->database.getFilename() + "-wal";
+}
+
 void Store::transact(const std::function<void()>& work) {
     const auto attempt = [&] {
         connection_->query("BEGIN IMMEDIATE").run();

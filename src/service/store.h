@@ -43,9 +43,15 @@ public:
     explicit Store(const std::filesystem::path& dataDirectory);
     ~Store();
 
-    // When this returns, all that `work` changed is on disk; when it throws, none is. On a full disk it makes
-    // room and runs `work` once more, so `work` must be fit to run again after a rollback.
+    // When this returns, all that `work` changed is on disk (after deferLogSyncs, in the log, and on disk
+    // once the log is synced); when it throws, none is. On a full disk it makes room and runs `work` once
+    // more, so `work` must be fit to run again after a rollback.
     void transact(const std::function<void()>& work);
+
+    // From now on a commit writes its changes to the log without waiting for the disk, and the caller syncs
+    // the log, the file given, before it counts the commit as made. So the next commit's work need not wait
+    // for the last one's sync. Copying the log back into the database still syncs what it copies first.
+    std::filesystem::path deferLogSyncs();
 
     // These two give nothing, or false, when the school already has that user id.
     std::optional<StudentId> addStudent(const Profile& profile, const std::string& passwordHash);

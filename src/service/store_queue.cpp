@@ -1,13 +1,37 @@
 #include "service/store_queue.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
 #include <utility>
 
 #include "service/message.h"
 
 namespace tickmark::service {
+namespace {
+
+int openForSyncs(const std::filesystem::path& file) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        throw std::system_error(errno, std::generic_category(), "cannot open " + file.string());
+    return descriptor;
+}
+
+}  // namespace
 
 StoreQueue::StoreQueue(const std::filesystem::path& dataDirectory)
-    : store_(dataDirectory), thread_([this](std::stop_token stop) { serve(stop); }) {}
+    : store_(dataDirectory),
+      log_(openForSyncs(store_.deferLogSyncs())),
+      syncer_([this](std::stop_token stop) { syncLog(stop); }),
+      thread_([this](std::stop_token stop) { serve(stop); }) {}
+
+StoreQueue::~StoreQueue() {
+    thread_ = {};
+    syncer_ = {};
+    ::close(log_);
+}
 
 void StoreQueue::submit(Job job) {
     {
@@ -50,7 +74,28 @@ void StoreQueue::commit(std::span<Job> jobs) {
         }
         errors.assign(jobs.size(), std::current_exception());
     }
-    for (std::size_t index = 0; index < jobs.size(); ++index) jobs[index].done(errors[index]);
+    {
+        // Even a job that only read waits for the sync: what it read may be a commit not yet on disk.
+        const std::lock_guard lock(syncMutex_);
+        for (std::size_t index = 0; index < jobs.size(); ++index)
+            unsynced_.push_back({std::move(jobs[index].done), errors[index]});
+    }
+    committed_.notify_one();
+}
+
+void StoreQueue::syncLog(std::stop_token stop) {
+    std::unique_lock lock(syncMutex_);
+    while (committed_.wait(lock, stop, [this] { return !unsynced_.empty(); })) {
+        std::vector<Outcome> outcomes = std::exchange(unsynced_, {});
+        lock.unlock();
+        // Each of these commits has been written to the log, so this one sync puts them all on disk.
+        const std::exception_ptr failure = ::fdatasync(log_) == 0
+                                               ? nullptr
+                                               : std::make_exception_ptr(std::system_error(
+                                                     errno, std::generic_category(), "cannot sync the log"));
+        for (Outcome& outcome : outcomes) outcome.done(outcome.error ? outcome.error : failure);
+        lock.lock();
+    }
 }
 
 }  // namespace tickmark::service
