@@ -8,12 +8,56 @@
 namespace tickmark {
 namespace {
 
-Number powerOfTen(int index) {
-    return Number(10).power(index);
-}
-
 bool isDigit(char character) {
     return character >= '0' && character <= '9';
+}
+
+// Writes into whole the value times 10^places, rounded towards zero, and says whether that dropped half a
+// unit or more. Every rounding comes down to this, worked in whole numbers, so that it makes no numbers on
+// the way.
+bool scaledTowardsZero(mpz_ptr whole, mpq_srcptr value, int places) {
+    mpz_t divisor, rest;
+    mpz_init(divisor);
+    mpz_init(rest);
+    mpz_ui_pow_ui(divisor, 10, static_cast<unsigned long>(std::abs(places)));
+    if (places >= 0) {
+        mpz_mul(whole, mpq_numref(value), divisor);
+        mpz_set(divisor, mpq_denref(value));
+    } else {
+        mpz_set(whole, mpq_numref(value));
+        mpz_mul(divisor, divisor, mpq_denref(value));
+    }
+    mpz_tdiv_qr(whole, rest, whole, divisor);
+    mpz_abs(rest, rest);
+    mpz_mul_2exp(rest, rest, 1);
+    const bool droppedHalf = mpz_cmp(rest, divisor) >= 0;
+    mpz_clear(rest);
+    mpz_clear(divisor);
+    return droppedHalf;
+}
+
+// Halves away from zero.
+void scaledAndRounded(mpz_ptr whole, mpq_srcptr value, int places) {
+    if (!scaledTowardsZero(whole, value, places)) return;
+    if (mpq_sgn(value) < 0) {
+        mpz_sub_ui(whole, whole, 1);
+    } else {
+        mpz_add_ui(whole, whole, 1);
+    }
+}
+
+// Makes a whole number of units of 10^-places, as a scaled rounding leaves it, the number that it counts.
+void unscale(mpq_ptr value, int places) {
+    if (places > 0) {
+        mpz_ui_pow_ui(mpq_denref(value), 10, static_cast<unsigned long>(places));
+        mpq_canonicalize(value);
+    } else if (places < 0) {
+        mpz_t scale;
+        mpz_init(scale);
+        mpz_ui_pow_ui(scale, 10, static_cast<unsigned long>(-places));
+        mpz_mul(mpq_numref(value), mpq_numref(value), scale);
+        mpz_clear(scale);
+    }
 }
 
 }  // namespace
@@ -73,7 +117,8 @@ Number Number::parse(std::string_view text) {
     Number result;
     mpz_set_str(mpq_numref(result.value_), digits.c_str(), 10);
     if (negative) mpq_neg(result.value_, result.value_);
-    return places == 0 ? result : result / powerOfTen(places);
+    unscale(result.value_, places);
+    return result;
 }
 
 Number Number::combine(void (*operation)(mpq_ptr, mpq_srcptr, mpq_srcptr), const Number& a, const Number& b) {
@@ -130,14 +175,19 @@ Number Number::power(int index) const {
 }
 
 Number Number::truncated(int places) const {
-    const Number scale = powerOfTen(places);
-    const Number size = (abs() * scale).floor() / scale;
-    return *this < 0 ? -size : size;
+    if (!exists_) return none();
+    Number result;
+    scaledTowardsZero(mpq_numref(result.value_), value_, places);
+    unscale(result.value_, places);
+    return result;
 }
 
 Number Number::rounded(int places) const {
-    const Number half = powerOfTen(-places) / 2;
-    return (*this < 0 ? *this - half : *this + half).truncated(places);
+    if (!exists_) return none();
+    Number result;
+    scaledAndRounded(mpq_numref(result.value_), value_, places);
+    unscale(result.value_, places);
+    return result;
 }
 
 int Number::magnitude() const {
@@ -145,7 +195,24 @@ int Number::magnitude() const {
     // Each digit count may be one too high, so start above the answer and come down.
     int index = static_cast<int>(mpz_sizeinbase(mpq_numref(value_), 10)) -
                 static_cast<int>(mpz_sizeinbase(mpq_denref(value_), 10)) + 1;
-    while (powerOfTen(index) > abs()) --index;
+    mpz_t power, size;
+    mpz_init(power);
+    mpz_init(size);
+    // Compares 10^index with the size of the number, both times its denominator, or both over 10^index.
+    const auto powerIsLarger = [&] {
+        mpz_ui_pow_ui(power, 10, static_cast<unsigned long>(std::abs(index)));
+        mpz_abs(size, mpq_numref(value_));
+        if (index >= 0) {
+            mpz_mul(power, power, mpq_denref(value_));
+        } else {
+            mpz_mul(size, size, power);
+            mpz_set(power, mpq_denref(value_));
+        }
+        return mpz_cmp(power, size) > 0;
+    };
+    while (powerIsLarger()) --index;
+    mpz_clear(size);
+    mpz_clear(power);
     return index;
 }
 
@@ -164,27 +231,35 @@ std::optional<int> Number::toInt() const {
 
 std::string Number::fixed(int places) const {
     if (!exists_) return "nan";
-    const Number scaled = places == 0 && isWhole() ? *this : (*this * powerOfTen(places)).rounded();
-    std::string digits(mpz_sizeinbase(mpq_numref(scaled.value_), 10) + 2, '\0');
-    mpz_get_str(digits.data(), 10, mpq_numref(scaled.abs().value_));
+    mpz_t scaled;
+    mpz_init(scaled);
+    scaledAndRounded(scaled, value_, places);
+    const bool negative = mpz_sgn(scaled) < 0;
+    mpz_abs(scaled, scaled);
+    std::string digits(mpz_sizeinbase(scaled, 10) + 2, '\0');
+    mpz_get_str(digits.data(), 10, scaled);
+    mpz_clear(scaled);
     digits.resize(std::strlen(digits.c_str()));
 
     if (places > 0) {
         if (std::ssize(digits) <= places) digits.insert(0, places + 1 - digits.size(), '0');
         digits.insert(digits.size() - places, ".");
     }
-    return scaled < 0 ? "-" + digits : digits;
+    return negative ? "-" + digits : digits;
 }
 
 std::string Number::text() const {
+    if (!exists_) return "nan";
     // A decimal ends just when its denominator is made of twos and fives.
-    Number rest = denominator();
-    const auto takeOut = [&rest](const Number& prime) {
-        return static_cast<int>(
-            mpz_remove(mpq_numref(rest.value_), mpq_numref(rest.value_), mpq_numref(prime.value_)));
-    };
-    const int places = isWhole() ? 0 : std::max(takeOut(2), takeOut(5));
-    return fixed(rest == 1 ? places : 10);
+    mpz_t rest;
+    mpz_init_set(rest, mpq_denref(value_));
+    const auto twos = static_cast<int>(mpz_scan1(rest, 0));
+    mpz_tdiv_q_2exp(rest, rest, static_cast<mp_bitcnt_t>(twos));
+    int fives = 0;
+    for (; mpz_divisible_ui_p(rest, 5) != 0; ++fives) mpz_divexact_ui(rest, rest, 5);
+    const bool ends = mpz_cmp_ui(rest, 1) == 0;
+    mpz_clear(rest);
+    return fixed(ends ? std::max(twos, fives) : 10);
 }
 
 std::string Number::toFigures(int figures) const {

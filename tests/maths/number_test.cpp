@@ -24,6 +24,14 @@ TEST(Number, RoundsHalvesUpAndNeverShowsMinusZero) {
     EXPECT_EQ((-2.47_n).floor().text(), "-3");
     EXPECT_EQ((0.198_n).truncated(2).text(), "0.19");
     EXPECT_EQ(Number(1250).rounded(-2).text(), "1300");
+    EXPECT_EQ(Number(-1250).rounded(-2).text(), "-1300");
+    EXPECT_EQ(Number(-1249).rounded(-2).text(), "-1200");
+    EXPECT_EQ((-0.198_n).truncated(2).text(), "-0.19");
+    EXPECT_EQ(Number(-1, 8).text(), "-0.125");
+    EXPECT_EQ(Number(2, 3).text(), "0.6666666667");
+    // Past what a machine word holds.
+    EXPECT_EQ((-12345678901234567890.5_n).fixed(0), "-12345678901234567891");
+    EXPECT_EQ((12345678901234567890.45_n).rounded(1).text(), "12345678901234567890.5");
 }
 
 TEST(Number, RoundsToSignificantFigures) {
@@ -31,6 +39,8 @@ TEST(Number, RoundsToSignificantFigures) {
     EXPECT_EQ((0.004565_n).toFigures(3), "0.00457");
     EXPECT_EQ((9.996_n).toFigures(3), "10.0");
     EXPECT_EQ(Number(99950).toFigures(3), "100000");
+    EXPECT_EQ((0.09996_n).toFigures(3), "0.100");
+    EXPECT_EQ((-999.9_n).toFigures(2), "-1000");
 }
 
 TEST(Number, NoNumberSpreadsAndEqualsNothing) {
