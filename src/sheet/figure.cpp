@@ -1,6 +1,7 @@
 #include "sheet/figure.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace tickmark {
@@ -95,11 +96,27 @@ Figure& Figure::circle(Point centre, double radius, Style style) {
     return polygon(arc(centre, radius, 0, 360), style);
 }
 
+namespace {
+
+// The directions of a dot's corners, worked out once: a page of dots would otherwise spend most of its time
+// on their sines and cosines.
+const std::array<Point, 24>& dotCorners() {
+    static const std::array<Point, 24> corners = [] {
+        std::array<Point, 24> directions;
+        for (std::size_t side = 0; side < directions.size(); ++side)
+            directions[side] = polar(1, 360.0 * static_cast<double>(side) / directions.size());
+        return directions;
+    }();
+    return corners;
+}
+
+}  // namespace
+
 Figure& Figure::dot(Point at, double radius, Style style) {
-    constexpr int sides = 24;
-    std::vector<Point> rim;
-    for (int side = 0; side < sides; ++side) rim.push_back(polar(radius, 360.0 * side / sides));
-    return mark(at, rim, style, true);
+    Path& path = paths.emplace_back(Path{{}, style, true});
+    path.spots.reserve(dotCorners().size());
+    for (const Point direction : dotCorners()) path.spots.emplace_back(at, direction * radius);
+    return *this;
 }
 
 Figure& Figure::mark(Point at, const std::vector<Point>& pixels, Style style, bool closed) {
@@ -117,14 +134,42 @@ std::vector<Point> arc(Point centre, double radius, double from, double to) {
     return ellipticalArc(centre, {radius, radius}, from, to);
 }
 
-std::vector<Point> ellipticalArc(Point centre, Point radii, double from, double to) {
+namespace {
+
+// An arc goes in steps of about 3 degrees.
+int stepsAlong(double from, double to) {
     constexpr double degreesPerStep = 3;
-    const int steps = std::max(2, static_cast<int>(std::ceil(std::abs(to - from) / degreesPerStep)));
+    return std::max(2, static_cast<int>(std::ceil(std::abs(to - from) / degreesPerStep)));
+}
+
+// Each direction along an arc, from one end to the other.
+void alongArc(double from, double to, const auto& take) {
+    const int steps = stepsAlong(from, to);
+    for (int step = 0; step <= steps; ++step) take(polar(1, from + (to - from) * step / steps));
+}
+
+// A whole turn, as every circle takes, is worked out once.
+const std::vector<Point>& wholeTurn() {
+    static const std::vector<Point> directions = [] {
+        std::vector<Point> turn;
+        alongArc(0, 360, [&turn](Point direction) { turn.push_back(direction); });
+        return turn;
+    }();
+    return directions;
+}
+
+}  // namespace
+
+std::vector<Point> ellipticalArc(Point centre, Point radii, double from, double to) {
     std::vector<Point> points;
-    points.reserve(steps + 1);
-    for (int step = 0; step <= steps; ++step) {
-        const Point direction = polar(1, from + (to - from) * step / steps);
+    const auto take = [&](Point direction) {
         points.push_back(centre + Point(direction.x * radii.x, direction.y * radii.y));
+    };
+    points.reserve(stepsAlong(from, to) + 1);
+    if (from == 0 && to == 360) {
+        std::ranges::for_each(wholeTurn(), take);
+    } else {
+        alongArc(from, to, take);
     }
     return points;
 }
