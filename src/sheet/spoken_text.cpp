@@ -121,9 +121,32 @@ std::string inTheSingular(std::string unit) {
     return unit;
 }
 
+// The bytes that begin a unit, a join or a sign said in words. Any other stands for itself, so that most of
+// a text goes through without a look at each of those.
+constexpr std::array<bool, 256> beginnings = [] {
+    std::array<bool, 256> begins{};
+    const auto add = [&begins](std::string_view text) {
+        begins[static_cast<unsigned char>(text.front())] = true;
+    };
+    for (const auto& pair : units) add(pair.first);
+    for (const Join& join : joins) add(join.glyph);
+    for (const auto& pair : glyphWords) add(pair.first);
+    return begins;
+}();
+
+bool maySayMore(char character) {
+    return beginnings[static_cast<unsigned char>(character)];
+}
+
 std::string withGlyphsSaid(std::string_view text) {
     std::string said;
+    said.reserve(text.size());
     while (!text.empty()) {
+        if (!maySayMore(text.front())) {
+            said += text.front();
+            text.remove_prefix(1);
+            continue;
+        }
         const auto unit = std::ranges::find_if(units, [&](const auto& pair) {
             const std::string_view rest = text.substr(std::min(pair.first.size(), text.size()));
             return text.starts_with(pair.first) && (said.empty() || !isLetter(said.back())) &&
