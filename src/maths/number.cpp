@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -58,6 +59,37 @@ void unscale(mpq_ptr value, int places) {
         mpz_mul(mpq_numref(value), mpq_numref(value), scale);
         mpz_clear(scale);
     }
+}
+
+// The digits of a whole number of units of 10^-places, with their point and sign.
+std::string written(std::string digits, int places, bool negative) {
+    if (places > 0) {
+        if (std::ssize(digits) <= places) digits.insert(0, places + 1 - digits.size(), '0');
+        digits.insert(digits.size() - places, ".");
+    }
+    return negative ? "-" + digits : digits;
+}
+
+// As Number::fixed, where the number's terms and the scaled number fit in a machine word, as nearly all do:
+// without large arithmetic.
+std::optional<std::string> smallFixed(mpq_srcptr value, int places) {
+    constexpr int mostPlaces = 19;  // 10^19 still fits
+    if (places < 0 || places > mostPlaces || !mpz_fits_slong_p(mpq_numref(value)) ||
+        !mpz_fits_ulong_p(mpq_denref(value)))
+        return std::nullopt;
+    const long top = mpz_get_si(mpq_numref(value));
+    const std::uint64_t size =
+        top < 0 ? 0 - static_cast<std::uint64_t>(top) : static_cast<std::uint64_t>(top);
+    const std::uint64_t bottom = mpz_get_ui(mpq_denref(value));
+    std::uint64_t scale = 1;
+    for (int place = 0; place < places; ++place) scale *= 10;
+    std::uint64_t scaled = 0;
+    if (__builtin_mul_overflow(size, scale, &scaled)) return std::nullopt;
+    // Halves away from zero. A bottom of 1 leaves no rest, and any other halves the whole, so it cannot
+    // overflow.
+    const std::uint64_t rest = scaled % bottom;
+    const std::uint64_t whole = scaled / bottom + (rest >= bottom - rest ? 1 : 0);
+    return written(std::to_string(whole), places, top < 0 && whole != 0);
 }
 
 }  // namespace
@@ -231,6 +263,7 @@ std::optional<int> Number::toInt() const {
 
 std::string Number::fixed(int places) const {
     if (!exists_) return "nan";
+    if (auto small = smallFixed(value_, places)) return *small;
     mpz_t scaled;
     mpz_init(scaled);
     scaledAndRounded(scaled, value_, places);
@@ -240,12 +273,7 @@ std::string Number::fixed(int places) const {
     mpz_get_str(digits.data(), 10, scaled);
     mpz_clear(scaled);
     digits.resize(std::strlen(digits.c_str()));
-
-    if (places > 0) {
-        if (std::ssize(digits) <= places) digits.insert(0, places + 1 - digits.size(), '0');
-        digits.insert(digits.size() - places, ".");
-    }
-    return negative ? "-" + digits : digits;
+    return written(std::move(digits), places, negative);
 }
 
 std::string Number::text() const {

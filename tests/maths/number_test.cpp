@@ -29,7 +29,9 @@ TEST(Number, RoundsHalvesUpAndNeverShowsMinusZero) {
     EXPECT_EQ((-0.198_n).truncated(2).text(), "-0.19");
     EXPECT_EQ(Number(-1, 8).text(), "-0.125");
     EXPECT_EQ(Number(2, 3).text(), "0.6666666667");
-    // Past what a machine word holds.
+    // Up to what a machine word holds, and past it.
+    EXPECT_EQ(Number(2, 3).fixed(19), "0.6666666666666666667");
+    EXPECT_EQ(Number(-2, 3).fixed(20), "-0.66666666666666666667");
     EXPECT_EQ((-12345678901234567890.5_n).fixed(0), "-12345678901234567891");
     EXPECT_EQ((12345678901234567890.45_n).rounded(1).text(), "12345678901234567890.5");
 }
