@@ -147,7 +147,15 @@ Number Number::parse(std::string_view text) {
     if (digits.empty() || !std::ranges::all_of(digits, isDigit)) return none();
 
     Number result;
-    mpz_set_str(mpq_numref(result.value_), digits.c_str(), 10);
+    // Up to 19 digits fit in a machine word, and need no large arithmetic to read.
+    constexpr std::size_t digitsInAWord = 19;
+    if (digits.size() <= digitsInAWord) {
+        std::uint64_t whole = 0;
+        for (const char digit : digits) whole = whole * 10 + static_cast<std::uint64_t>(digit - '0');
+        mpz_set_ui(mpq_numref(result.value_), whole);
+    } else {
+        mpz_set_str(mpq_numref(result.value_), digits.c_str(), 10);
+    }
     if (negative) mpq_neg(result.value_, result.value_);
     unscale(result.value_, places);
     return result;
