@@ -70,9 +70,14 @@ std::string written(std::string digits, int places, bool negative) {
     return negative ? "-" + digits : digits;
 }
 
-// As Number::fixed, where the number's terms and the scaled number fit in a machine word, as nearly all do:
-// without large arithmetic.
-std::optional<std::string> smallFixed(mpq_srcptr value, int places) {
+// The size of a number times 10^places, rounded with halves away from zero, and its sign, where its terms and
+// that size fit in a machine word, as nearly all do: without large arithmetic.
+struct SmallScaled {
+    std::uint64_t size;
+    bool negative;
+};
+
+std::optional<SmallScaled> smallScaledAndRounded(mpq_srcptr value, int places) {
     constexpr int mostPlaces = 19;  // 10^19 still fits
     if (places < 0 || places > mostPlaces || !mpz_fits_slong_p(mpq_numref(value)) ||
         !mpz_fits_ulong_p(mpq_denref(value)))
@@ -85,11 +90,9 @@ std::optional<std::string> smallFixed(mpq_srcptr value, int places) {
     for (int place = 0; place < places; ++place) scale *= 10;
     std::uint64_t scaled = 0;
     if (__builtin_mul_overflow(size, scale, &scaled)) return std::nullopt;
-    // Halves away from zero. A bottom of 1 leaves no rest, and any other halves the whole, so it cannot
-    // overflow.
+    // A bottom of 1 leaves no rest, and any other halves the whole, so that adding one cannot overflow.
     const std::uint64_t rest = scaled % bottom;
-    const std::uint64_t whole = scaled / bottom + (rest >= bottom - rest ? 1 : 0);
-    return written(std::to_string(whole), places, top < 0 && whole != 0);
+    return SmallScaled{scaled / bottom + (rest >= bottom - rest ? 1 : 0), top < 0};
 }
 
 }  // namespace
@@ -225,7 +228,12 @@ Number Number::truncated(int places) const {
 Number Number::rounded(int places) const {
     if (!exists_) return none();
     Number result;
-    scaledAndRounded(mpq_numref(result.value_), value_, places);
+    if (const auto small = smallScaledAndRounded(value_, places)) {
+        mpz_set_ui(mpq_numref(result.value_), small->size);
+        if (small->negative) mpz_neg(mpq_numref(result.value_), mpq_numref(result.value_));
+    } else {
+        scaledAndRounded(mpq_numref(result.value_), value_, places);
+    }
     unscale(result.value_, places);
     return result;
 }
@@ -271,7 +279,8 @@ std::optional<int> Number::toInt() const {
 
 std::string Number::fixed(int places) const {
     if (!exists_) return "nan";
-    if (auto small = smallFixed(value_, places)) return *small;
+    if (const auto small = smallScaledAndRounded(value_, places))
+        return written(std::to_string(small->size), places, small->negative && small->size != 0);
     mpz_t scaled;
     mpz_init(scaled);
     scaledAndRounded(scaled, value_, places);
