@@ -50,11 +50,12 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 12> glyphWor
     {"\u2002", " "},
 }};
 
-std::string wordFor(std::string_view sign) {
+// The words for a sign, or else the sign itself.
+std::string_view wordFor(std::string_view sign) {
     for (const auto& [glyph, word] : signWords) {
-        if (glyph == sign) return std::string(word);
+        if (glyph == sign) return word;
     }
-    return std::string(sign);
+    return sign;
 }
 
 bool isDigit(char character) {
@@ -270,12 +271,12 @@ std::pair<std::string_view, std::string_view> signAndStop(std::string_view word)
 }
 
 // The prose word nearest before or after a node, past spaces; empty where something else stands there.
-std::string nearestWord(const std::vector<Node>& nodes, std::ptrdiff_t at, std::ptrdiff_t step) {
+std::string_view nearestWord(const std::vector<Node>& nodes, std::ptrdiff_t at, std::ptrdiff_t step) {
     for (std::ptrdiff_t near = at + step; near >= 0 && near < std::ssize(nodes); near += step) {
         const Node& node = nodes[static_cast<std::size_t>(near)];
-        if (node.kind != Kind::Space) return node.kind == Kind::Word ? node.text : std::string();
+        if (node.kind != Kind::Space) return node.kind == Kind::Word ? std::string_view(node.text) : "";
     }
-    return std::string();
+    return "";
 }
 
 // A relation named in prose rather than used, as in "its sign is ≤ or ≥.": "less than or equal to", not
@@ -283,7 +284,7 @@ std::string nearestWord(const std::vector<Node>& nodes, std::ptrdiff_t at, std::
 bool isCitedSign(const std::vector<Node>& nodes, std::ptrdiff_t at) {
     const auto [sign, stop] = signAndStop(nodes[static_cast<std::size_t>(at)].text);
     if (!wordFor(sign).starts_with("is ")) return false;
-    const auto isConjunction = [](const std::string& text) { return text == "or" || text == "and"; };
+    const auto isConjunction = [](std::string_view text) { return text == "or" || text == "and"; };
     return !stop.empty() || isConjunction(nearestWord(nodes, at, -1)) ||
            isConjunction(nearestWord(nodes, at, 1));
 }
@@ -326,7 +327,7 @@ bool isSignAfterSum(const std::vector<Node>& nodes, const Node& node) {
 
 std::string citedSign(std::string_view word) {
     const auto [sign, stop] = signAndStop(word);
-    return wordFor(sign).substr(3) + std::string(stop);
+    return std::string(wordFor(sign).substr(3)) + std::string(stop);
 }
 
 std::string say(const std::vector<Node>& nodes) {
@@ -361,7 +362,7 @@ std::string say(const std::vector<Node>& nodes) {
         }
         if (node.kind == Kind::Word && isNamedShortening(node.text)) continue;
         if (node.kind == Kind::Word) {
-            const std::string count = nearestWord(nodes, &node - nodes.data(), -1);
+            const std::string_view count = nearestWord(nodes, &node - nodes.data(), -1);
             if (const auto rounding = roundingSaid(node.text, count, !next)) {
                 said += " " + *rounding;
                 continue;
@@ -435,7 +436,7 @@ std::string say(const Node& node) {
         case Kind::Space:
         case Kind::LineBreak: return " ";
         case Kind::Embedded: return node.isBox() ? " a box " : "";
-        case Kind::Operator: return " " + wordFor(node.text) + " ";
+        case Kind::Operator: return " " + std::string(wordFor(node.text)) + " ";
         case Kind::Comma: return ", ";
         case Kind::Function: return node.text + " ";
         case Kind::Brackets: return "(" + say(inner) + ")";
@@ -457,7 +458,7 @@ std::string say(const Node& node) {
         case Kind::Word:
             // A sign that stands alone in prose, as in "Area = 30 cm²" or a ratio's "2 : 3"; a colon that
             // ends a word is a colon.
-            if (wordFor(node.text) != node.text) return " " + wordFor(node.text) + " ";
+            if (wordFor(node.text) != node.text) return " " + std::string(wordFor(node.text)) + " ";
             // The bar of a stem-and-leaf key, "2 | 9 means 29".
             if (node.text == "|") return " bar ";
             // The mark of an angle or a side that is to be found.
