@@ -17,17 +17,26 @@ Item {
     anchors.fill: parent
     z: 1
 
-    Tile {
-        anchors { fill: parent; margins: -ring.gap - ring.band }
-        radius: ring.radius + ring.gap + ring.band
-        color: "transparent"
-        border { color: Theme.focus; width: ring.band }
-    }
-    Tile {
-        anchors { fill: parent; margins: -ring.gap }
-        visible: ring.gap > 0 && ring.backed
-        radius: ring.radius + ring.gap
-        color: "transparent"
-        border { color: Theme.paper; width: ring.gap }
+    // Made only while it shows, since a page holds many controls and one of them has the keyboard.
+    Loader {
+        active: ring.visible
+        sourceComponent: Item {
+            width: ring.width
+            height: ring.height
+
+            Tile {
+                anchors { fill: parent; margins: -ring.gap - ring.band }
+                radius: ring.radius + ring.gap + ring.band
+                color: "transparent"
+                border { color: Theme.focus; width: ring.band }
+            }
+            Tile {
+                anchors { fill: parent; margins: -ring.gap }
+                visible: ring.gap > 0 && ring.backed
+                radius: ring.radius + ring.gap
+                color: "transparent"
+                border { color: Theme.paper; width: ring.gap }
+            }
+        }
     }
 }

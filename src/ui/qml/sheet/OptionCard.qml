@@ -23,12 +23,17 @@ SheetOption {
         color: card.chosen && card.input.toggles ? Theme.brand : Theme.paper
         border { color: card.chosen ? Theme.brand : Theme.outline; width: card.chosen ? 5 : 1.5 }
 
-        Icon {
-            anchors { fill: parent; margins: 1 }
-            visible: card.chosen && card.input.toggles
-            name: "tick"
-            weight: 3.6
-            color: Theme.paper
+        Loader {
+            active: card.chosen && card.input.toggles
+            sourceComponent: Icon {
+                x: 1
+                y: 1
+                width: 14
+                height: 14
+                name: "tick"
+                weight: 3.6
+                color: Theme.paper
+            }
         }
     }
 }

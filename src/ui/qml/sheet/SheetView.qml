@@ -10,6 +10,8 @@ FocusScope {
     property alias marked: canvas.marked
     // Where the student starts: the first box or choice. A film is only watched.
     readonly property int firstAnswer: canvas.inputs.findIndex(input => input.kind !== "animation")
+    // Read once for all the page's inputs, each time that any of them changes.
+    readonly property var entries: canvas.entries
 
     width: Theme.page.width
     height: Theme.page.height
@@ -28,7 +30,7 @@ FocusScope {
 
             required property var modelData
             required property int index
-            readonly property var entry: canvas.entries[modelData.name] ?? ({})
+            readonly property var entry: view.entries[modelData.name] ?? ({})
             readonly property int order: modelData.order
 
             x: Math.round(modelData.bounds.x)
@@ -41,7 +43,7 @@ FocusScope {
             sourceComponent: ({ box, options: group, points: group, stepButton, animation })[modelData.kind]
 
             Component { id: box; AnswerBox { sheet: canvas; input: slot.modelData; entry: slot.entry } }
-            Component { id: group; OptionGroup { sheet: canvas; input: slot.modelData } }
+            Component { id: group; OptionGroup { sheet: canvas; input: slot.modelData; entries: view.entries } }
             Component { id: stepButton; StepButton { sheet: canvas; input: slot.modelData; entry: slot.entry } }
             Component { id: animation; AnimationPlayer { sheet: canvas; input: slot.modelData } }
         }
