@@ -15,6 +15,7 @@
 #include "ui/painted_items.h"
 #include "ui/screen_reader.h"
 #include "ui/theme.h"
+#include "ui/tile.h"
 
 namespace tickmark {
 
@@ -26,6 +27,10 @@ void registerTypes() {
     qmlRegisterType<CharacterSet>(uri, 1, 0, "CharacterSet");
     qmlRegisterType<Icon>(uri, 1, 0, "Icon");
     qmlRegisterType<Ring>(uri, 1, 0, "Ring");
+    qmlRegisterType<Tile>(uri, 1, 0, "Tile");
+    qmlRegisterAnonymousType<TileBorder>(uri, 1);
+    // Items made here take what an Item of QtQuick does, such as activeFocusOnTab.
+    qmlRegisterRevision<QQuickItem, 11>(uri, 1, 0);
     qmlRegisterType<SheetCanvas>(uri, 1, 0, "SheetCanvas");
     qmlRegisterType<AnimationCanvas>(uri, 1, 0, "AnimationCanvas");
     qmlRegisterType<NotesCanvas>(uri, 1, 0, "NotesCanvas");
