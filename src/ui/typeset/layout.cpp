@@ -184,12 +184,12 @@ std::vector<Band> withGridsInOneColumn(std::vector<Band> bands) {
 
 class PageSetter {
 public:
-    PageSetter(const Page& page, Spacing spacing, FigureMemo& figures, bool gridsInOneColumn = false)
+    PageSetter(const Page& page, Spacing spacing, PageMemo& memo, bool gridsInOneColumn = false)
         : context_{.page = &page,
                    .spacing = spacing,
                    .size = spacing.fontSize,
                    .colour = Theme::ink,
-                   .figures = &figures},
+                   .memo = &memo},
           bands_(gridsInOneColumn ? withGridsInOneColumn(withHeadingsAbove(page.sheet->bands()))
                                   : withHeadingsAbove(page.sheet->bands())) {
         struct Placed {
@@ -484,7 +484,7 @@ private:
             setText(paragraph.text, context.about(words), width, isCentred ? Align::Centre : Align::Left);
         const bool isHeading = paragraph.look == Paragraph::Look::Heading;
         // One that holds a box is said by the box, whose name carries the words beside it.
-        if (std::ranges::none_of(*parsed(paragraph.text), &Node::holdsBox))
+        if (std::ranges::none_of(*parsed(paragraph.text, context), &Node::holdsBox))
             result.describe(isHeading ? Control::Kind::Heading : Control::Kind::Reading, words);
         return result;
     }
@@ -612,7 +612,7 @@ private:
 Drawing layOutQuestion(const Page& page, QSizeF size) {
     constexpr qreal sideMargin = 28;
     Drawing result;
-    FigureMemo figures;
+    PageMemo memo;
     // Spacings that differ only in the padding of tables' rows set a page without tables alike.
     const bool holdsTables = std::ranges::any_of(page.sheet->bands(), [](const Band& band) {
         return std::ranges::any_of(band.columns, [](const Column& column) {
@@ -632,7 +632,7 @@ Drawing layOutQuestion(const Page& page, QSizeF size) {
         tried = &spacing;
         const qreal topMargin = std::clamp(spacing.gap + 8, 14.0, 28.0);
         const qreal lowest = size.height() - std::min(topMargin, 18.0);
-        PageSetter setter(page, spacing, figures, gridsInOneColumn);
+        PageSetter setter(page, spacing, memo, gridsInOneColumn);
         // With a pixel to spare, for the sums that place the page.
         result = setter.set(size.width() - 2 * sideMargin, isLast ? unlimited : lowest - topMargin + 1);
         result.move({sideMargin, topMargin});
@@ -664,8 +664,8 @@ Drawing layOutFigure(const Page& page, const Figure& figure) {
 }
 
 Drawing layOutNotes(const Page& page, qreal width) {
-    FigureMemo figures;
-    return PageSetter(page, notesSpacing, figures).set(width);
+    PageMemo memo;
+    return PageSetter(page, notesSpacing, memo).set(width);
 }
 
 }  // namespace tickmark::typeset

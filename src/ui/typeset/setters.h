@@ -6,7 +6,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <tuple>
+#include <unordered_map>
 
 #include "sheet/sheet.h"
 #include "ui/typeset/drawing.h"
@@ -62,7 +64,7 @@ struct TabPlan {
     int group = 0;
 };
 
-class FigureMemo;
+struct PageMemo;
 struct LabelledFigure;
 
 // The state of the typesetting at one place on a page.
@@ -98,25 +100,23 @@ struct Context {
     bool isPair = false;           // for the row of a pair in brackets
     qreal left = 0;                // of the column, from the page's left edge
     TabPlan* tabPlan = nullptr;
-    FigureMemo* figures = nullptr;
+    PageMemo* memo = nullptr;  // none where a figure or a text is set on its own
 };
 
 enum class Align { Left, Centre };
 
-// A page is set at each spacing that it tries, and much of it comes out alike at each: what is worked out
-// once is kept for the next try, up to a limit.
+// What is worked out once and kept in a memo, if there is one.
 template <typename Map>
-typename Map::mapped_type remembered(Map& known, const typename Map::key_type& key, const auto& workOut) {
-    constexpr std::size_t kept = 4000;
-    if (const auto found = known.find(key); found != known.end()) return found->second;
-    if (known.size() >= kept) known.clear();
+typename Map::mapped_type remembered(Map* known, const typename Map::key_type& key, const auto& workOut) {
+    if (!known) return workOut();
+    if (const auto found = known->find(key); found != known->end()) return found->second;
     typename Map::mapped_type value = workOut();
-    return known[key] = std::move(value);
+    return (*known)[key] = std::move(value);
 }
 
 QString spoken(const Markup& markup);
 // Its nodes, parsed once however often its page is set.
-std::shared_ptr<const std::vector<Node>> parsed(const Markup& markup);
+std::shared_ptr<const std::vector<Node>> parsed(const Markup& markup, const Context& context);
 
 Drawing setText(const Markup& markup, const Context& context, qreal width = unlimited,
                 Align align = Align::Left);
@@ -127,8 +127,8 @@ Drawing setMaths(const Node& node, const Context& context);
 Drawing setEmbedded(const std::string& name, const Context& context);
 Drawing setFigure(const Figure& figure, const Context& context);
 
-// The figures of one page as they are set, kept while it tries each spacing. A figure whose labels hold no
-// input is set alike at every spacing, but for where it stands on the line of text round it.
+// The figures of one page as they are set. A figure whose labels hold no input is set alike at every spacing,
+// but for where it stands on the line of text round it.
 class FigureMemo {
 public:
     Drawing set(const Figure& figure, const Context& context);
@@ -136,6 +136,14 @@ public:
 private:
     std::map<std::tuple<const Figure*, qreal, Context::Depth>, Drawing> known_;
     std::map<std::pair<const Figure*, Context::Depth>, std::shared_ptr<const LabelledFigure>> labelled_;
+};
+
+// A page is set at each spacing that it tries, and much of it comes out alike at each: what is worked out
+// once is kept while it tries them, and goes with the page.
+struct PageMemo {
+    std::unordered_map<std::string, std::shared_ptr<const std::vector<Node>>> nodes;
+    std::map<std::pair<std::string, qreal>, Drawing> answersOnGreen;  // by the size of the text round them
+    FigureMemo figures;
 };
 
 // Tables that are alike share the widths of their columns.

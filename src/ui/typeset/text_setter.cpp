@@ -12,7 +12,7 @@ using Words = std::vector<Drawing>;
 std::vector<Words> setWords(const Markup& markup, const Context& context) {
     std::vector<Words> lines(1);
     bool afterSpace = true;
-    const std::shared_ptr<const std::vector<Node>> parsedNodes = parsed(markup);
+    const std::shared_ptr<const std::vector<Node>> parsedNodes = parsed(markup, context);
     const std::vector<Node>& nodes = *parsedNodes;
     for (std::size_t at = 0; at < nodes.size(); ++at) {
         const Node& node = nodes[at];
@@ -140,14 +140,16 @@ Context Context::beside(const std::vector<Node>& row, std::size_t at) const {
 }
 
 QString spoken(const Markup& markup) {
+    // A page is set at each spacing that it tries, and every text on it is said alike at each.
+    constexpr std::size_t textsKept = 4000;
     static std::unordered_map<std::string, QString> known;
-    return remembered(known, markup.source,
-                      [&] { return QString::fromStdString(spokenText(markup)).simplified(); });
+    if (const auto found = known.find(markup.source); found != known.end()) return found->second;
+    if (known.size() >= textsKept) known.clear();
+    return known[markup.source] = QString::fromStdString(spokenText(markup)).simplified();
 }
 
-std::shared_ptr<const std::vector<Node>> parsed(const Markup& markup) {
-    static std::unordered_map<std::string, std::shared_ptr<const std::vector<Node>>> known;
-    return remembered(known, markup.source,
+std::shared_ptr<const std::vector<Node>> parsed(const Markup& markup, const Context& context) {
+    return remembered(context.memo ? &context.memo->nodes : nullptr, markup.source,
                       [&] { return std::make_shared<const std::vector<Node>>(parseMarkup(markup.source)); });
 }
 
@@ -171,7 +173,7 @@ Drawing setEmbedded(const std::string& name, const Context& context) {
     const Sheet& sheet = *context.page->sheet;
     if (name.starts_with('@')) {
         const Figure& figure = sheet.embeddedFigures().at(std::stoul(name.substr(1)));
-        return context.figures ? context.figures->set(figure, context) : setFigure(figure, context);
+        return context.memo ? context.memo->figures.set(figure, context) : setFigure(figure, context);
     }
     if (name.starts_with('#')) return setVerdict(sheet.parts().at(std::stoul(name.substr(1))), context);
     if (const auto box = sheet.findBox(name)) return setBox(*box.part, *box.input, context);

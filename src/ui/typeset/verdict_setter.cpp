@@ -31,8 +31,8 @@ Drawing setAnyOnGreen(const Markup& answer, Context context) {
 // Only the size of the text round it changes it, unless it holds a box or a figure.
 Drawing setOnGreen(const Markup& answer, const Context& context) {
     if (answer.source.find('[') != std::string::npos) return setAnyOnGreen(answer, context);
-    static std::map<std::pair<std::string, qreal>, Drawing> known;
-    return remembered(known, {answer.source, context.size}, [&] { return setAnyOnGreen(answer, context); });
+    return remembered(context.memo ? &context.memo->answersOnGreen : nullptr, {answer.source, context.size},
+                      [&] { return setAnyOnGreen(answer, context); });
 }
 
 // The right answer in a box, as a screen reader says it: "minus 6.0", not "-6.0".
