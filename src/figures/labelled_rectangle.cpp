@@ -16,7 +16,7 @@ Figure labelledRectangle(const Markup& length, const Markup& width, Point length
     Label& side = figure.label({corner.x, corner.y / 2}, width, towards::right);
     side.measures = corner.y;
     side.standsFor = lengths.y;
-    figure.label(pixels / 2, inside);
+    figure.label(corner / 2, inside);
     if (!inside.empty()) figure.describe(fmt::format("Inside it: {}", spokenText(inside)));
     return figure;
 }

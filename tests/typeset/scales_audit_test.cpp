@@ -65,19 +65,21 @@ Sheet squares(double first, double second, bool sayItOfAll) {
 }
 
 // The sides stand for 13 and 25 at the x that the page asks about: the second is drawn the longer, whichever
-// way round the room given is.
+// way round the room given is, and the words inside stand at the middle of the rectangle as it is turned.
 TEST(ScaleAudit, TurnsARectangleInLettersToDrawItsLongerSideLonger) {
     for (const Point room : {Point(126, 96), Point(96, 126)}) {
         Sheet sheet;
-        sheet.figure(labelledRectangle("$(x + 11)$", "$(3x + 19)$", {13, 25}, room));
+        sheet.figure(labelledRectangle("$(x + 11)$", "$(3x + 19)$", {13, 25}, room, "Area = 325 cm²"));
         EXPECT_THAT(scaleFaults(sheet), IsEmpty());
         const Figure& drawn = sheet.embeddedFigures().at(0);
         EXPECT_LT(drawn.labels[0].measures, drawn.labels[1].measures);
+        EXPECT_EQ(drawn.labels[2].at, Point(48, 63));
     }
     Sheet equal;
-    equal.figure(labelledRectangle("$(x + 20)$", "$(2x + 18)$", {22, 22}, {126, 96}));
+    equal.figure(labelledRectangle("$(x + 20)$", "$(2x + 18)$", {22, 22}, {126, 96}, "Area = 484 cm²"));
     const Figure& square = equal.embeddedFigures().at(0);
     EXPECT_EQ(square.labels[0].measures, square.labels[1].measures);
+    EXPECT_EQ(square.labels[2].at, Point(48, 48));
 }
 
 // A fixed shape hands its lengths out in the order of those that it stands for, and equal ones share.
