@@ -25,10 +25,10 @@ struct Cut {
 };
 
 Cut cutOf(const Drawing& figure) {
-    const QColor grid = Theme::tint(Theme::outline, 0.5F), fineGrid = Theme::tint(Theme::outline, 0.27F);
     Cut cut;
     for (const Shape& shape : figure.shapes) {
-        if (shape.pen.style() == Qt::NoPen || (shape.pen.color() != grid && shape.pen.color() != fineGrid))
+        const QColor colour = shape.pen.color();
+        if (shape.pen.style() == Qt::NoPen || (colour != Theme::grid() && colour != Theme::fineGrid()))
             continue;
         for (const QPolygonF& line : shape.path.toSubpathPolygons()) cut.grid.push_back(line);
     }

@@ -77,6 +77,10 @@ public:
         const auto mix = [strength](float channel) { return 1 - (1 - channel) * strength; };
         return QColor::fromRgbF(mix(colour.redF()), mix(colour.greenF()), mix(colour.blueF()));
     }
+
+    // A figure's grid lines, and the finer ones between them.
+    static QColor grid() { return tint(outline, 0.5F); }
+    static QColor fineGrid() { return tint(outline, 0.27F); }
 };
 
 }  // namespace tickmark

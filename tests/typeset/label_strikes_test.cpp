@@ -107,11 +107,10 @@ TEST(LabelStrikes, AGridStopsAtALabelsPatchOfPaper) {
     const Drawing drawn = layOutFigure({&sheet, Qt::black, nullptr, nullptr, true}, figure);
     ASSERT_EQ(drawn.glyphs.size(), 1U);
     const QRectF ink = drawn.glyphs.front().inkBounds();
-    const QColor grid = Theme::tint(Theme::outline, 0.5F);
     std::vector<QRectF> pieces;
     std::vector<QRectF> curves;
     for (const Shape& shape : drawn.shapes) {
-        (shape.pen.color() == grid ? pieces : curves).push_back(shape.path.boundingRect());
+        (shape.pen.color() == Theme::grid() ? pieces : curves).push_back(shape.path.boundingRect());
     }
     ASSERT_EQ(curves.size(), 1U);
     EXPECT_EQ(curves.front().width(), 160);

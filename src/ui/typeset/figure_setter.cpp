@@ -33,8 +33,8 @@ QColor colourOf(Ink ink, const Context& context) {
         case Ink::None: return Qt::transparent;
         case Ink::Line: return Theme::ink;
         case Ink::Muted: return Theme::muted;
-        case Ink::Grid: return Theme::tint(Theme::outline, 0.5F);
-        case Ink::FineGrid: return Theme::tint(Theme::outline, 0.27F);
+        case Ink::Grid: return Theme::grid();
+        case Ink::FineGrid: return Theme::fineGrid();
         case Ink::Paper: return Theme::paper;
         case Ink::Accent: return context.page->accent;
         case Ink::Blue: return Theme::figureBlue;
