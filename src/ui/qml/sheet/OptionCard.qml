@@ -23,17 +23,11 @@ SheetOption {
         color: card.chosen && card.input.toggles ? Theme.brand : Theme.paper
         border { color: card.chosen ? Theme.brand : Theme.outline; width: card.chosen ? 5 : 1.5 }
 
+        // The loader sizes the tick to itself.
         Loader {
+            anchors { fill: parent; margins: 1 }
             active: card.chosen && card.input.toggles
-            sourceComponent: Icon {
-                x: 1
-                y: 1
-                width: 14
-                height: 14
-                name: "tick"
-                weight: 3.6
-                color: Theme.paper
-            }
+            sourceComponent: Icon { name: "tick"; weight: 3.6; color: Theme.paper }
         }
     }
 }
