@@ -19,6 +19,20 @@ int openForSyncs(const std::filesystem::path& file) {
     return descriptor;
 }
 
+// Hands all that has gathered in the queue to `take` at once, outside the lock, and waits for more, until it
+// is asked to stop and the queue is empty.
+template <typename Item>
+void takeInBatches(std::stop_token stop, std::mutex& mutex, std::condition_variable_any& arrival,
+                   std::vector<Item>& queue, const auto& take) {
+    std::unique_lock lock(mutex);
+    while (arrival.wait(lock, stop, [&queue] { return !queue.empty(); })) {
+        std::vector<Item> batch = std::exchange(queue, {});
+        lock.unlock();
+        take(batch);
+        lock.lock();
+    }
+}
+
 }  // namespace
 
 StoreQueue::StoreQueue(const std::filesystem::path& dataDirectory)
@@ -42,13 +56,7 @@ void StoreQueue::submit(Job job) {
 }
 
 void StoreQueue::serve(std::stop_token stop) {
-    std::unique_lock lock(mutex_);
-    while (arrival_.wait(lock, stop, [this] { return !waiting_.empty(); })) {
-        std::vector<Job> jobs = std::exchange(waiting_, {});
-        lock.unlock();
-        commit(jobs);
-        lock.lock();
-    }
+    takeInBatches(stop, mutex_, arrival_, waiting_, [this](std::vector<Job>& jobs) { commit(jobs); });
 }
 
 void StoreQueue::commit(std::span<Job> jobs) {
@@ -84,18 +92,14 @@ void StoreQueue::commit(std::span<Job> jobs) {
 }
 
 void StoreQueue::syncLog(std::stop_token stop) {
-    std::unique_lock lock(syncMutex_);
-    while (committed_.wait(lock, stop, [this] { return !unsynced_.empty(); })) {
-        std::vector<Outcome> outcomes = std::exchange(unsynced_, {});
-        lock.unlock();
+    takeInBatches(stop, syncMutex_, committed_, unsynced_, [this](std::vector<Outcome>& outcomes) {
         // Each of these commits has been written to the log, so this one sync puts them all on disk.
         const std::exception_ptr failure = ::fdatasync(log_) == 0
                                                ? nullptr
                                                : std::make_exception_ptr(std::system_error(
                                                      errno, std::generic_category(), "cannot sync the log"));
         for (Outcome& outcome : outcomes) outcome.done(outcome.error ? outcome.error : failure);
-        lock.lock();
-    }
+    });
 }
 
 }  // namespace tickmark::service
