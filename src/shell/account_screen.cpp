@@ -24,13 +24,7 @@ void AccountScreen::refuse(const QString& message) {
 }
 
 void AccountScreen::refuseUnanswered(const Reply& reply) {
-    // Each fits the message line.
-    switch (reply.trouble) {
-        case Trouble::Unreachable: return refuse("Unable to connect to server. Check internet connection.");
-        case Trouble::Unanswered: return refuse("The connection was lost. Try again: it is safe.");
-        case Trouble::GivenUp: return refuse("You stopped waiting for an answer. Try again: it is safe.");
-        default: return refuse("The server could not do that just now. Try again soon.");
-    }
+    refuse(wordsFor(reply.trouble).line);
 }
 
 void AccountScreen::admit(Student student, const QString& message) {

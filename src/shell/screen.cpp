@@ -3,30 +3,26 @@
 #include <QPointer>
 
 namespace tickmark {
-namespace {
 
-QString headingFor(Trouble trouble) {
+TroubleWords wordsFor(Trouble trouble) {
     switch (trouble) {
         case Trouble::Unreachable:
-        case Trouble::Unanswered: return "Connection problem";
-        case Trouble::GivenUp: return "No answer yet";
-        default: return "Server problem";
-    }
-}
-
-// Only what the window knows: a request that was sent may have arrived, whatever became of its answer.
-QString causeOf(Trouble trouble) {
-    switch (trouble) {
-        case Trouble::Unreachable: return "The server could not be reached. Check your internet connection.";
-        case Trouble::Unanswered: return "The connection ended before the server answered.";
-        case Trouble::GivenUp: return "You stopped waiting before the server answered.";
-        case Trouble::Failed: return "The server could not do that just now.";
+            return {"Connection problem", "The server could not be reached. Check your internet connection.",
+                    "Unable to connect to server. Check internet connection."};
+        case Trouble::Unanswered:
+            return {"Connection problem", "The connection ended before the server answered.",
+                    "The connection was lost. Try again: it is safe."};
+        case Trouble::GivenUp:
+            return {"No answer yet", "You stopped waiting before the server answered.",
+                    "You stopped waiting for an answer. Try again: it is safe."};
+        case Trouble::Failed:
+            return {"Server problem", "The server could not do that just now.",
+                    "The server could not do that just now. Try again soon."};
         case Trouble::None: break;
     }
-    return "The server's answer could not be read.";
+    return {"Server problem", "The server's answer could not be read.",
+            "The server could not do that just now. Try again soon."};
 }
-
-}  // namespace
 
 Screen::Screen(Shell& owner, Look look)
     : Scene(owner.environment.timeline),
@@ -70,8 +66,9 @@ void Screen::stopWaiting() {
 
 void Screen::fail(const Reply& reply, Problem problem, Action dismissed) {
     Action toMenu;
-    if (problem.heading.isEmpty()) problem.heading = headingFor(reply.trouble);
-    problem.advice = causeOf(reply.trouble) + " " + problem.advice;
+    const TroubleWords words = wordsFor(reply.trouble);
+    if (problem.heading.isEmpty()) problem.heading = words.heading;
+    problem.advice = words.cause + " " + problem.advice;
     if (reply.loginExpired) {
         problem = {"Please log in again", "Your login has ended. The marks you have already saved are safe.",
                    "Log in again"};

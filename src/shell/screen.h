@@ -6,6 +6,16 @@
 
 namespace tickmark {
 
+// Only what the window knows of why a request has no answer: one that was sent may have arrived, whatever
+// became of its answer. The error panel's heading and the words that open its advice, and the message line of
+// a form, each of which fits it and says whether trying again is safe.
+struct TroubleWords {
+    QString heading;
+    QString cause;
+    QString line;
+};
+TroubleWords wordsFor(Trouble trouble);
+
 // The controller of one visit to one screen. Its bindings and requests end the moment it starts to leave.
 class Screen : public Scene {
     Q_OBJECT
