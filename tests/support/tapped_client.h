@@ -21,7 +21,9 @@ public:
 
     // The next requests get these bodies, in order, and never reach the service.
     void answerNext(const QByteArray& body) { scripted_.push_back({decodeForm(body)}); }
-    void failNext() { scripted_.emplace_back(); }
+    // The next request fails without reaching the service, as far as the window can tell for the reason
+    // given.
+    void failNext(Trouble trouble = Trouble::None) { scripted_.push_back({.trouble = trouble}); }
     void dropScript() { scripted_.clear(); }
     // Replies wait from now until they are released.
     void holdReplies() { holding_ = true; }
