@@ -206,42 +206,54 @@ Task<Reply> Endpoints::registerNew(const Call& call) {
     requireNames(profile);
     const std::string& password = call.form.line("passwordid");
     const auto key = writeKey(call.form);
-    const std::string passwordHash = co_await workers_.hash(password);
-    Reply reply;
-    bool madeBefore = false;
-    co_await workers_.withStore([&](Store& store) {
-        reply = successReply("false");
-        madeBefore = false;
-        if (const auto student = store.addStudent(profile, passwordHash)) {
-            if (key) store.addWrite(*student, *key);
-            reply = registered(store, *student);
-        } else if (key) {
-            const auto account = store.credentials(profile.schoolName, profile.userId);
-            madeBefore = account && store.hasWrite(account->student, *key);
-        }
-    });
-    if (!madeBefore) co_return reply;
-    // The account that refuses the user id is this registration's own, made by an earlier arrival of it. With
-    // its password it is answered as it was then, with a login of its own.
-    const auto again = co_await withPassword(call.form, [&](Store& store, StudentId student) {
-        return store.hasWrite(student, *key) ? registered(store, student) : successReply("false");
-    });
-    co_return again.value_or(successReply("false"));
+    std::optional<Reply> reply;
+    bool taken = false;
+    co_await workers_.withStore(
+        [&](Store& store) { taken = store.credentials(profile.schoolName, profile.userId).has_value(); });
+    if (!taken) {
+        const std::string passwordHash = co_await workers_.hash(password);
+        co_await workers_.withStore([&](Store& store) {
+            if (const auto student = store.addStudent(profile, passwordHash)) {
+                if (key) store.addWrite(*student, *key);
+                reply = registered(store, *student);
+            }
+        });
+        if (reply) co_return *reply;
+    }
+    // The user id is taken. Only its account's password makes this registration that account's own, and a
+    // wrong one is refused as any taken user id is, even when too many wrong ones are already waiting.
+    try {
+        reply = co_await asOwnAccount(call.form, profile);
+    } catch (const Refusal& refusal) {
+        if (refusal.status != Status::TooManyRequests) throw;
+    }
+    co_return reply.value_or(successReply("false"));
 }
 
 Task<Reply> Endpoints::registerExisting(const Call& call) {
-    const std::string className = call.form.name("classname");
-    const auto key = writeKey(call.form);
-    const auto reply = co_await withPassword(call.form, [&](Store& store, StudentId student) {
-        if (key && store.hasWrite(student, *key)) return registered(store, student);  // a repeat
-        Profile profile = store.profile(student);
-        if (!profile.className.empty()) return successReply("true");  // already up to date
-        profile.className = className;
-        store.setProfile(student, profile);
-        if (key) store.addWrite(student, *key);
-        return registered(store, student);
-    });
+    const Profile given{.className = call.form.name("classname")};
+    const auto reply = co_await asOwnAccount(call.form, given);
     co_return reply.value_or(successReply("false"));
+}
+
+Task<std::optional<Reply>> Endpoints::asOwnAccount(const Form& form, const Profile& given) {
+    const auto key = writeKey(form);
+    // Whichever window sends it, with whatever key, it logs its student in. An account that the school made
+    // takes the first class that arrives for it; one that arrives later, perhaps after a try that the student
+    // gave up on, changes nothing, and the reply says what stands.
+    co_return co_await withPassword(form, [&](Store& store, StudentId student) {
+        Profile profile = store.profile(student);
+        if (profile.className.empty() && !(key && store.hasWrite(student, *key))) {
+            profile.className = given.className;
+            if (profile.examYear.empty()) profile.examYear = given.examYear;
+            store.setProfile(student, profile);
+            if (key) store.addWrite(student, *key);
+        }
+        Reply reply = registered(store, student);
+        addVariable(reply, "classname", profile.className);
+        addVariable(reply, "examyear", profile.examYear);
+        return reply;
+    });
 }
 
 Task<Reply> Endpoints::updateProfile(const Call& call) {

@@ -34,6 +34,8 @@ private:
     Task<Reply> registerNew(const Call& call);
     Task<Reply> registerExisting(const Call& call);
     Task<Reply> updateProfile(const Call& call);
+    // Either registration, for an account whose school and user id it gives.
+    Task<std::optional<Reply>> asOwnAccount(const Form& form, const Profile& given);
 
     // Runs `work` on the store for the student that the call names, if it carries that student's cookie.
     Task<Reply> asStudent(const Call& call, std::function<Reply(Store&, StudentId)> work);

@@ -115,6 +115,10 @@ Reply successReply(std::string_view value) {
     return {.body = "success=" + encoded(value)};
 }
 
+void addVariable(Reply& reply, std::string_view name, std::string_view value) {
+    reply.body += "&" + encoded(name) + "=" + encoded(value);
+}
+
 Reply listReply(const std::vector<std::string>& items) {
     std::string list;
     for (const std::string& item : items) {

@@ -36,6 +36,8 @@ private:
 std::string decodedPath(std::string_view target);
 
 Reply successReply(std::string_view value);
+// Adds a variable beside those that the reply has already.
+void addVariable(Reply& reply, std::string_view name, std::string_view value);
 // `var1`. Each item has its own "%" and "," escaped first, so a comma in a name shifts nothing.
 Reply listReply(const std::vector<std::string>& items);
 Reply failureReply(Status status, std::string_view reason);

@@ -42,14 +42,17 @@ TEST_F(Accounts, LoginNeedsTheRightSchoolUserAndPassword) {
 }
 
 TEST_F(Accounts, AUserIdIsUniqueWithinItsSchoolWhateverTheCase) {
-    const auto enrol = [&](const std::string& school, const std::string& user) {
-        return postAsStranger("addclassuser2.php",
-                              with(ada, {{"schoolname", school}, {"userid", user}}))["success"];
+    const auto enrol = [&](const std::string& school, const std::string& user,
+                           const std::string& password = "another password") {
+        return postAsStranger(
+            "addclassuser2.php",
+            with(ada, {{"schoolname", school}, {"userid", user}, {"passwordid", password}}))["success"];
     };
     EXPECT_EQ(enrol("OAK HILL", "ADA"), "false");
+    EXPECT_EQ(enrol("OAK HILL", "ADA", "analytical engine"), "1") << "Ada's own account";
     EXPECT_EQ(enrol("École", "ada"), "2");
-    EXPECT_EQ(enrol("éCOLE", "Ada"), "false");
-    EXPECT_EQ(enrol("E\u0301cole", "ada"), "false");
+    EXPECT_EQ(enrol("éCOLE", "Ada", "a third password"), "false");
+    EXPECT_EQ(enrol("E\u0301cole", "ada", "a third password"), "false");
 
     EXPECT_EQ(update({{"schoolname", "école"}, {"passwordid", "new"}})["success"], "false");
     EXPECT_EQ(logIn(), "0,2,1") << "a refused update changes nothing";
@@ -78,8 +81,8 @@ TEST_F(Accounts, NamesThatLookAlikeAreTheSameName) {
                               {{"schoolname", "Oak Hill\u2003"}},           // an em space at the end
                               {{"userid", "\u1D2C\u1D30\u1D2C"}}};          // modifier letters
     for (const Fields& lookalike : lookalikes) {
-        EXPECT_EQ(postAsStranger("addclassuser2.php", with(ada, lookalike))["success"], "false")
-            << formEncoded(lookalike);
+        EXPECT_EQ(postAsStranger("addclassuser2.php", with(ada, lookalike))["success"], "1")
+            << "Ada's own account: " << formEncoded(lookalike);
         EXPECT_EQ(logIn(lookalike), "0,2,1") << formEncoded(lookalike);
     }
     EXPECT_EQ(postAsStranger("addclassuser2.php", with(ada, {{"schoolname", "Oak Hil"}}))["success"], "2");
@@ -205,21 +208,43 @@ TEST_F(Accounts, AwkwardCharactersSurviveTheRoundTrip) {
               "More π,\nx+1");
 }
 
-TEST_F(Accounts, GuessingInParallelIsTurnedAwayWhileOtherAccountsWork) {
+// Each endpoint that takes a password shares one account's spacing of attempts: a registration of its user id
+// counts as a guess, but is refused as a taken user id even once the queue is full.
+struct Guessing {
+    const char* endpoint;
+    int lastStatus;  // of the guess that finds the queue full
+    const char* lastSuccess;
+};
+
+class GuessingInParallel : public ServiceTest, public testing::WithParamInterface<Guessing> {};
+
+TEST_P(GuessingInParallel, IsTurnedAwayWhileOtherAccountsWork) {
     postAsStranger("addclassuser2.php", with(ada, {{"userid", "bob"}}));
     // Nine guesses fill the queue; their turns are up to 23 seconds away.
     std::vector<std::unique_ptr<Client>> guessers;
     const std::string guess = formEncoded(with(ada, {{"passwordid", "guess"}}));
     for (int count = 0; count < 12; ++count) {
         guessers.push_back(std::make_unique<Client>(server->address()));
-        guessers.back()->send("POST /maths/Exam%20Units/addclassuser3.php HTTP/1.1\r\nContent-Length: " +
-                              std::to_string(guess.size()) + "\r\n\r\n" + guess);
+        guessers.back()->send(std::string("POST /maths/Exam%20Units/") + GetParam().endpoint +
+                              " HTTP/1.1\r\nContent-Length: " + std::to_string(guess.size()) + "\r\n\r\n" +
+                              guess);
         fetch("retrieve progressb.php");  // keeps the guesses in order
     }
     EXPECT_EQ(guessers.front()->receive()["success"], "false");
-    EXPECT_EQ(guessers.back()->receive().status, 429);
+    const Response last = guessers.back()->receive();
+    EXPECT_EQ(last.status, GetParam().lastStatus);
+    EXPECT_EQ(last["success"], GetParam().lastSuccess);
+    EXPECT_EQ(postAsStranger("checkclassuser3.php", ada).status, 429) << "the queue is the account's own";
     EXPECT_EQ(logIn({{"userid", "bob"}}), "0,2,2");
 }
+
+INSTANTIATE_TEST_SUITE_P(Endpoints, GuessingInParallel,
+                         testing::Values(Guessing{"addclassuser3.php", 429, "false"},
+                                         Guessing{"addclassuser2.php", 200, "false"}),
+                         [](const auto& info) {
+                             std::string name = info.param.endpoint;
+                             return name.substr(0, name.find('.'));
+                         });
 
 TEST(Throttle, EachWrongPasswordWaitsLongerUntilForgivenOrForgotten) {
     const Throttle::Clock::time_point now(1h);

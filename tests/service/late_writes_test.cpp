@@ -328,17 +328,30 @@ TEST_F(LateWrites, AWriteThatArrivesTwiceAtOnceIsDoneOnce) {
     EXPECT_EQ(postAsStranger("addclassuser2.php", with(ada, {{"userid", "cy"}}))["success"], "3");
 }
 
-// The key names the write, but only the account's password gives a login to it.
-TEST_F(LateWrites, ARegistrationsKeyWithoutItsPasswordLogsNobodyIn) {
-    const Fields bob = keyed(with(ada, {{"userid", "bob"}}));
-    EXPECT_EQ(postAsStranger("addclassuser2.php", bob)["success"], "2");
-    const Response guessed = postAsStranger("addclassuser2.php", with(bob, {{"passwordid", "guess"}}));
-    EXPECT_EQ(guessed["success"], "false");
-    EXPECT_EQ(guessed.head.find("Set-Cookie"), std::string::npos);
-    EXPECT_EQ(
-        postAsStranger("addclassuser2.php", keyed(with(ada, {{"userid", "bob"}}), "another"))["success"],
-        "false")
-        << "another registration of the same user id";
+// A registration that gives an account's own school, user id and password is that account's student, from any
+// window and with any key or none, as the first arrival of a registration whose reply was lost would be. No
+// other password logs in, and each is refused as a taken user id is.
+TEST_F(LateWrites, ARegistrationWithAnAccountsOwnPasswordLogsInToItAndNoOtherDoes) {
+    const Fields bob = with(ada, {{"userid", "bob"}});
+    ASSERT_EQ(postAsStranger("addclassuser2.php", keyed(bob))["success"], "2");
+    const Fields retries[]{keyed(bob), keyed(bob, "another"), bob, with(bob, {{"classname", "9Z"}})};
+    for (const Fields& retry : retries) {
+        Client window(server->address());
+        const Response response = window.post("addclassuser2.php", retry);
+        EXPECT_EQ(response["success"], "2") << formEncoded(retry);
+        EXPECT_EQ(response["classname"], "10B") << "the class that stands";
+        EXPECT_EQ(window.post("editprofile1c.php", identity("2")).status, 200) << "logged in";
+    }
+    const Fields guesses[]{keyed(with(bob, {{"passwordid", "guess"}})), with(bob, {{"passwordid", "guess"}})};
+    for (const Fields& guess : guesses) {
+        const Response guessed = postAsStranger("addclassuser2.php", guess);
+        EXPECT_EQ(guessed.status, 200);
+        EXPECT_EQ(guessed.body, "success=false") << "as any taken user id";
+        EXPECT_EQ(guessed.head.find("Set-Cookie"), std::string::npos);
+    }
+    EXPECT_EQ(openDatabase(data.path).execAndGet("SELECT group_concat(class_name) FROM students").getString(),
+              "10B,10B")
+        << "no account made, and none changed";
 }
 
 }  // namespace
