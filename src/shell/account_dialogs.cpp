@@ -5,6 +5,14 @@
 
 namespace tickmark {
 
+ProfileDialog::ProfileDialog(Screen& screen) : Dialog(screen) {
+    connect(this, &ProfileDialog::changed, &check, &FormCheck::changed);
+    // An account that the school made may have no exam year until the student gives one here.
+    check.require({FormCheck::filled("school", school_), FormCheck::filled("className", className_),
+                   FormCheck::filled("examYear", examYear_), FormCheck::filled("userId", userId_),
+                   FormCheck::filled("password", password_)});
+}
+
 void ProfileDialog::fetch() {
     if (panel.moving()) return;  // as open() does
     screen_.stage.raiseVeil(quick);
@@ -30,6 +38,7 @@ void ProfileDialog::fill(QStringList items) {
     userId_ = items[2];
     examYear_ = items[3];
     storedPassword_ = items[4];
+    check.clear();
     keepPassword();
 }
 
@@ -52,7 +61,7 @@ void ProfileDialog::leavePassword() {
 }
 
 void ProfileDialog::update() {
-    if (QStringList{school_, className_, userId_, examYear_, password_}.contains(QString())) return;
+    if (!check.passes()) return;
     Form fields{{"schoolname", school_},
                 {"classname", className_},
                 {"userid", userId_},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/dialog.h"
+#include "shell/form_check.h"
 
 namespace tickmark {
 
@@ -14,7 +15,9 @@ class ProfileDialog : public Dialog {
     Q_PROPERTY(bool passwordKept READ passwordKept NOTIFY changed)
 
 public:
-    using Dialog::Dialog;
+    explicit ProfileDialog(Screen& screen);
+
+    QML_MEMBER(FormCheck, check, this);
 
     // Opens once the profile has come.
     Q_INVOKABLE void fetch();

@@ -5,6 +5,7 @@
 namespace tickmark {
 
 AccountScreen::AccountScreen(Shell& owner, const QString& view) : Screen(owner, {view}) {
+    connect(this, &AccountScreen::changed, &check, &FormCheck::changed);
     stage.clear();
     arrive();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/form_check.h"
 #include "shell/screen.h"
 
 namespace tickmark {
@@ -17,6 +18,8 @@ class AccountScreen : public Screen {
 
 public:
     AccountScreen(Shell& owner, const QString& view);
+
+    QML_MEMBER(FormCheck, check, this);
 
 signals:
     void changed();

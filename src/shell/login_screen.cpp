@@ -4,6 +4,8 @@ namespace tickmark {
 
 LoginScreen::LoginScreen(Shell& owner)
     : AccountScreen(owner, "LoginScreen"), remembered_(owner.environment.dataDirectory) {
+    // The school name may be left empty.
+    check.require({FormCheck::filled("userId", userId_), FormCheck::filled("password", password_)});
     shell.student.reset();
     shell.environment.web.forgetLogin();
     if (const auto names = remembered_.read()) {
@@ -13,7 +15,7 @@ LoginScreen::LoginScreen(Shell& owner)
 }
 
 void LoginScreen::logIn() {
-    if (userId_.isEmpty() || password_.isEmpty()) return refuse(incomplete);
+    if (!check.passes()) return refuse(incomplete);
     submit("checkclassuser3.php", {}, [this](const Reply& reply) { readReply(reply); });
 }
 

@@ -1,20 +1,46 @@
 #include "shell/registration_screen.h"
 
 namespace tickmark {
+namespace {
+
+constexpr auto badExamYear = "Please check your exam year format";
+
+QString examYearNeed(const QString& year) {
+    if (year.isEmpty()) return needsFilling;
+    return year.size() == 4 ? QString() : "Use four digits";
+}
+
+}  // namespace
+
+RegistrationScreen::RegistrationScreen(Shell& owner) : AccountScreen(owner, "RegistrationScreen") {
+    connect(this, &RegistrationScreen::formChanged, &check, &FormCheck::changed);
+    // In the order of the boxes, which come once a form is chosen; only a new account has an exam year.
+    check.require(
+        {{"choice",
+          [this] { return chosen() ? QString() : "There is no form to send until you choose Yes or No"; }},
+         FormCheck::filled("school", school_),
+         FormCheck::filled("userId", userId_),
+         FormCheck::filled("password", password_),
+         FormCheck::filled("className", className_),
+         {"examYear", [this] { return needNew.enabled() ? examYearNeed(examYear_) : QString(); }}});
+}
 
 void RegistrationScreen::choose(SceneObject& form, SceneObject& other) {
     for (QString* box : {&school_, &userId_, &password_, &className_, &examYear_}) box->clear();
     setHint({});
     say({});
+    check.clear();
     if (form.enabled()) return;
     other.vanish(quick);
     form.appear();
 }
 
 void RegistrationScreen::create() {
-    if (!doneBefore.enabled() && !needNew.enabled()) return;
     setHint({});
-    if (QStringList{school_, userId_, className_, password_}.contains(QString())) return refuse(incomplete);
+    if (!check.passes()) {
+        if (!chosen()) return;  // the choice says why itself
+        return refuse(check.wanting().values().contains(QString(needsFilling)) ? incomplete : badExamYear);
+    }
     doneBefore.enabled() ? updateAccount() : createAccount();
 }
 
@@ -32,8 +58,6 @@ void RegistrationScreen::updateAccount() {
 
 void RegistrationScreen::createAccount() {
     constexpr auto created = "Account created. Logging in.";
-    if (examYear_.isEmpty()) return refuse(incomplete);
-    if (examYear_.size() != 4) return refuse("Please check your exam year format");
     submit(
         "addclassuser2.php", {{"classname", className_}, {"examyear", examYear_}},
         [this](const Reply& reply) {

@@ -12,7 +12,7 @@ class RegistrationScreen : public AccountScreen {
     Q_PROPERTY(QString hint MEMBER hint_ NOTIFY formChanged)
 
 public:
-    explicit RegistrationScreen(Shell& owner) : AccountScreen(owner, "RegistrationScreen") {}
+    explicit RegistrationScreen(Shell& owner);
 
     // The two forms; the chosen one is enabled.
     SCENE_OBJECT(doneBefore);
@@ -27,6 +27,7 @@ signals:
     void formChanged();
 
 private:
+    bool chosen() const { return doneBefore.enabled() || needNew.enabled(); }
     void choose(SceneObject& form, SceneObject& other);
     void updateAccount();
     void createAccount();

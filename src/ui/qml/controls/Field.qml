@@ -27,10 +27,12 @@ FocusScope {
     implicitHeight: 66
 
     Caption { text: field.label; font.weight: Font.Medium; Accessible.ignored: true }
+    Wanting { id: wanting; anchors.right: parent.right; form: field.form; key: field.key; target: input }
     FieldFrame {
         id: frame
         anchors { fill: parent; topMargin: 22 }
         focused: input.activeFocus
+        wanting: wanting.visible
 
         MouseArea { anchors.fill: parent; cursorShape: Qt.IBeamCursor; onPressed: input.forceActiveFocus() }
     }
@@ -72,7 +74,8 @@ FocusScope {
         // that it takes a password would silence its name.
         Accessible.role: Accessible.EditableText
         Accessible.name: field.label
-        // Neither the placeholder nor a hint is part of the box, so a reader is given them here.
-        Accessible.description: [field.placeholder, field.hint].filter(words => words !== "").join(". ")
+        // Neither what it needs, nor the placeholder nor a hint, is part of the box, so a reader is given them
+        // here.
+        Accessible.description: [wanting.text, field.placeholder, field.hint].filter(words => words !== "").join(". ")
     }
 }

@@ -55,6 +55,7 @@ ScreenView {
                 text: "Yes, complete it"
                 choices: [existing, needing]
                 chosen: view.controller.doneBefore.enabled
+                Accessible.description: choosing.text
                 onClicked: view.controller.chooseExisting()
             }
             RadioCard {
@@ -66,6 +67,7 @@ ScreenView {
                 text: "No, I need a new one"
                 choices: existing.choices
                 chosen: view.controller.needNew.enabled
+                Accessible.description: choosing.text
                 onClicked: view.controller.chooseNew()
             }
             Placeholder {
@@ -74,6 +76,14 @@ ScreenView {
                 height: 222
                 text: "Choose Yes or No to see the form."
                 covered: view.controller.doneBefore.opacity + view.controller.needNew.opacity
+
+                Wanting {
+                    id: choosing
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    form: view.controller
+                    key: "choice"
+                    target: existing
+                }
             }
             Form { objectName: "donebefore"; sceneObject: view.controller.doneBefore; suffix: "b" }
             Form {
