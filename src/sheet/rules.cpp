@@ -86,6 +86,10 @@ Quantity Quantity::midpointOf(const Number& lowest, const Number& highest) {
     return between(lowest, highest);
 }
 
+Quantity Quantity::totalOfClass(const Number& count, const Number& lowest, const Number& highest) {
+    return between(count * lowest, count * highest);
+}
+
 Quantity Quantity::measure() {
     Quantity positive = between(0, std::nullopt);
     positive.lowestCounts_ = false;

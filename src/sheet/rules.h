@@ -26,7 +26,8 @@ public:
     static Quantity countWithin(const Number& group);
     // A count that the page bounds at both ends, such as a total: no fewer than the parts of it that the page
     // shows, and no more than leaves room for all else that the page shows, such as the grand total less the
-    // line beside it or, on a bar chart, all its bars at the top of the scale.
+    // line beside it or, on a bar chart, the bar that it shows and all its other bars at the top of the
+    // scale.
     static Quantity countBetween(const Number& fewest, const Number& most);
     // A probability that a student works with, as a mark scheme follows it: strictly between impossible and
     // certain, since a tails of 0 or 1 leaves no chance of one outcome that the tree draws.
@@ -41,6 +42,9 @@ public:
     static Quantity lowerBoundOf(const Number& rounded, const Number& unit);
     // The midpoint of a class lies inside it. Its ends count, since taking one is a slip in the method.
     static Quantity midpointOf(const Number& lowest, const Number& highest);
+    // The total of so many values of one class, such as its frequency times its midpoint: from all of them at
+    // its lowest end to all at its highest, both counting as a midpoint's ends do.
+    static Quantity totalOfClass(const Number& count, const Number& lowest, const Number& highest);
     // A length, an area or a perimeter of a shape: more than nothing.
     static Quantity measure();
     // What (x − a)² equals where the page asks for two different solutions: more than nothing.

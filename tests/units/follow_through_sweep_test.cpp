@@ -57,7 +57,7 @@ TEST(FollowThroughSweep, TailsStrictlyBetweenImpossibleAndCertain) {
 
 // Bars of 1, 5 and 10 in every order, and totals from −2 to 42 with their fraction not by bus. A total is
 // followed where the students not by bus are no fewer than the tallest other bar, nor than one for each other
-// bar, and where the total is no more than all four bars at the top of the scale, 10 each.
+// bar, and no more than the three other bars at the top of the scale, 10 each.
 TEST(FollowThroughSweep, ABarChartsTotalCountsEveryBar) {
     const std::array heights{1, 5, 10};
     for (const int walk : heights) {
@@ -75,7 +75,7 @@ TEST(FollowThroughSweep, ABarChartsTotalCountsEveryBar) {
                             page.isRightWith("freqinput8", {{"freqinput7", std::to_string(total)},
                                                             {"freqinput8", std::to_string(total - bus)},
                                                             {"freqinput9", std::to_string(total)}});
-                        EXPECT_EQ(followed, (total >= fewest && total <= 40) || total == trueTotal);
+                        EXPECT_EQ(followed, (total >= fewest && total <= bus + 30) || total == trueTotal);
                     }
                 }
             }
@@ -111,6 +111,29 @@ TEST(FollowThroughSweep, AMidpointInsideItsClass) {
     }
 }
 
+// Each product, in whole numbers and halves from its frequency times 3 below its class to its frequency times
+// 3 above it, beside the right midpoints and the other right products: the mean follows it exactly where it
+// lies from its frequency times the lower end to its frequency times the upper. The same table as above.
+TEST(FollowThroughSweep, AProductThatItsClassCouldTotal) {
+    const FixedPage page("H1.10", {1, 2, 1, 3, 1, 3, 5, 2, 4});
+    const std::array<int, 5> ends{10, 30, 40, 70, 80};
+    const std::array<int, 4> frequencies{3, 5, 2, 4};
+    const std::array<int, 4> products{60, 175, 110, 300};
+    for (int index = 0; index < 4; ++index) {
+        const int count = frequencies[index];
+        for (int halves = 2 * count * (ends[index] - 3); halves <= 2 * count * (ends[index + 1] + 3);
+             ++halves) {
+            const Number product(halves, 2);
+            SCOPED_TRACE(fmt::format("class {}, a product of {}", index + 1, product));
+            const Number mean = ((645 + product - products[index]) / 14).rounded(2);
+            const bool possible = product >= count * ends[index] && product <= count * ends[index + 1];
+            EXPECT_EQ(page.isRightWith("ftinput9", {{numbered("ftinput", 5 + index), product.text()},
+                                                    {"ftinput9", mean.text()}}),
+                      possible || mean == 46.07_n);
+        }
+    }
+}
+
 // Each bound of p = 5 and q = 12, in tenths from 1.5 below the rounded value to 2.5 above it: the bounds of
 // p + q follow it exactly where it lies on its own side of the rounded value, within 1 of it.
 TEST(FollowThroughSweep, ABoundOnItsOwnSideOfTheRoundedValue) {
@@ -128,8 +151,9 @@ TEST(FollowThroughSweep, ABoundOnItsOwnSideOfTheRoundedValue) {
 }
 
 // The pepper pizzas, in whole numbers and halves from −2 to 18 beside 3 cheese and 4 ham: the fraction of
-// cheese follows them exactly where they are a count that a tally row holds, from none to 15.
-TEST(FollowThroughSweep, APepperCountThatATallyHolds) {
+// cheese follows them exactly where they are a count that the pepper row's symbols and a tally row allow,
+// from one to 15.
+TEST(FollowThroughSweep, APepperCountThatItsSymbolsAndATallyAllow) {
     const FixedPage page("F1.2", {2, 3, 4, 6});
     for (int halves = -4; halves <= 36; ++halves) {
         const Number pepper(halves, 2);
@@ -138,7 +162,7 @@ TEST(FollowThroughSweep, APepperCountThatATallyHolds) {
         EXPECT_EQ(page.isRightWith("freqinput5", {{"freqinput3", pepper.text()},
                                                   {"freqinput5", "6"},
                                                   {"freqinput6", (2 * (7 + pepper)).text()}}),
-                  (pepper.isWhole() && pepper >= 0 && pepper <= 15) || pepper == 6);
+                  (pepper.isWhole() && pepper >= 1 && pepper <= 15) || pepper == 6);
     }
 }
 

@@ -269,6 +269,47 @@ INSTANTIATE_TEST_SUITE_P(
             "zero everywhere", "H1.10", grouped,
             "ftinput1=0 ftinput2=0 ftinput3=0 ftinput4=0 ftinput5=0 ftinput6=0 ftinput7=0 ftinput8=0",
             "ftinput5", false, "60"},
+        // Each product of the student's own could be its class's total, from its frequency times the lower
+        // end to its frequency times the upper: 30 to 90 for the first class. The mean follows from such
+        // products too, beside the right midpoints: 60 slipped to 80 makes a sum of 665, and 665 ÷ 14
+        // = 47.50.
+        FollowedCase{"a mean from a slipped product", "H1.10", grouped,
+                     "ftinput1=20 ftinput2=35 ftinput3=55 ftinput4=75 ftinput5=80 ftinput6=175 ftinput7=110 "
+                     "ftinput8=300 ftinput9=47.50",
+                     "ftinput9", true},
+        FollowedCase{"a mean from a product at the lower end", "H1.10", grouped,
+                     "ftinput1=20 ftinput2=35 ftinput3=55 ftinput4=75 ftinput5=30 ftinput6=175 ftinput7=110 "
+                     "ftinput8=300 ftinput9=43.93",
+                     "ftinput9", true},
+        FollowedCase{"a mean from a product at the upper end", "H1.10", grouped,
+                     "ftinput1=20 ftinput2=35 ftinput3=55 ftinput4=75 ftinput5=90 ftinput6=175 ftinput7=110 "
+                     "ftinput8=300 ftinput9=48.21",
+                     "ftinput9", true},
+        FollowedCase{"a mean from a product just below its class", "H1.10", grouped,
+                     "ftinput1=20 ftinput2=35 ftinput3=55 ftinput4=75 ftinput5=29 ftinput6=175 ftinput7=110 "
+                     "ftinput8=300 ftinput9=43.86",
+                     "ftinput9", false, "46.07"},
+        FollowedCase{"a mean from a product just above its class", "H1.10", grouped,
+                     "ftinput1=20 ftinput2=35 ftinput3=55 ftinput4=75 ftinput5=91 ftinput6=175 ftinput7=110 "
+                     "ftinput8=300 ftinput9=48.29",
+                     "ftinput9", false, "46.07"},
+        // The second class holds 5 values from 30 to 40, so 150 to 200; the fourth 4 from 70 to 80.
+        FollowedCase{"a mean from two slipped products", "H1.10", grouped,
+                     "ftinput1=20 ftinput2=35 ftinput3=55 ftinput4=75 ftinput5=60 ftinput6=200 ftinput7=110 "
+                     "ftinput8=280 ftinput9=46.43",
+                     "ftinput9", true},
+        FollowedCase{"a mean from a product that no class could hold", "H1.10", grouped,
+                     "ftinput1=20 ftinput2=35 ftinput3=55 ftinput4=75 ftinput5=60 ftinput6=175 ftinput7=110 "
+                     "ftinput8=3000 ftinput9=238.93",
+                     "ftinput9", false, "46.07"},
+        FollowedCase{"a mean from a product left empty", "H1.10", grouped,
+                     "ftinput1=20 ftinput2=35 ftinput3=55 ftinput4=75 ftinput5=60 ftinput6=175 ftinput7=110 "
+                     "ftinput9=24.64",
+                     "ftinput9", false, "46.07"},
+        FollowedCase{"the twin's mean from a slipped product", "F1.12", grouped,
+                     "ftinput1=20 ftinput2=35 ftinput3=55 ftinput4=75 ftinput5=80 ftinput6=175 ftinput7=110 "
+                     "ftinput8=300 ftinput9=47.5",
+                     "ftinput9", true},
         FollowedCase{"the twin's ends", "F1.12", grouped,
                      "ftinput1=10 ftinput2=30 ftinput3=40 ftinput4=70 ftinput9=38.57", "ftinput9", true},
         FollowedCase{"the twin's zeros", "F1.12", grouped,
@@ -293,11 +334,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "alginput11", false, "-6.90"},
         FollowedCase{"a negative square", "H3.13", rectangle, "alginput8=-2 alginput9=-24 alginput10=-2",
                      "alginput10", false, "2.90"},
-        // The pepper pizzas, a count that a tally of the table can hold.
+        // The pepper pizzas, a count of at least one, since the pepper row's pictogram shows its symbols, and
+        // no more than a tally of the table can hold.
         FollowedCase{"a slip in pepper", "F1.2", pizzas, "freqinput3=5 freqinput5=1 freqinput6=4",
                      "freqinput5", true},
-        FollowedCase{"no pepper", "F1.2", pizzas, "freqinput3=0 freqinput5=3 freqinput6=7", "freqinput5",
-                     true},
+        FollowedCase{"one pepper pizza", "F1.2", pizzas, "freqinput3=1 freqinput5=3 freqinput6=8",
+                     "freqinput5", true},
+        FollowedCase{"no pepper beside its symbols", "F1.2", pizzas, "freqinput3=0 freqinput5=3 freqinput6=7",
+                     "freqinput5", false, "3/13"},
         FollowedCase{"a full tally of pepper", "F1.2", pizzas, "freqinput3=15 freqinput5=3 freqinput6=22",
                      "freqinput5", true},
         FollowedCase{"more pepper than a tally holds", "F1.2", pizzas,
@@ -305,13 +349,15 @@ INSTANTIATE_TEST_SUITE_P(
         FollowedCase{"pepper left empty", "F1.2", pizzas, "freqinput5=3 freqinput6=7", "freqinput5", false,
                      "3/13"},
         // The total of the bar chart: those not by bus no fewer than the tallest other bar, 7, nor than one
-        // for each other bar, so at least 2 + 7 = 9; and no larger than four bars of 10.
+        // for each other bar, so at least 2 + 7 = 9; and no more than the bus bar and three bars of 10, 32.
         FollowedCase{"a slip in the total", "F1.3", chart, "freqinput7=16 freqinput8=7 freqinput9=8",
                      "freqinput8", true},
-        FollowedCase{"every bar at the top", "F1.3", chart, "freqinput7=40 freqinput8=38 freqinput9=40",
+        FollowedCase{"every other bar at the top", "F1.3", chart, "freqinput7=32 freqinput8=30 freqinput9=32",
                      "freqinput8", true},
-        FollowedCase{"a total above the chart", "F1.3", chart, "freqinput7=41 freqinput8=39 freqinput9=41",
-                     "freqinput8", false, "15/17"},
+        FollowedCase{"more not by bus than the other bars hold", "F1.3", chart,
+                     "freqinput7=33 freqinput8=31 freqinput9=33", "freqinput8", false, "15/17"},
+        FollowedCase{"every bar at the top beside a bus bar of 2", "F1.3", chart,
+                     "freqinput7=40 freqinput8=38 freqinput9=40", "freqinput8", false, "15/17"},
         FollowedCase{"the bus bar and the tallest other", "F1.3", chart,
                      "freqinput7=9 freqinput8=7 freqinput9=9", "freqinput8", true},
         FollowedCase{"fewer not by bus than the car bar", "F1.3", chart,

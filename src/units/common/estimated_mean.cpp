@@ -40,12 +40,23 @@ void estimatedMean(Sheet& sheet, Draw& draw) {
         }
         return true;
     });
+    // The mean follows from the student's own midpoints, as the products do, and also from the student's own
+    // products where each could be its class's total, so that a slipped product costs only its own mark.
+    const auto typedProduct = [=](const Earlier& earlier, int index) {
+        const Quantity total =
+            Quantity::totalOfClass(scores.frequencies[index], scores.bounds[index], scores.bounds[index + 1]);
+        return earlier.as(total, productBox(index));
+    };
+    const auto meanFrom = [=](const Earlier& earlier, const auto& rowTotal) {
+        Number sum;
+        for (int index = 0; index < GroupedData::classCount; ++index) sum += rowTotal(earlier, index);
+        return (sum / scores.total()).rounded(2);
+    };
     sheet.part(firstSkill, "Work out an estimate of the mean score, to 2 decimal places.")
         .answer(box("ftinput9", scores.estimatedMean()).places(2).wide(7))
         .followingThrough([=](const Earlier& earlier) {
-            Number sum;
-            for (int index = 0; index < GroupedData::classCount; ++index) sum += ownProduct(earlier, index);
-            return earlier.own("ftinput9") == (sum / scores.total()).rounded(2);
+            const Number typed = earlier.own("ftinput9");
+            return typed == meanFrom(earlier, ownProduct) || typed == meanFrom(earlier, typedProduct);
         });
 }
 

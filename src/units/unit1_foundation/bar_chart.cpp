@@ -24,11 +24,12 @@ void readingABarChart(Sheet& sheet, Draw& draw) {
         .number("freqinput7", total)
         .below();
     // The students who do not ride the bus count every other bar, so they are no fewer than the tallest of
-    // them, nor than one for each, since every bar stands above nothing; and no total is more than every bar
-    // at the top of the scale. A total of the bus alone would leave nobody who does not ride it.
-    const int bars = static_cast<int>(counts.size());
+    // them, nor than one for each, since every bar stands above nothing, and no more than every other bar at
+    // the top of the scale. A total of the bus alone would leave nobody who does not ride it.
+    const int otherBars = static_cast<int>(counts.size()) - 1;
     const int tallestOther = std::max({counts[0], counts[1], counts[3]});
-    const Quantity everyone = Quantity::countBetween(bus + std::max(bars - 1, tallestOther), tallest * bars);
+    const Quantity everyone =
+        Quantity::countBetween(bus + std::max(otherBars, tallestOther), bus + tallest * otherBars);
     sheet.part(secondSkill, "What fraction of the students do **not** travel by bus?")
         .fractionOfCounts("freqinput8", "freqinput9", {total - bus, total})
         .followingThroughFraction([bus, everyone](const Earlier& earlier) {

@@ -54,10 +54,11 @@ void talliesAndPictograms(Sheet& sheet, Draw& draw) {
 
     sheet.part(secondSkill, "Which pizza is the mode? Give its **row number**.")
         .answer("Row {}", box("freqinput4", 3).wide(3));
-    // The pepper pizzas are as many as a row's tally can hold, at most.
+    // The pepper row's pictogram shows its symbols, so there is at least one pepper pizza; and there are no
+    // more than a row's tally can hold.
     const auto ownShare = [cheese = cheese, ham = ham](const Earlier& earlier) {
         return Fraction{cheese,
-                        cheese + ham + earlier.as(Quantity::countBetween(0, mostStrokes), "freqinput3")};
+                        cheese + ham + earlier.as(Quantity::countBetween(1, mostStrokes), "freqinput3")};
     };
     sheet.part(thirdSkill, "What fraction of all the pizzas are in row 1?")
         .fractionOfCounts("freqinput5", "freqinput6", {cheese, cheese + ham + pepper})
