@@ -1,10 +1,15 @@
 #include "maths/linear_expression.h"
 
 #include <algorithm>
+#include <string>
+
+#include "maths/reading.h"
 
 namespace tickmark {
 
-LinearExpression LinearExpression::read(std::string_view text) {
+LinearExpression LinearExpression::read(std::string_view typed) {
+    const std::string plain = withPlainSigns(typed);
+    std::string_view text = plain;
     LinearExpression sum;
     while (!text.empty()) {
         std::string_view term = text.substr(0, text.find_first_of("+-", 1));

@@ -10,9 +10,9 @@ namespace tickmark {
 
 class LinearExpression {
 public:
-    // Each term is a sign (optional on the first), then a whole number, a small letter or both. Like terms
-    // are collected. Any other text reads as an expression without terms.
-    static LinearExpression read(std::string_view text);
+    // Each term is a sign (optional on the first, and a minus may follow a plus), then a whole number, a
+    // small letter or both. Like terms are collected. Any other text reads as an expression without terms.
+    static LinearExpression read(std::string_view typed);
 
     // The number, never zero, that one expression is times the other; no number if there is none.
     friend Number operator/(const LinearExpression& multiple, const LinearExpression& base);

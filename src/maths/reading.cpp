@@ -50,6 +50,29 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
+std::string withPlainSigns(std::string_view expression) {
+    std::string result;
+    for (std::size_t at = 0; at < expression.size();) {
+        const std::string_view rest = expression.substr(at);
+        if (rest.starts_with(minusSign)) {
+            result += '-';
+            at += minusSign.size();
+            continue;
+        }
+        const std::size_t afterSpaces = rest.find_first_not_of(' ', 1);
+        const bool signFollows =
+            afterSpaces != std::string_view::npos &&
+            (rest[afterSpaces] == '-' || rest.substr(afterSpaces).starts_with(minusSign));
+        if (rest.starts_with('+') && signFollows) {
+            at += afterSpaces;
+        } else {
+            result += rest.front();
+            ++at;
+        }
+    }
+    return result;
+}
+
 Number readBareNumber(std::string_view text) {
     text = trimmed(text);
     if (text.starts_with(minusSign)) return Number::parse("-" + std::string(text.substr(minusSign.size())));

@@ -1,6 +1,7 @@
 // Reading what a student has typed.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "maths/number.h"
@@ -11,6 +12,11 @@ namespace tickmark {
 constexpr std::string_view minusSign = "−";
 
 std::string_view trimmed(std::string_view text);
+
+// A typed expression with each sign written plainly: the printed minus as a hyphen, and a term's minus
+// written after a plus, as in "5+-54c" or "x + −1", as that minus alone. Two minuses are left as they are,
+// since "5--54c" is another expression.
+std::string withPlainSigns(std::string_view expression);
 
 // The whole text as one decimal, spaces round it aside: "12-3", "1.2.3", "21/50" and "3x" are no number.
 Number readBareNumber(std::string_view text);

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "maths/reading.h"
+
 namespace tickmark {
 namespace {
 
@@ -120,7 +122,8 @@ Number Earlier::own(std::string_view box) const {
 
 Rule isWrittenAs(std::string box, std::vector<std::string> forms) {
     return [=](const Answers& answers) {
-        std::string_view text = withoutOuterBrackets(answers.text(box));
+        const std::string plain = withPlainSigns(answers.text(box));
+        std::string_view text = withoutOuterBrackets(plain);
         if (text.starts_with('+')) text.remove_prefix(1);
         return std::ranges::find(forms, text) != forms.end();
     };

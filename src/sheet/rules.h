@@ -87,7 +87,8 @@ private:
 // A rule that follows through from earlier answers.
 using FollowedRule = std::function<bool(const Earlier&)>;
 
-// The whole text is one of the forms, with or without a plus sign in front, or in one pair of brackets.
+// The whole text is one of the forms, with or without a plus sign in front, or in one pair of brackets. A
+// term's minus may follow a plus, as in "5y+-4x".
 Rule isWrittenAs(std::string box, std::vector<std::string> forms);
 Rule isEqualFraction(std::string topBox, std::string bottomBox, Number value);
 Rule isEqualFractionOfCounts(std::string topBox, std::string bottomBox, Number value);

@@ -74,6 +74,15 @@ struct UnitCase {
     bool isTwelve;     // or else no number
 };
 
+// A term's minus after a plus is that minus alone, spaces or a printed minus and all; nothing else changes.
+TEST(Reading, WritesATermsSignPlainly) {
+    const std::vector<std::pair<std::string_view, std::string_view>> cases{
+        {"5+-54c", "5-54c"},  {"x + −1", "x -1"},   {"+-4x", "-4x"},  {"3−x", "3-x"},
+        {"5--54c", "5--54c"}, {"5-+54c", "5-+54c"}, {"a+ b", "a+ b"}, {"5+", "5+"},
+    };
+    for (const auto& [typed, plain] : cases) EXPECT_EQ(withPlainSigns(typed), plain) << typed;
+}
+
 TEST(Reading, TakesTheUnitThatThePageWritesInAnyUsualSpelling) {
     for (const UnitCase& next : std::initializer_list<UnitCase>{
              {"12°", "°", true},

@@ -107,22 +107,35 @@ TEST(Algebra, ChangingTheSubject) {
                     {"the subject still below", over("21d-b", "5-12c+0a"), {0, 0}},
                     {"a stray sign", over("21d-b-", "5-12c"), {0, 0}},
                     {"a product of letters", over("21d-b", "5-12ac"), {0, 0}},
+                    // A term's minus may follow a plus, as the unit writes (x + −1); two minuses are another
+                    // expression, or one not yet simplified.
+                    {"a minus after a plus", over("21d+-b", "5+-12c"), {0, 1}},
+                    {"printed minuses after a plus", over("+−b+21d", "5+−12c"), {0, 1}},
+                    {"two minuses", over("21d--b", "5--12c"), {0, 0}},
+                    {"two minuses that equal the answer", over("-21d--b", "-5--12c"), {0, 0}},
+                    {"a plus after a minus", over("21d-+b", "5-+12c"), {0, 0}},
                 });
 }
 
 TEST(Algebra, SimplifyingNeedsTheWholeText) {
     const std::string prefix = "U2fqu5ansbox";
-    expectMarks(
-        "F2.5", {4, 1, 5, 1, 2, 1, 2, 4, 4, 4, 3, 5},
-        {
-            {"second forms",
-             boxes(prefix,
-                   {"2X", "5x", "-4x+5y", "6y^2", "5y", "+6+3x", "-2x+3x^2", "4-2x", "4(4+x)", "3x(5+x)"}),
-             {5, 3, 2}},
-            {"too much, or unfinished",
-             boxes(prefix, {"12x", "5x^2", "5y+-4x", "6yy", "15y", "3x+66", "", "", "2(2x+8)", "3(x^2+5x)"}),
-             {0, 0, 0}},
-        });
+    expectMarks("F2.5", {4, 1, 5, 1, 2, 1, 2, 4, 4, 4, 3, 5},
+                {
+                    {"second forms",
+                     boxes(prefix, {"2X", "5x", "-4x+5y", "6y^2", "5y", "+6+3x", "-2x+3x^2", "4-2x", "4(4+x)",
+                                    "3x(5+x)"}),
+                     {5, 3, 2}},
+                    {"too much, or unfinished",
+                     boxes(prefix, {"12x", "5x^2", "3y+2y-4x", "6yy", "15y", "3x+66", "", "", "2(2x+8)",
+                                    "3(x^2+5x)"}),
+                     {0, 0, 0}},
+                    {"a minus after a plus",
+                     boxes(prefix, {"", "", "5y+-4x", "", "", "", "3x^2+-2x", "+-2x+4", "", ""}),
+                     {1, 2, 0}},
+                    {"two minuses",
+                     boxes(prefix, {"", "", "5y--4x", "", "", "", "3x^2--2x", "4--2x", "", ""}),
+                     {0, 0, 0}},
+                });
 }
 
 TEST(Algebra, FormulaeAndStraightLines) {
@@ -142,9 +155,11 @@ TEST(Algebra, FormulaeAndStraightLines) {
             {"more than the answer", boxes(prefix, {"0m", "", "", "", "14y-7", "-3x", "4+5"}), {0, 0}},
         });
     EXPECT_THAT(wordingOf("F2.13", draws), HasSubstr("x + 7 = 4y"));
-    expectMarks(
-        "F2.13", {1, 1, 7, 1, 3, 4},
-        {{"a lone y", "U2fqu13ansbox5=y-7", {0, 1}}, {"its 1 written", "U2fqu13ansbox5=1y-7", {0, 1}}});
+    expectMarks("F2.13", {1, 1, 7, 1, 3, 4},
+                {{"a lone y", "U2fqu13ansbox5=y-7", {0, 1}},
+                 {"its 1 written", "U2fqu13ansbox5=1y-7", {0, 1}},
+                 {"a minus after a plus", "U2fqu13ansbox5=y+-7", {0, 1}},
+                 {"two minuses", "U2fqu13ansbox5=y--7", {0, 0}}});
 }
 
 TEST(Algebra, Dimensions) {
