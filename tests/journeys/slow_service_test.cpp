@@ -2,6 +2,7 @@
 // as the failure it would have become, and no way out of a save loses the marks without a word.
 #include <gmock/gmock.h>
 
+#include <QtTest/qtestmouse.h>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <fstream>
@@ -174,6 +175,96 @@ TEST_P(SlowService, AWaitGivesTheKeyboardOnAsItsReplyComes) {
     QQuickItem* const item = application->window().activeFocusItem();
     ASSERT_TRUE(item);
     EXPECT_TRUE(item->inherits("QQuickTextInput") || ringInSight(*item));
+}
+
+// How opaque the item is drawn, with all that holds it.
+double opacityInSight(const QQuickItem* item) {
+    double opacity = 1;
+    for (; item; item = item->parentItem()) opacity *= item->opacity();
+    return opacity;
+}
+
+bool within(const QQuickItem* item, const QQuickItem* holder) {
+    return holder && (item == holder || holder->isAncestorOf(item));
+}
+
+// Where a text's words are drawn in its item.
+QRectF inkOf(const QQuickItem* text) {
+    const double width = std::min(text->width(), text->property("contentWidth").toDouble());
+    const double height = std::min(text->height(), text->property("contentHeight").toDouble());
+    const int alignment = text->property("horizontalAlignment").toInt();
+    const double left = alignment == Qt::AlignHCenter ? (text->width() - width) / 2
+                        : alignment == Qt::AlignRight ? text->width() - width
+                                                      : 0;
+    const double top =
+        text->property("verticalAlignment").toInt() == Qt::AlignVCenter ? (text->height() - height) / 2 : 0;
+    return text->mapRectToScene({left, top, width, height});
+}
+
+bool isControl(const QQuickItem* item) {
+    if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")) return true;
+    for (const QMetaObject* type = item->metaObject(); type; type = type->superClass()) {
+        if (QByteArray(type->className()).startsWith("Pressable_QMLTYPE")) return true;
+    }
+    return false;
+}
+
+// While a request is awaited, its words cover no words that the student can read there, and every control
+// in sight that takes no press looks it and takes none, while every one that does take one looks it too.
+TEST_P(SlowService, AWaitCoversNoWordsAndWhatItHoldsStillLooksIt) {
+    const Wait& held = GetParam();
+    ASSERT_NO_FATAL_FAILURE(held.reach(*this));
+    web.holdReplies();
+    tap(held.button);
+    settle();  // long enough for the words to say how to stop waiting too
+    picture(QString::fromStdString("wait " + testName(held.name)));
+    const QQuickItem* const awaited = application->window().activeFocusItem();
+    ASSERT_EQ(focused(), held.keyboard);
+    const QRectF words = awaited->mapRectToScene(awaited->boundingRect());
+    // What the veil holds, when it catches presses, it hides from the student too.
+    const QQuickItem* const beneath = [&] {
+        const std::function<const QQuickItem*(const QQuickItem*)> search = [&](const QQuickItem* item) {
+            if (item->objectName() == "beneathveil") return item;
+            for (const QQuickItem* child : item->childItems()) {
+                if (const QQuickItem* found = search(child)) return found;
+            }
+            return static_cast<const QQuickItem*>(nullptr);
+        };
+        return search(application->window().contentItem());
+    }();
+    ASSERT_TRUE(beneath);
+    const bool veilCatches = !beneath->isEnabled();
+
+    std::vector<QQuickItem*> frozen;
+    const std::function<void(QQuickItem*)> look = [&](QQuickItem* item) {
+        if (!item->isVisible() || opacityInSight(item) < 0.05) return;
+        const bool hidden = veilCatches && within(item, beneath);
+        const std::string name = item->objectName().toStdString();
+        if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty() && !hidden &&
+            !within(item, awaited) && !within(awaited, item) && item->objectName() != "errorlogin") {
+            EXPECT_FALSE(words.intersects(inkOf(item)))
+                << "the wait covers \"" << item->property("text").toString().toStdString() << "\"";
+        }
+        if (isControl(item)) {
+            const bool looksFrozen = hidden || opacityInSight(item) <= 0.5;
+            EXPECT_EQ(!item->isEnabled(), looksFrozen)
+                << name << (looksFrozen ? " looks frozen but is not" : " looks live but takes no press");
+            if (!item->isEnabled()) frozen.push_back(item);
+        }
+        for (QQuickItem* child : item->childItems()) look(child);
+    };
+    look(application->window().contentItem());
+
+    // Pressed anyway, nothing that it holds does anything.
+    const auto sent = web.sent.size();
+    for (const QQuickItem* item : frozen) {
+        const QPoint centre = item->mapToScene(item->boundingRect().center()).toPoint();
+        if (!application->window().contentItem()->contains(centre)) continue;
+        QTest::mouseClick(&application->window(), Qt::LeftButton, {}, centre);
+    }
+    wait(Duration(100));
+    EXPECT_EQ(web.sent.size(), sent);
+    EXPECT_EQ(focused(), held.keyboard);
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, SlowService, testing::ValuesIn(waits), caseName);

@@ -18,6 +18,9 @@ FocusScope {
     property bool waiting: false
     property string waitingFor
     property string hint
+    // The main action, at the right of the bottom row, where the words of the wait stand in its place, clear
+    // of every label.
+    property Item action
 
     signal closed
 
@@ -40,9 +43,16 @@ FocusScope {
         enabled: !dialog.waiting
         opacity: dialog.waiting ? 0.4 : 1
     }
+    Binding {
+        when: dialog.action !== null
+        target: dialog.action
+        property: "visible"
+        value: !dialog.waiting
+    }
     Waiting {
         objectName: "waiting"
-        anchors.centerIn: body
+        x: body.x + body.width - width
+        y: body.y + body.height - (dialog.action ? (dialog.action.height + height) / 2 : height)
         visible: dialog.waiting
         text: dialog.waitingFor
         hint: dialog.hint

@@ -23,6 +23,7 @@ Dialog {
     waiting: form.sending
     waitingFor: "Saving your profile"
     hint: form.stage.waitHint
+    action: save
 
     Flow {
         width: parent.width

@@ -15,6 +15,7 @@ Dialog {
     waiting: form.sending
     waitingFor: "Sending your suggestion"
     hint: form.stage.waitHint
+    action: submit
 
     FieldFrame {
         anchors { fill: parent; bottomMargin: 68 }
