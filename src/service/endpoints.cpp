@@ -239,15 +239,19 @@ Task<Reply> Endpoints::registerExisting(const Call& call) {
 Task<std::optional<Reply>> Endpoints::asOwnAccount(const Form& form, const Profile& given) {
     const auto key = writeKey(form);
     // Whichever window sends it, with whatever key, it logs its student in. An account that the school made
-    // takes the first class that arrives for it; one that arrives later, perhaps after a try that the student
-    // gave up on, changes nothing, and the reply says what stands.
+    // takes the first class and exam year that arrive for it; one that arrives later, perhaps after a try
+    // that the student gave up on, changes nothing, and the reply says what stands.
     co_return co_await withPassword(form, [&](Store& store, StudentId student) {
         Profile profile = store.profile(student);
-        if (profile.className.empty() && !(key && store.hasWrite(student, *key))) {
-            profile.className = given.className;
-            if (profile.examYear.empty()) profile.examYear = given.examYear;
+        const Profile stored = profile;
+        for (auto field : {&Profile::className, &Profile::examYear}) {
+            if ((profile.*field).empty()) profile.*field = given.*field;
+        }
+        if (profile != stored && !(key && store.hasWrite(student, *key))) {
             store.setProfile(student, profile);
             if (key) store.addWrite(student, *key);
+        } else {
+            profile = stored;
         }
         Reply reply = registered(store, student);
         addVariable(reply, "classname", profile.className);

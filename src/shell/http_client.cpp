@@ -29,12 +29,17 @@ bool neverConnected(QNetworkReply::NetworkError error) {
     }
 }
 
+Trouble troubleOf(QNetworkReply::NetworkError error) {
+    if (neverConnected(error)) return Trouble::Unreachable;
+    // Nothing else cancels a request: only its transfer timeout does.
+    if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError)
+        return Trouble::TimedOut;
+    return Trouble::Unanswered;
+}
+
 Reply read(QNetworkReply& response) {
     const int status = response.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status == 0) {
-        const bool unreachable = neverConnected(response.error());
-        return {.trouble = unreachable ? Trouble::Unreachable : Trouble::Unanswered};
-    }
+    if (status == 0) return {.trouble = troubleOf(response.error())};
     if (status != httpOk || response.error() != QNetworkReply::NoError) {
         return {.trouble = Trouble::Failed,
                 .loginExpired = status == httpUnauthorised,

@@ -12,8 +12,8 @@ namespace tickmark {
 // The web client proper. The login cookie lives only in its memory.
 class HttpClient : public WebClient {
 public:
-    // A request that has moved no data for the whole of its patience fails, as a lost connection does, so
-    // that a service that hangs is no different from one that is down.
+    // A request that has moved no data for the whole of its patience fails, so that a service that hangs
+    // never holds the student for ever.
     explicit HttpClient(QUrl baseAddress, std::chrono::milliseconds patience = std::chrono::seconds(30));
     ~HttpClient() override;
 

@@ -50,7 +50,9 @@ void RegistrationScreen::updateAccount() {
         "addclassuser3.php", {{"classname", className_}},
         [this](const Reply& reply) {
             if (reply.refused()) return refuse(notRecognised);
-            if (reply.succeeded()) return refuse("Account has already been updated.");
+            // A service of an earlier release says only that it was done before, and logs nobody in.
+            if (reply.succeeded())
+                return refuse("This account is already up to date. Press Back and log in to it.");
             admitById(reply, updated);
         },
         &write_);
@@ -62,15 +64,54 @@ void RegistrationScreen::createAccount() {
         "addclassuser2.php", {{"classname", className_}, {"examyear", examYear_}},
         [this](const Reply& reply) {
             if (!reply.refused()) return admitById(reply, created);
-            setHint(userIdTaken);
-            refuse("Account error. Please change your password.");
+            // The account's own password would have logged in to it. So the user id is someone else's, or the
+            // student's own from a try that had no answer, and that gave another password.
+            if (!mayHaveArrived_) {
+                setHint("If it is yours, press Back and log in to it. If not, choose another.");
+                return refuse("This user ID is taken.");
+            }
+            setHint("If so, log in with the password you gave then. If not, choose another.");
+            refuse("This user ID is taken, perhaps by your last try.");
         },
         &write_);
 }
 
 void RegistrationScreen::admitById(const Reply& reply, const QString& message) {
-    if (const auto id = readStudentId(reply.success())) return admit({*id, schoolCode(school_)}, message);
-    refuseUnanswered(reply);
+    const auto id = readStudentId(reply.success());
+    if (!id) {
+        // Then it may have made the account, or completed it, all the same.
+        if (reply.trouble != Trouble::Unreachable && reply.trouble != Trouble::Failed) mayHaveArrived_ = true;
+        return refuseUnanswered(reply);
+    }
+    const Student student{*id, schoolCode(school_)};
+    const QString standing = standingDetails(reply);
+    if (standing.isEmpty()) return admit(student, message);
+    // An earlier try reached the account first, from this window or another, and what it gave stands.
+    shell.student = student;
+    say(message);
+    const bool completing = doneBefore.enabled();
+    stage.showError(
+        {.heading = "Logged in to your account",
+         .advice = QString("It was %1 earlier, with %2. You can change %3 in your profile, from the "
+                           "main menu.")
+                       .arg(completing ? "completed" : "made", standing,
+                            standing.contains(" and ") ? "them" : "it"),
+         .dismissal = "Continue"},
+        [this, student, message] { admit(student, message); });
+}
+
+QString RegistrationScreen::standingDetails(const Reply& reply) const {
+    const std::pair<const char*, const QString&> given[]{{"classname", className_}, {"examyear", examYear_}};
+    const char* const named[]{"the class", "the exam year"};
+    QStringList standing;
+    for (int index = 0; index < 2; ++index) {
+        const auto& [variable, typed] = given[index];
+        const QString stored = reply.variables.value(variable);
+        // A service of an earlier release sends neither, and the form for completing gives no exam year.
+        if (!stored.isEmpty() && !typed.isEmpty() && stored.trimmed() != typed.trimmed())
+            standing << QString("%1 %2").arg(named[index], stored);
+    }
+    return standing.join(" and ");
 }
 
 void RegistrationScreen::setHint(const QString& hint) {

@@ -31,7 +31,9 @@ private:
     void choose(SceneObject& form, SceneObject& other);
     void updateAccount();
     void createAccount();
+    // Logs in, first saying what stands where the account holds other details than the form gave.
     void admitById(const Reply& reply, const QString& message);
+    QString standingDetails(const Reply& reply) const;
     void setHint(const QString& hint);
 
     QString className_;
@@ -40,6 +42,7 @@ private:
     // A try that had no answer may have gone through all the same. Sent again, the service answers it as it
     // did then, so a press after Escape, or a repeat by the network, reaches the account that it made.
     WriteKey write_;
+    bool mayHaveArrived_ = false;  // a try had no answer, but may have reached the service
 };
 
 }  // namespace tickmark

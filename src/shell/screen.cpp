@@ -12,6 +12,9 @@ TroubleWords wordsFor(Trouble trouble) {
         case Trouble::Unanswered:
             return {"Connection problem", "The connection ended before the server answered.",
                     "The connection was lost. Try again: it is safe."};
+        case Trouble::TimedOut:
+            return {"No answer in time", "The server did not answer in time.",
+                    "The server did not answer in time. Try again: it is safe."};
         case Trouble::GivenUp:
             return {"No answer yet", "You stopped waiting before the server answered.",
                     "You stopped waiting for an answer. Try again: it is safe."};

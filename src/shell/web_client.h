@@ -18,7 +18,8 @@ Form decodeForm(const QByteArray& body);
 enum class Trouble {
     None,
     Unreachable,  // no connection was made, so the request cannot have arrived
-    Unanswered,   // the connection ended or fell silent after it was made: the request may have arrived
+    Unanswered,   // the connection ended after it was made: the request may have arrived
+    TimedOut,     // the window stopped waiting after its patience: the request may have arrived, or may yet
     GivenUp,      // the student stopped waiting: the request may have arrived, or may yet
     Failed,       // the service answered that it could not do it
 };

@@ -1,6 +1,5 @@
 // A write whose reply is lost on the way back is sent again by the network layer, by itself. The service
 // answers the repeat as it answered the write, so the window says what was stored, and one copy is stored.
-#include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -9,6 +8,7 @@
 
 #include "catalogue/catalogue.h"
 #include "service/import.h"
+#include "stored.h"
 #include "support/driver.h"
 
 namespace tickmark {
@@ -25,18 +25,6 @@ struct LostReply {
 
 void PrintTo(const LostReply& write, std::ostream* out) {
     *out << write.name;
-}
-
-SQLite::Database database(const Driver& driver) {
-    return SQLite::Database(driver.dataDirectory.filePath("service/tickmark.db").toStdString());
-}
-
-std::string column(const Driver& driver, const char* query) {
-    SQLite::Database stored = database(driver);
-    SQLite::Statement rows(stored, query);
-    std::string values;
-    while (rows.executeStep()) values += rows.getColumn(0).getString() + ";";
-    return values;
 }
 
 // What the window shows for a moment once the write has gone through.

@@ -11,6 +11,7 @@
 
 #include "service/import.h"
 #include "sheet/attempt.h"
+#include "stored.h"
 #include "support/driver.h"
 
 namespace tickmark {
@@ -403,15 +404,18 @@ TEST_F(Unsaved, OffersNoWayOnUntilTheMarksAreSaved) {
     EXPECT_FALSE(shows("begin"));
 }
 
-// A try that was given up on may still have gone through. The same details sent again are answered as that
-// try was, with the account that it made, and a login to it. Anyone else's account refuses them as before.
+// A try that had no answer may still have gone through. Tried again, in the same window or a new one, the
+// account's own details log in to the account that it made, and say what stands where the retry changed
+// something; another password is told the truth about the taken user ID. Only one account is ever made.
 struct Retry {
     const char* name;
-    std::function<void(Driver&)> fillIn;  // on the registration screen
-    const char* refusal;                  // what stands when the details do not log in
+    std::function<void(Driver&)> fillIn;  // on the registration screen, for the first try
+    std::function<void(Driver&)> change;  // before the second
+    const char* refusal;                  // what the second try is told, if it does not log in
+    const char* panel;                    // or what it is told as it logs in, if anything
 };
 
-void fillInNewAccount(Driver& driver, const QString& password) {
+void fillInNewAccount(Driver& driver, const QString& password = "engine") {
     driver.click("nocirclering");
     driver.fill("school", "Hill School");
     driver.fill("userid", "Ada");
@@ -420,60 +424,152 @@ void fillInNewAccount(Driver& driver, const QString& password) {
     driver.fill("examyear", "2027");
 }
 
+void fillInImportedAccount(Driver& driver) {
+    driver.click("yescirclering");
+    driver.fill("schoolb", "Hill School");
+    driver.fill("useridb", "Ada");
+    driver.fill("passwordidb", "engine");
+    driver.fill("classnameb", "11B");
+}
+
+void importAda(Driver& driver) {
+    std::ofstream(driver.dataDirectory.filePath("class.csv").toStdString())
+        << "School,User id,Password\nHill School,Ada,engine\n";
+    service::importAccounts(driver.dataDirectory.filePath("service").toStdString(),
+                            driver.dataDirectory.filePath("class.csv").toStdString());
+}
+
+std::function<void(Driver&)> refilled(const QString& box, const QString& text) {
+    return [box, text](Driver& driver) { driver.fill(box, text); };
+}
+
+// The same details again, from a window started afresh, which knows nothing of the first try.
+std::function<void(Driver&)> inANewWindow(std::function<void(Driver&)> fillIn) {
+    return [fillIn](Driver& driver) {
+        driver.restart();
+        driver.click("createnew");
+        fillIn(driver);
+    };
+}
+
+constexpr auto takenPerhapsByThatTry = "This user ID is taken, perhaps by your last try.";
+
 const Retry retries[] = {
-    {"a new account", [](Driver& driver) { fillInNewAccount(driver, "engine"); }, nullptr},
+    {"a new account", [](Driver& driver) { fillInNewAccount(driver); }, [](Driver&) {}, nullptr, nullptr},
+    {"a new account from a new window", [](Driver& driver) { fillInNewAccount(driver); },
+     inANewWindow([](Driver& driver) { fillInNewAccount(driver); }), nullptr, nullptr},
+    {"a new account with another password", [](Driver& driver) { fillInNewAccount(driver); },
+     refilled("passwordid", "kite"), takenPerhapsByThatTry, nullptr},
+    {"a new account with another class", [](Driver& driver) { fillInNewAccount(driver); },
+     refilled("classname", "10F"), nullptr,
+     "Logged in to your account. It was made earlier, with the class 11B. You can change it in your profile, "
+     "from the main menu."},
+    {"a new account with another class and exam year", [](Driver& driver) { fillInNewAccount(driver); },
+     [](Driver& driver) {
+         driver.fill("classname", "10F");
+         driver.fill("examyear", "2028");
+     },
+     nullptr,
+     "Logged in to your account. It was made earlier, with the class 11B and the exam year 2027. You can "
+     "change them in your profile, from the main menu."},
     {"an account that the school made",
      [](Driver& driver) {
-         const QString folder = driver.dataDirectory.filePath("service");
-         std::ofstream(driver.dataDirectory.filePath("class.csv").toStdString())
-             << "School,User id,Password\nHill School,Ada,engine\n";
-         service::importAccounts(folder.toStdString(),
-                                 driver.dataDirectory.filePath("class.csv").toStdString());
-         driver.click("yescirclering");
-         driver.fill("schoolb", "Hill School");
-         driver.fill("useridb", "Ada");
-         driver.fill("passwordidb", "engine");
-         driver.fill("classnameb", "11B");
+         importAda(driver);
+         fillInImportedAccount(driver);
      },
-     nullptr},
+     [](Driver&) {}, nullptr, nullptr},
+    {"an account that the school made, from a new window",
+     [](Driver& driver) {
+         importAda(driver);
+         fillInImportedAccount(driver);
+     },
+     inANewWindow(fillInImportedAccount), nullptr, nullptr},
+    {"an account that the school made, with another class",
+     [](Driver& driver) {
+         importAda(driver);
+         fillInImportedAccount(driver);
+     },
+     refilled("classnameb", "10F"), nullptr,
+     "Logged in to your account. It was completed earlier, with the class 11B. You can change it in your "
+     "profile, from the main menu."},
     {"another student's account",
      [](Driver& driver) {
          driver.registerStudent();
          driver.click({"logout", "yesbutton", "createnew"});
          fillInNewAccount(driver, "a different password");
      },
-     "Account error. Please change your password."},
+     [](Driver&) {}, takenPerhapsByThatTry, nullptr},
 };
 
 void PrintTo(const Retry& retry, std::ostream* out) {
     *out << retry.name;
 }
 
-struct GivenUp : Driver, testing::WithParamInterface<Retry> {};
+// How the first try came to have no answer, though it reached the service, and what the window said then.
+struct Unanswered {
+    const char* name;
+    std::function<void(Driver&)> send;
+    const char* line;
+};
 
-TEST_P(GivenUp, TheSameDetailsAgainLogInToTheAccountThatTheyMade) {
+const Unanswered ways[] = {
+    {"given up on",
+     [](Driver& driver) {
+         driver.web.holdReplies();
+         driver.tap("createnew");
+         driver.key(Qt::Key_Escape);
+         driver.wait(1s);
+         EXPECT_EQ(driver.text("errorlogin"), "You stopped waiting for an answer. Try again: it is safe.");
+         driver.web.releaseReplies();  // the service answered, too late
+     },
+     "You stopped waiting for an answer. Try again: it is safe."},
+    {"answered too late",
+     [](Driver& driver) {
+         driver.web.timeOutNextReply();
+         driver.tap("createnew");
+     },
+     "The server did not answer in time. Try again: it is safe."},
+};
+
+struct GivenUp : Driver, testing::WithParamInterface<std::tuple<Retry, Unanswered>> {};
+
+TEST_P(GivenUp, TheSameAccountIsReachedOnceAndEveryWordIsTrue) {
+    const auto& [retry, unanswered] = GetParam();
     click("createnew");
-    ASSERT_NO_FATAL_FAILURE(GetParam().fillIn(*this));
-    web.holdReplies();
-    tap("createnew");
-    key(Qt::Key_Escape);
-    wait(1s);
-    expectGivenUp(*this);
-    web.releaseReplies();  // the service answered, too late
+    ASSERT_NO_FATAL_FAILURE(retry.fillIn(*this));
+    unanswered.send(*this);
     settle();
+    EXPECT_EQ(text("errorlogin"), unanswered.line);
 
+    retry.change(*this);
     click("createnew");
-    if (const char* refusal = GetParam().refusal) {
-        EXPECT_EQ(text("errorlogin"), refusal);
+    if (retry.refusal) {
+        EXPECT_EQ(text("errorlogin"), retry.refusal);
+        EXPECT_EQ(text("hint"), "If so, log in with the password you gave then. If not, choose another.");
         EXPECT_EQ(screen(), screens::registration);
-        return;
+        click("backbutton");
+    } else {
+        if (retry.panel) {
+            EXPECT_EQ(text("errormessage"), retry.panel);
+            click("errordismiss");
+        }
+        ASSERT_EQ(screen(), screens::mainMenu) << text("errorlogin").toStdString();
+        click("editprofile");
+        EXPECT_EQ(text("information.userid"), "Ada") << "logged in to it";
+        click({"closebutton", "logout", "yesbutton"});
     }
-    ASSERT_EQ(screen(), screens::mainMenu);
-    click("editprofile");
-    EXPECT_EQ(text("classname"), "11B") << "the account that the first try made";
+    EXPECT_EQ(column(*this, "SELECT user_id || ',' || class_name FROM students"), "Ada,11B;")
+        << "one account, with the class that the first try gave";
+    logIn("Hill School", "Ada", "engine");
+    EXPECT_EQ(screen(), screens::mainMenu) << "the first try's password";
 }
 
-INSTANTIATE_TEST_SUITE_P(Retries, GivenUp, testing::ValuesIn(retries), caseName);
+INSTANTIATE_TEST_SUITE_P(Retries, GivenUp,
+                         testing::Combine(testing::ValuesIn(retries), testing::ValuesIn(ways)),
+                         [](const auto& info) {
+                             return testName(std::string(std::get<0>(info.param).name) + " " +
+                                             std::get<1>(info.param).name);
+                         });
 
 }  // namespace
 }  // namespace tickmark

@@ -14,7 +14,7 @@ struct Unanswered {
     const char* name;
     Trouble trouble;
     const char* panel;  // its heading and first words, before the screen's own advice
-    const char* line;   // the login form's
+    const char* line;   // each account form's
 };
 
 void PrintTo(const Unanswered& unanswered, std::ostream* out) {
@@ -28,6 +28,9 @@ const Unanswered unanswered[] = {
     {"the connection ended", Trouble::Unanswered,
      "Connection problem. The connection ended before the server answered.",
      "The connection was lost. Try again: it is safe."},
+    {"no answer in the window's time", Trouble::TimedOut,
+     "No answer in time. The server did not answer in time.",
+     "The server did not answer in time. Try again: it is safe."},
     {"the student stopped waiting", Trouble::GivenUp,
      "No answer yet. You stopped waiting before the server answered.",
      "You stopped waiting for an answer. Try again: it is safe."},
@@ -48,15 +51,22 @@ TEST_P(UnansweredWords, OpenTheErrorPanel) {
               QString(GetParam().panel) + " Your profile has not come. Please open it again.");
 }
 
-TEST_P(UnansweredWords, FillTheLoginFormsMessageLine) {
+TEST_P(UnansweredWords, FillEachAccountFormsMessageLine) {
     registerStudent();
     restart();
-    fill("school", "Hill School");
-    fill("userid", "Ada");
-    fill("passwordid", "engine");
-    web.failNext(GetParam().trouble);
-    click("logingo");
-    EXPECT_EQ(text("errorlogin"), GetParam().line);
+    const std::pair<QStringList, QStringList> forms[]{
+        {{"school", "userid", "passwordid"}, {}},
+        {{"school", "userid", "passwordid", "classname", "examyear"}, {"createnew", "nocirclering"}},
+        {{"schoolb", "useridb", "passwordidb", "classnameb"}, {"yescirclering"}},
+    };
+    for (const auto& [boxes, opening] : forms) {
+        SCOPED_TRACE(boxes.join(", ").toStdString());
+        for (const QString& path : opening) click(path);
+        for (const QString& box : boxes) fill(box, box.startsWith("examyear") ? "2027" : "Ada");
+        web.failNext(GetParam().trouble);
+        click(opening.isEmpty() ? "logingo" : "createnew");
+        EXPECT_EQ(text("errorlogin"), GetParam().line);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Troubles, UnansweredWords, testing::ValuesIn(unanswered),

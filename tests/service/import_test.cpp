@@ -48,32 +48,28 @@ TEST_F(Import, OneFaultyRowAddsNobody) {
     EXPECT_THROW(importAccounts(data.path, data.path / "missing.csv"), std::runtime_error);
 }
 
-// Through either form, with its own password: the first class that arrives completes it, and any later one is
-// told the class that stands, and logs in.
+// Through either form, with its own password: the first class that arrives completes it, and the first exam
+// year, which only registration gives; any later one is told what stands, and logs in.
 TEST_F(Import, AnImportedAccountTakesTheFirstClassThatArrivesForIt) {
-    import("Oak Hill,bob,secret\nOak Hill,cy,secret\n");
+    import("Oak Hill,bob,secret\n");
     const Fields bob = with(ada, {{"userid", "bob"}, {"passwordid", "secret"}, {"classname", "9C"}});
     EXPECT_EQ(client->post("addclassuser3.php", with(bob, {{"passwordid", "guess"}}))["success"], "false");
     EXPECT_EQ(client->post("addclassuser2.php", with(bob, {{"passwordid", "guess"}}))["success"], "false");
 
-    const std::pair<const char*, const char*> tries[]{
-        {"addclassuser3.php", "9C"}, {"addclassuser3.php", "9D"}, {"addclassuser2.php", "9E"}};
-    for (const auto& [endpoint, className] : tries) {
+    const std::tuple<const char*, const char*, const char*> tries[]{{"addclassuser3.php", "9C", ""},
+                                                                    {"addclassuser3.php", "9D", ""},
+                                                                    {"addclassuser2.php", "9E", "2027"}};
+    for (const auto& [endpoint, className, examYear] : tries) {
         Client window(server->address());
         const Response response = window.post(endpoint, with(bob, {{"classname", className}}));
         EXPECT_EQ(response["success"], "2") << endpoint << " " << className;
         EXPECT_EQ(response["classname"], "9C");
+        EXPECT_EQ(response["examyear"], examYear);
         client->cookie = window.cookie;
     }
     student = "2";
-    EXPECT_THAT(fetch("editprofile1c.php"), StartsWith("Oak Hill,9C,bob,,")) << "with no exam year yet";
-
-    // The form for a new account gives an exam year too.
-    const Response cy = client->post("addclassuser2.php", with(bob, {{"userid", "cy"}, {"classname", "9F"}}));
-    EXPECT_EQ(cy["success"], "3");
-    EXPECT_EQ(cy["classname"], "9F");
-    student = "3";
-    EXPECT_THAT(fetch("editprofile1c.php"), StartsWith("Oak Hill,9F,cy,2027,"));
+    EXPECT_THAT(fetch("editprofile1c.php"), StartsWith("Oak Hill,9C,bob,2027,"));
+    EXPECT_EQ(client->post("addclassuser2.php", with(bob, {{"examyear", "2028"}}))["examyear"], "2027");
 }
 
 }  // namespace

@@ -116,8 +116,8 @@ TEST_F(Account, RegistrationChecksItsFormAndExplainsRefusals) {
 
     fill("examyear", "2027");
     click("createnew");
-    EXPECT_EQ(text("errorlogin"), "Account error. Please change your password.");
-    EXPECT_TRUE(text("hint").contains("taken"));
+    EXPECT_EQ(text("errorlogin"), "This user ID is taken.");
+    EXPECT_EQ(text("hint"), "If it is yours, press Back and log in to it. If not, choose another.");
     picture("registration-taken");
 
     web.answerNext("success=true");
@@ -225,7 +225,7 @@ TEST_F(Account, AnExistingAccountIsCompleted) {
     EXPECT_EQ(text("errorlogin"), "Account not recognised. Please try again.");
     web.answerNext("success=true");
     click("createnew");
-    EXPECT_EQ(text("errorlogin"), "Account has already been updated.");
+    EXPECT_EQ(text("errorlogin"), "This account is already up to date. Press Back and log in to it.");
     web.answerNext("success=41");
     click({"createnew", "editprofile"});
     EXPECT_EQ(web.sent[2].endpoint, "addclassuser3.php");

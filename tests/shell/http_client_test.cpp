@@ -33,7 +33,7 @@ TEST(HttpClient, AServiceThatHangsGivesAFailure) {
     ASSERT_TRUE(reply) << "the request is still waiting";
     EXPECT_FALSE(reply->succeeded() || reply->loginExpired);
     EXPECT_TRUE(reply->variables.isEmpty());
-    EXPECT_EQ(reply->trouble, Trouble::Unanswered) << "it may have arrived";
+    EXPECT_EQ(reply->trouble, Trouble::TimedOut) << "it may have arrived, or may yet";
 }
 
 // Only a connection that was never made means that the request cannot have arrived.

@@ -29,6 +29,10 @@ void TappedClient::send(const QString& endpoint, const Form& fields, ReplyHandle
             HttpClient::post(endpoint, fields, deliver);
         });
     }
+    if (std::exchange(timingOut_, false)) {
+        return HttpClient::post(endpoint, fields,
+                                [deliver](const Reply&) { deliver({.trouble = Trouble::TimedOut}); });
+    }
     if (scripted_.empty()) return HttpClient::post(endpoint, fields, deliver);
 
     QMetaObject::invokeMethod(

@@ -36,6 +36,8 @@ public:
     // reply has come back. The request is then sent again as it was, with the same cookie, as Qt's network
     // layer does by itself, and the reply to that comes back.
     void loseNextReply() { losingReply_ = true; }
+    // The next request reaches the service, but its reply comes after the window's patience, which gives up.
+    void timeOutNextReply() { timingOut_ = true; }
 
     int outstanding() const { return outstanding_; }
     QStringList endpoints() const;
@@ -49,6 +51,7 @@ private:
     std::function<void()> heldRequest_;
     bool holdingRequest_ = false;
     bool losingReply_ = false;
+    bool timingOut_ = false;
     std::vector<std::function<void()>> held_;
     bool holding_ = false;
     int outstanding_ = 0;
