@@ -175,13 +175,15 @@ public:
 
     // Then the next commit writes the log from its start, in space that the file already has. False if not
     // all of it could be copied, as when the database has grown and the disk has no room for it.
-    bool copyLogBack() {
-        int frames = 0, copied = 0;
-        const int result = sqlite3_wal_checkpoint_v2(database.getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
-                                                     &frames, &copied);
-        const bool complete = result == SQLITE_OK && copied == frames;
-        if (complete) uncopiedFrames_ = 0;
-        return complete;
+    bool copyLogBack() { return checkpoint(SQLITE_CHECKPOINT_PASSIVE); }
+
+    // As copyLogBack, and the log's file is then cut to nothing, giving its space back to the disk. Where
+    // another program is reading from the log, or writing, it is left as long as it is rather than waited
+    // for: all that can be copied is copied all the same.
+    void copyLogBackAndCutIt() {
+        database.setBusyTimeout(0);
+        checkpoint(SQLITE_CHECKPOINT_TRUNCATE);
+        database.setBusyTimeout(lockWaitMilliseconds);
     }
 
     SQLite::Database database;
@@ -190,6 +192,14 @@ private:
     static constexpr std::uintmax_t walFrameHeaderSize = 24;
     static constexpr std::uintmax_t smallestLog = 64 * 1024;
     static constexpr std::uintmax_t largestLog = 256 * 1024 * 1024;
+
+    bool checkpoint(int mode) {
+        int frames = 0, copied = 0;
+        const int result = sqlite3_wal_checkpoint_v2(database.getHandle(), nullptr, mode, &frames, &copied);
+        const bool complete = result == SQLITE_OK && copied == frames;
+        if (complete) uncopiedFrames_ = 0;
+        return complete;
+    }
 
     static int noteLogLength(void* connection, sqlite3*, const char*, int frames) {
         auto& self = *static_cast<Connection*>(connection);
@@ -224,7 +234,8 @@ Store::Store(const fs::path& dataDirectory) {
         });
         // A log left long, by a service that was killed or by a program that still had the file open when it
         // stopped, is copied back before any save waits on it, rather than early in the midst of the saves.
-        connection_->copyLogBack();
+        // Its space goes back to the disk at once, rather than stay taken while the service runs.
+        connection_->copyLogBackAndCutIt();
     } catch (const fs::filesystem_error& error) {
         throw failure(error.code().message());
     } catch (const std::runtime_error& error) {

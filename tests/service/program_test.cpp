@@ -1,4 +1,6 @@
 // tickmark-service as a process: how it starts, stops and survives.
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include <atomic>
 #include <fstream>
 #include <list>
@@ -127,15 +129,33 @@ TEST_F(Program, WithRoomOnlyForTheFilesAsTheyAreSavesGoOn) {
     while (saves < 200) ASSERT_EQ(saveNext(), "true") << "save " << saves;
 }
 
-// Another program has the file open, so the log that it leaves is not copied back when it closes.
+// Another program has the file open, so the log that it leaves is not copied back when it closes. Its space
+// goes back to the disk as well, unless that program is still reading, which the start does not wait for.
 TEST_F(Program, CopiesBackALogLeftByAnotherProgramWhenItStarts) {
-    Store other(data);
-    other.transact([&] {
-        for (int count = 0; count < 100; ++count) other.addStudent({.userId = std::to_string(count)}, "");
-    });
-    const std::uintmax_t copied = file_size(data / "tickmark.db");
-    start();
-    EXPECT_GT(file_size(data / "tickmark.db"), copied);
+    for (const bool stillReading : {false, true}) {
+        SCOPED_TRACE(stillReading ? "while the other program reads" : "once it has stopped reading");
+        service.reset();
+        remove_all(data);
+        Store other(data);
+        other.transact([&] {
+            for (int count = 0; count < 1000; ++count)
+                other.addStudent({.userId = std::string(100, 'a') + std::to_string(count)}, "");
+        });
+        const std::uintmax_t copied = file_size(data / "tickmark.db");
+        const std::uintmax_t logged = file_size(data / "tickmark.db-wal");
+        ASSERT_GT(logged, 100 * 1024);
+        SQLite::Database reader((data / "tickmark.db").string());
+        if (stillReading) {
+            reader.exec("BEGIN");
+            ASSERT_EQ(reader.execAndGet("SELECT count(*) FROM students").getInt(), 1000);
+        }
+
+        start();
+        EXPECT_GT(file_size(data / "tickmark.db"), copied);
+        EXPECT_EQ(file_size(data / "tickmark.db-wal"), stillReading ? logged : 0) << "while the service runs";
+        Client client(address);
+        EXPECT_EQ(client.post("addclassuser2.php", ada)["success"], "1001");
+    }
 }
 
 TEST_F(Program, EverySaveAnsweredTrueSurvivesBeingKilled) {
