@@ -46,11 +46,17 @@ TEST(Algebra, Quadratics) {
         "H2.10", {3, -3, 3, -5, 4, 2, 3, 3, 0, 5, 2, 1, 7},
         {
             {"either order", boxes(prefix, {"-5", "3", "5", "-3", "-4", "4", "-4", "4"}), {4, 0}},
+            // Each slip in a factorisation costs only its own mark, since solving follows from the brackets.
+            {"solved from slipped factors",
+             boxes(prefix, {"3", "-4", "-3", "4", "4", "4", "-4", "-4"}),
+             {2, 0}},
             {"the 2 in the other bracket", boxes(prefix, {"2", "6", "1", "2", "-3", "-2"}, 9), {2, 0}},
             {"the 2 divided out", boxes(prefix, {"1", "2", "1", "3"}, 9), {1, 0}},
             {"no x", boxes(prefix, {"0", "0", "1", "3", "0", "-3"}, 9), {0, 0}},
             {"follows through", boxes(prefix, {"1", "5", "1", "1", "-1", "-5"}, 9), {1, 0}},
-            {"only whole roots follow through", boxes(prefix, {"2", "3", "1", "1", "-1.5", "-1"}, 9), {0, 0}},
+            {"a root that is not whole follows through",
+             boxes(prefix, {"2", "3", "1", "1", "-1.5", "-1"}, 9),
+             {1, 0}},
             {"the completed square", boxes(prefix, {"-1", "8"}, 15), {0, 1}},
             {"its numbers swapped", boxes(prefix, {"8", "-1"}, 15), {0, 0}},
         });

@@ -85,6 +85,7 @@ const std::vector<double> pizzas{2, 3, 4, 6};
 const std::vector<double> chart{3, 5, 2, 7};
 // Bars 1, 1, 5 and 9: 16 students, 11/16 not by bus, and no total below 5 + 9 = 14 followed.
 const std::vector<double> carBar{1, 1, 5, 9};
+// x² − 2x − 15 = 0, whose solutions are −3 and 5; x² − 16 = 0, whose solutions are 4 and −4; and
 // 2x² + 10x + 12 = 0, whose solutions are −2 and −3.
 const std::vector<double> quadratics{3, -3, 3, -5, 4, 2, 3, 3, 0, 5, 2, 1, 7};
 
@@ -374,12 +375,29 @@ INSTANTIATE_TEST_SUITE_P(
                      "freqinput8", false, "15/17"},
         FollowedCase{"a total of nothing", "F1.3", chart, "freqinput7=0 freqinput8=0 freqinput9=1",
                      "freqinput8", false, "15/17"},
-        // The solutions of the student's own brackets, which must have an x.
+        // The solutions of the student's own brackets, which must have an x, whether the page prints the x
+        // alone or the student types its number.
+        FollowedCase{"simple brackets after a slip", "H2.10", quadratics,
+                     "quadinput1=3 quadinput2=5 quadinput3=-5 quadinput4=-3", "quadinput3", true},
+        FollowedCase{"the brackets' numbers kept as solutions", "H2.10", quadratics,
+                     "quadinput1=3 quadinput2=5 quadinput3=3 quadinput4=5", "quadinput3", false, "−3 or 5"},
+        FollowedCase{"a root of a bracket that is not whole", "H2.10", quadratics,
+                     "quadinput1=3 quadinput2=-4.5 quadinput3=-3 quadinput4=4.5", "quadinput3", true},
+        FollowedCase{"a difference of squares after a slip", "H2.10", quadratics,
+                     "quadinput5=4 quadinput6=4 quadinput7=-4 quadinput8=-4", "quadinput7", true},
+        FollowedCase{"a bracket left empty", "H2.10", quadratics, "quadinput5=4 quadinput7=-4 quadinput8=0",
+                     "quadinput7", false, "4 or −4"},
         FollowedCase{"brackets after a slip", "H2.10", quadratics,
                      "quadinput9=1 quadinput10=5 quadinput11=1 quadinput12=1 quadinput13=-1 quadinput14=-5",
                      "quadinput13", true},
         FollowedCase{"a bracket with no x", "H2.10", quadratics,
                      "quadinput9=0 quadinput10=5 quadinput11=1 quadinput12=1 quadinput13=-1 quadinput14=-1",
+                     "quadinput13", false, "−2 or −3"},
+        FollowedCase{"a bracket whose root is not whole", "H2.10", quadratics,
+                     "quadinput9=2 quadinput10=3 quadinput11=1 quadinput12=1 quadinput13=-1 quadinput14=-1.5",
+                     "quadinput13", true},
+        FollowedCase{"a root not whole, rounded", "H2.10", quadratics,
+                     "quadinput9=2 quadinput10=3 quadinput11=1 quadinput12=1 quadinput13=-1 quadinput14=-2",
                      "quadinput13", false, "−2 or −3"}),
     [](const testing::TestParamInfo<FollowedCase>& info) {
         std::string name = fmt::format("{}_{}", info.param.question, info.param.about);

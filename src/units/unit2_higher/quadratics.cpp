@@ -1,4 +1,8 @@
 // Factorise and solve three quadratic equations, and solve a fourth by completing the square.
+#include <algorithm>
+#include <array>
+#include <optional>
+
 #include "sheet/rules.h"
 #include "units/common/algebra.h"
 
@@ -15,9 +19,40 @@ bool leaveAnXTerm(int first, int second) {
     return areNonZero(first, second) && first + second != 0;
 }
 
-Part& askToSolve(Sheet& sheet, int firstBox, int one, int other) {
-    return askForBothSolutions(sheet.part(firstSkill, "Hence solve the equation."), boxes, firstBox, one,
-                               other);
+// The value of x that makes a bracket (☐x + ☐) zero.
+Number rootOfBracket(const Number& coefficient, const Number& constant) {
+    return -constant / coefficient;
+}
+
+// The root of a bracket as the student typed it, with a box for its number before x, or none where the page
+// prints x alone.
+struct TypedBracket {
+    std::optional<int> coefficientBox;
+    int constantBox;
+
+    Number root(const Earlier& earlier) const {
+        const auto typed = [&](int number) {
+            return earlier.as(Quantity::coefficient(), numbered(boxes, number));
+        };
+        return rootOfBracket(coefficientBox ? typed(*coefficientBox) : Number(1), typed(constantBox));
+    }
+};
+
+// The brackets (x + ☐)(x + ☐), whose boxes come one after the other.
+std::array<TypedBracket, 2> withXAlone(int firstBox) {
+    return {{{std::nullopt, firstBox}, {std::nullopt, firstBox + 1}}};
+}
+
+// Hence solving is right with the roots of the student's own brackets too, where each has an x, so that a
+// slip in the factors costs only their mark. A bracket without an x has no root, and nothing follows from it.
+void askToSolve(Sheet& sheet, int firstBox, int one, int other, std::array<TypedBracket, 2> brackets) {
+    askForBothSolutions(sheet.part(firstSkill, "Hence solve the equation."), boxes, firstBox, one, other)
+        .followingThrough([firstBox, brackets](const Earlier& earlier) {
+            const std::array roots{brackets[0].root(earlier), brackets[1].root(earlier)};
+            const std::array solutions{earlier.own(numbered(boxes, firstBox)),
+                                       earlier.own(numbered(boxes, firstBox + 1))};
+            return std::ranges::is_permutation(solutions, roots);
+        });
 }
 
 // The equation is (x + a)(x + b) = 0.
@@ -27,11 +62,6 @@ void factorise(Sheet& sheet, const std::string& quadratic, int firstBox, int a, 
     sheet.part(firstSkill, "Factorise\u2002${} = 0$", quadratic)
         .answer("$(x + {})(x + {}) = 0$", first.called("first bracket"), second.called("second bracket"))
         .rightWhen(areInAnyOrder({first.name, second.name}, {a, b}));
-}
-
-// The value of x that makes a bracket (☐x + ☐) zero.
-Number rootOfBracket(const Number& coefficient, const Number& constant) {
-    return -constant / coefficient;
 }
 
 // The equation is (2x + 2a)(x + b) = 0. Any brackets with its roots make the same equation.
@@ -46,14 +76,7 @@ void withTwoXSquared(Sheet& sheet, int a, int b) {
             const Number other = rootOfBracket(own["quadinput11"], own["quadinput12"]);
             return (one == -a && other == -b) || (one == -b && other == -a);
         });
-    askToSolve(sheet, 13, -a, -b).followingThrough([](const Earlier& earlier) {
-        const auto typed = [&](std::string_view box) { return earlier.as(Quantity::coefficient(), box); };
-        const Number one = rootOfBracket(typed("quadinput9"), typed("quadinput10"));
-        const Number other = rootOfBracket(typed("quadinput11"), typed("quadinput12"));
-        const std::array<Number, 2> solutions{earlier.own("quadinput13"), earlier.own("quadinput14")};
-        return one.isWhole() && other.isWhole() &&
-               std::ranges::is_permutation(solutions, std::array{one, other});
-    });
+    askToSolve(sheet, 13, -a, -b, {{{9, 10}, {11, 12}}});
 }
 
 // Divided by its multiple, the equation is x² + 2 × shift × x = constant.
@@ -78,11 +101,11 @@ void quadratics(Sheet& sheet, Draw& draw) {
         "the root unsimplified.");
     const auto [a, b] = draw.pairThat(-8, 8, leaveAnXTerm);
     factorise(sheet, fmt::format("x^2 + {}x + {}", a + b, a * b), 1, a, b);
-    askToSolve(sheet, 3, -a, -b);
+    askToSolve(sheet, 3, -a, -b, withXAlone(1));
 
     const int root = draw.integer(1, 8);
     factorise(sheet, fmt::format("x^2 - {}", root * root), 5, root, -root);
-    askToSolve(sheet, 7, root, -root);
+    askToSolve(sheet, 7, root, -root, withXAlone(5));
 
     const auto [c, d] = draw.pairThat(-3, 3, leaveAnXTerm);
     withTwoXSquared(sheet, c, d);
