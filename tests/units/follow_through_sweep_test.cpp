@@ -134,6 +134,26 @@ TEST(FollowThroughSweep, AProductThatItsClassCouldTotal) {
     }
 }
 
+// Each running total of a cumulative frequency table from −2 to 17, with the row below it worked from it:
+// that row follows it exactly where it counts at least its own row's buildings and leaves room for the next
+// row's among all 15. Frequencies 5, 5, 4 and 1, below bounds 7000, 11000, 14000 and 17000.
+TEST(FollowThroughSweep, ARunningTotalThatLeavesRoomForTheRowBelow) {
+    const FixedPage page("H1.11", {3, 4, 4, 3, 3, 5, 5, 4, 0});
+    const std::array frequencies{5, 5, 4, 1};
+    const std::array runningTotals{5, 10, 14, 15};
+    for (int row = 0; row < 3; ++row) {
+        for (int changed = -2; changed <= 17; ++changed) {
+            SCOPED_TRACE(fmt::format("row {}, a running total of {}", row + 1, changed));
+            const int below = changed + frequencies[row + 1];
+            const bool possible = changed >= frequencies[row] && changed <= 15 - frequencies[row + 1];
+            EXPECT_EQ(page.isRightWith(numbered("fpinput", 2 * row + 4),
+                                       {{numbered("fpinput", 2 * row + 2), std::to_string(changed)},
+                                        {numbered("fpinput", 2 * row + 4), std::to_string(below)}}),
+                      possible || below == runningTotals[row + 1]);
+        }
+    }
+}
+
 // Each bound of p = 5 and q = 12, in tenths from 1.5 below the rounded value to 2.5 above it: the bounds of
 // p + q follow it exactly where it lies on its own side of the rounded value, within 1 of it.
 TEST(FollowThroughSweep, ABoundOnItsOwnSideOfTheRoundedValue) {

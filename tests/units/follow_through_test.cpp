@@ -79,7 +79,10 @@ const std::vector<double> quotient{9, 11};
 const std::vector<double> grouped{1, 2, 1, 3, 1, 3, 5, 2, 4};
 // Sides (2x + 15) and (1x + 12): area 266 and perimeter 66 at x = 2. Then (x + 2)² = 24, so x = −2 ± 4.899.
 const std::vector<double> rectangle{15, -2, 0, 0, 1, 12, 2, 10};
-// Cheese 3, ham 4 and pepper 6 pizzas, so 3/13 are cheese.
+// Classes ending at 7000, 11000, 14000 and 17000 cm with frequencies 5, 5, 4 and 1: running totals 5, 10, 14
+// and 15.
+const std::vector<double> heights{3, 4, 4, 3, 3, 5, 5, 4, 0};
+// Cheese 3, ham 4 and pepper 6 pizzas, so row 3 is the mode and 3/13 are cheese.
 const std::vector<double> pizzas{2, 3, 4, 6};
 // Bars 3, 5, 2 and 7: 17 students, 15/17 not by bus.
 const std::vector<double> chart{3, 5, 2, 7};
@@ -335,6 +338,31 @@ INSTANTIATE_TEST_SUITE_P(
                      "alginput11", false, "-6.90"},
         FollowedCase{"a negative square", "H3.13", rectangle, "alginput8=-2 alginput9=-24 alginput10=-2",
                      "alginput10", false, "2.90"},
+        // Each running total also adds its frequency to the one above as the student wrote it, where that
+        // counts at least its own row and leaves room for this one among the 15 buildings.
+        FollowedCase{"a running total after a slip", "H1.11", heights,
+                     "fpinput4=9 fpinput5=14000 fpinput6=13", "fpinput6", true},
+        FollowedCase{"a slip carried to the last row", "H1.11", heights,
+                     "fpinput4=9 fpinput6=13 fpinput7=17000 fpinput8=14", "fpinput8", true},
+        FollowedCase{"a slip up carried past all the buildings", "H1.11", heights,
+                     "fpinput6=15 fpinput7=17000 fpinput8=16", "fpinput8", false, "15"},
+        FollowedCase{"a first total other than its frequency", "H1.11", heights,
+                     "fpinput2=4 fpinput3=11000 fpinput4=9", "fpinput4", false, "10"},
+        FollowedCase{"a total above that leaves out its own row", "H1.11", heights,
+                     "fpinput4=4 fpinput5=14000 fpinput6=8", "fpinput6", false, "14"},
+        FollowedCase{"a running total beside a wrong bound", "H1.11", heights,
+                     "fpinput4=9 fpinput5=13000 fpinput6=13", "fpinput6", false, "14"},
+        // The mode, any row that holds the most beside the student's own pepper count.
+        FollowedCase{"a mode from a slip in pepper", "F1.2", pizzas, "freqinput3=2 freqinput4=2",
+                     "freqinput4", true},
+        FollowedCase{"a mode from pepper as many as ham", "F1.2", pizzas, "freqinput3=4 freqinput4=3",
+                     "freqinput4", true},
+        FollowedCase{"a mode from no pepper beside its symbols", "F1.2", pizzas, "freqinput3=0 freqinput4=2",
+                     "freqinput4", false, "3"},
+        FollowedCase{"a mode beside pepper left empty", "F1.2", pizzas, "freqinput4=2", "freqinput4", false,
+                     "3"},
+        FollowedCase{"a row that the table does not have", "F1.2", pizzas, "freqinput3=2 freqinput4=4",
+                     "freqinput4", false, "3"},
         // The pepper pizzas, a count of at least one, since the pepper row's pictogram shows its symbols, and
         // no more than a tally of the table can hold.
         FollowedCase{"a slip in pepper", "F1.2", pizzas, "freqinput3=5 freqinput5=1 freqinput6=4",

@@ -1,4 +1,7 @@
 // Complete a table of tallies, pictograms and frequencies; then its mode and a fraction.
+#include <algorithm>
+#include <array>
+
 #include "figures/tallies.h"
 #include "sheet/rules.h"
 #include "units/unit_questions.h"
@@ -52,13 +55,23 @@ void talliesAndPictograms(Sheet& sheet, Draw& draw) {
          {2, pizzas[1], hamTally, hamPictogram, ham},
          {3, pizzas[2], pepperTally, sheet.embed(pictogramOf(symbolsFor(pepper))), pepperFrequency}});
 
-    sheet.part(secondSkill, "Which pizza is the mode? Give its **row number**.")
-        .answer("Row {}", box("freqinput4", 3).wide(3));
     // The pepper row's pictogram shows its symbols, so there is at least one pepper pizza; and there are no
     // more than a row's tally can hold.
-    const auto ownShare = [cheese = cheese, ham = ham](const Earlier& earlier) {
-        return Fraction{cheese,
-                        cheese + ham + earlier.as(Quantity::countBetween(1, mostStrokes), "freqinput3")};
+    const auto ownPepper = [](const Earlier& earlier) {
+        return earlier.as(Quantity::countBetween(1, mostStrokes), "freqinput3");
+    };
+    // The mode follows from the student's own pepper count too: any row that then holds the most.
+    sheet.part(secondSkill, "Which pizza is the mode? Give its **row number**.")
+        .answer("Row {}", box("freqinput4", 3).wide(3))
+        .followingThrough([=, cheese = cheese, ham = ham](const Earlier& earlier) {
+            const Number pepper = ownPepper(earlier);
+            const Number row = earlier.own("freqinput4");
+            if (!pepper.exists() || !row.isWhole() || row < 1 || row > 3) return false;
+            const std::array<Number, 3> counts{cheese, ham, pepper};
+            return counts[*row.toInt() - 1] == *std::ranges::max_element(counts);
+        });
+    const auto ownShare = [=, cheese = cheese, ham = ham](const Earlier& earlier) {
+        return Fraction{cheese, cheese + ham + ownPepper(earlier)};
     };
     sheet.part(thirdSkill, "What fraction of all the pizzas are in row 1?")
         .fractionOfCounts("freqinput5", "freqinput6", {cheese, cheese + ham + pepper})

@@ -31,19 +31,30 @@ void cumulativeFrequencyTable(Sheet& sheet, Draw& draw, Handover& handover) {
     heights.frequencies = {draw.integer(2, 5), draw.integer(3, 5), draw.integer(3, 4)};
     heights.frequencies[3] = 15 + 5 * draw.integer(0, 1) - heights.countBefore(3);
 
+    const int total = heights.total();
     auto rows = heights.rows("Height ($P$ cm)");
     rows[0].insert(rows[0].end(), {"Upper class bound", "Cumulative frequency", ""});
     for (int index = 0; index < GroupedData::classCount; ++index) {
         const Box bound = box(numbered("fpinput", 2 * index + 1), heights.bounds[index + 1]).wide(6);
         const Box soFar = box(numbered("fpinput", 2 * index + 2), heights.countBefore(index + 1)).wide(3);
-        rows[index + 1].insert(rows[index + 1].end(),
-                               {bound, soFar, sheet.placedPart(firstSkill, {bound, soFar}).tick()});
+        Part& row = sheet.placedPart(firstSkill, {bound, soFar});
+        rows[index + 1].insert(rows[index + 1].end(), {bound, soFar, row.tick()});
+        if (index == 0) continue;
+        // A running total also follows from the one above it as the student wrote it, so that one slip costs
+        // only its own row. That one counts at least its own row's buildings, and leaves room for this row's
+        // among all of them.
+        const int frequency = heights.frequencies[index];
+        const Quantity countAbove = Quantity::countBetween(heights.frequencies[index - 1], total - frequency);
+        row.followingThrough([=, boxAbove = numbered("fpinput", 2 * index)](const Earlier& earlier) {
+            return earlier.own(bound.name) == bound.value &&
+                   earlier.own(soFar.name) == earlier.as(countAbove, boxAbove) + frequency;
+        });
     }
     // The question before the table that holds its answers.
     sheet.task(
         "A cumulative frequency graph is to be drawn. Complete the last two columns, which give the points "
         "to plot.");
-    sheet.text("The following grouped frequency table shows the heights of {} buildings:", heights.total());
+    sheet.text("The following grouped frequency table shows the heights of {} buildings:", total);
     sheet.table(rows);
 }
 
