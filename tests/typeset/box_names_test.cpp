@@ -87,7 +87,10 @@ TEST(BoxNames, InATableSayTheirRowColumnAndTheLetterThatAsksForThem) {
         if (control.kind == Control::Kind::Reading) readings << control.description;
     }
     EXPECT_THAT(readings, testing::IsSupersetOf({"Boys, Total: 9", "Girls, History: 3",
-                                                 "(a) Complete the table.", "x is 2, y: 6", "Row 2, y: 9"}));
+                                                 "(a) Complete the table.", "x is 2, y: 6"}));
+    // The 9 that names its row's box is said by the box, before it is filled in, and not again alone after
+    // it.
+    EXPECT_TRUE(std::ranges::none_of(readings, [](const QString& words) { return words.endsWith("y: 9"); }));
 }
 
 }  // namespace

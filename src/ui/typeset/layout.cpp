@@ -32,6 +32,13 @@ bool isHeading(const Block& block) {
     return paragraph && paragraph->look == Paragraph::Look::Heading;
 }
 
+// Whole sentences that ask nothing, as words that lead into what follows them are.
+bool isLeadIn(const Control& control) {
+    static const QRegularExpression sentenceEnd(R"([.?:…]$)");
+    return control.kind == Control::Kind::Reading && control.part < 0 && !control.asks &&
+           sentenceEnd.match(control.description).hasMatch();
+}
+
 bool holdsOnlyTasks(const Band& band) {
     return std::ranges::all_of(band.columns, [](const Column& column) {
         return std::ranges::all_of(column.blocks,
@@ -60,9 +67,11 @@ void addUnlessEmpty(std::vector<Band>& bands, Band band) {
 
 // A column that opens with figures, beside others, would have them read before anything says what they are:
 // the words that follow them are read first. Those are the words before the first question, as "The diagram
-// shows…", or else the first question itself, as far as its answer.
-void readWordsBeforeTheirFigures(std::vector<Control>& controls,
-                                 const std::vector<std::size_t>& columnStarts) {
+// shows…", or else the first question itself, as far as its answer. Where words above, as "Write the area of
+// this rectangle", lead into several questions beside the figures, the figures are of them all, and are read
+// straight after those words.
+void readWordsBeforeTheirFigures(std::vector<Control>& controls, const std::vector<std::size_t>& columnStarts,
+                                 bool followsWords) {
     const auto isFigure = [](const Control& control) { return control.kind == Control::Kind::Picture; };
     const auto startOfColumnAfter = [&](std::size_t at) {
         const auto next = std::ranges::upper_bound(columnStarts, at);
@@ -82,12 +91,43 @@ void readWordsBeforeTheirFigures(std::vector<Control>& controls,
         const auto isAnswer = [](const Control& control) { return !control.name.isEmpty(); };
         std::size_t input =
             firstFrom(words, [&](const Control& control) { return control.asks || isAnswer(control); });
-        if (input == words) input = firstFrom(words, isAnswer);
+        if (input == words) {
+            const auto asksAnother = [&](const Control& control) {
+                return control.asks && control.part != controls[words].part;
+            };
+            if (followsWords && start == 0 && firstFrom(words, asksAnother) < columnEnd) continue;
+            input = firstFrom(words, isAnswer);
+        }
         const auto at = [&](std::size_t index) {
             return controls.begin() + static_cast<std::ptrdiff_t>(index);
         };
         std::rotate(at(start), at(words), at(input));
         resumeAt = input;
+    }
+}
+
+// A figure set under a question whose answers stand beside it, as "In the diagram below…" is, is read
+// after the question's words and before its answers.
+void readFiguresBeforeTheirAnswers(std::vector<Control>& controls) {
+    const auto isFigure = [](const Control& control) {
+        return control.kind == Control::Kind::Picture && control.part < 0 && control.name.isEmpty();
+    };
+    for (std::size_t figure = 1; figure < controls.size(); ++figure) {
+        if (!isFigure(controls[figure]) || isFigure(controls[figure - 1])) continue;
+        const int part = controls[figure - 1].part;
+        std::size_t answers = figure;
+        while (answers > 0 && part >= 0 && controls[answers - 1].part == part && !controls[answers - 1].asks)
+            --answers;
+        if (answers == figure || answers == 0 || !controls[answers - 1].asks ||
+            controls[answers - 1].part != part)
+            continue;
+        std::size_t end = figure;
+        while (end < controls.size() && isFigure(controls[end])) ++end;
+        const auto at = [&](std::size_t index) {
+            return controls.begin() + static_cast<std::ptrdiff_t>(index);
+        };
+        std::rotate(at(answers), at(figure), at(end));
+        figure = end - 1;
     }
 }
 
@@ -258,6 +298,7 @@ private:
         Drawing result;
         for (const Band& band : bands_) {
             const bool standsApart = !band.heading.empty();
+            followsWords_ = !standsApart && !result.controls.empty() && isLeadIn(result.controls.back());
             result.stack(band.card == Band::Card::None ? setBand(band, width) : setCard(band, width),
                          standsApart ? 20 : gapAbove(band));
             if (result.height() > tallest) break;
@@ -362,7 +403,7 @@ private:
             columnStarts.push_back(across.controls.size());
             across.place(std::move(down), at);
         }
-        if (placed.size() > 1) readWordsBeforeTheirFigures(across.controls, columnStarts);
+        if (placed.size() > 1) readWordsBeforeTheirFigures(across.controls, columnStarts, followsWords_);
         Drawing result = setParagraph({band.heading, Paragraph::Look::Heading},
                                       context_.inBold().inColour(colourOf(band)), width);
         result.stack(std::move(across), context_.spacing.gap);
@@ -398,6 +439,7 @@ private:
             const Paragraph* paragraph = std::get_if<Paragraph>(&block);
             result.stack(std::move(next), gapAbove(paragraph ? paragraph->look : Paragraph::Look::Body));
         }
+        readFiguresBeforeTheirAnswers(result.controls);
         return result;
     }
 
@@ -603,6 +645,7 @@ private:
     qreal left_ = 0;  // of the column being set, from the page's left edge
     int steps_ = 0;
     bool hasNarrowColumn_ = false;
+    bool followsWords_ = false;  // whether the band being set comes straight after words that lead into it
     // Each block but a lettered line as first set, by its width and the steps numbered before it.
     std::map<std::tuple<const Block*, qreal, int>, std::pair<Drawing, int>> untabbed_;
 };

@@ -98,11 +98,16 @@ private:
         if (column == 1 && countsRows()) return columnName(0) + " " + spoken(cells[0]);
         if (column > 0 && !holdsBox(cells[0]))
             return namesRowsByValue() ? columnName(0) + " is " + spoken(cells[0]) : spoken(cells[0]);
-        const bool nextSays = headsColumns() && row > 0 && cells.size() > 1 && column != 1 &&
-                              !holdsBox(cells[1]) && !cells[1].empty() && table_.rows[0].size() > 1;
-        if (nextSays) return columnName(1) + " is " + spoken(cells[1]);
+        if (column != 1 && isNamedByNext(row)) return columnName(1) + " is " + spoken(cells[1]);
         // Counted among the rows of values, as a reader hears them: the headings are said only with those.
         return QString("Row %1").arg(headsColumns() && row > 0 ? row : row + 1);
+    }
+
+    // Whether a row whose first cell cannot call it is called by the value beside it.
+    bool isNamedByNext(std::size_t row) const {
+        const std::vector<Markup>& cells = table_.rows[row];
+        return headsColumns() && row > 0 && cells.size() > 1 && !holdsBox(cells[1]) && !cells[1].empty() &&
+               table_.rows[0].size() > 1;
     }
 
     // Whether a cell below the headings says something, and so says its headings with it.
@@ -135,6 +140,9 @@ private:
             if (countsRows() || namesRowsByValue() || table_.look == Look::SideHeaded) return anyBelow(1);
             return false;
         }
+        // The value that calls a row of boxes is said by those boxes, before them, and not again alone.
+        const bool callsBoxes = column == 1 && holdsBox(table_.rows[row][0]) && isNamedByNext(row);
+        if (row > 0 && namesRows() && callsBoxes) return true;
         return row > 0 && column == 0 && namesRows() && (countsRows() || anyAcross(row));
     }
 

@@ -86,9 +86,12 @@ Drawing assemble(Line line, const LetteredTask& task, qreal tab, const Context& 
         line.prompt.describe(Control::Kind::Reading, words);
         if (!words.isEmpty()) line.prompt.controls.front().asks = true;
     };
+    // Gives back where the verdict's controls begin among the line's.
     const auto followPromptWith = [&](Drawing verdict) {
         wrapPromptAt(line.room - verdict.width - 4);
+        const std::size_t start = line.prompt.controls.size();
         line.prompt.place(std::move(verdict), {line.prompt.width + 4, line.prompt.lastBaseline / 2});
+        return start;
     };
     const qreal gapUnderPrompt = std::clamp(context.spacing.gap * 0.6, 5.0, 10.0);
     if (!line.part) {
@@ -109,9 +112,13 @@ Drawing assemble(Line line, const LetteredTask& task, qreal tab, const Context& 
         const qreal centred = std::max(0.0, line.prompt.lastBaseline - line.answer.lastBaseline) / 2;
         line.prompt.place(std::move(line.answer), {tab - lead, centred});
     } else if (offersOptions(*line.part)) {
-        // Beside a block of options, a cross would seem to belong to the nearest of them.
-        followPromptWith(setVerdict(*line.part, context));
+        // Beside a block of options, a cross would seem to belong to the nearest of them. It is still read
+        // after them, as every part's verdict is read after its answers.
+        const auto verdict = static_cast<std::ptrdiff_t>(followPromptWith(setVerdict(*line.part, context)));
+        std::vector<Control>& controls = line.prompt.controls;
+        const auto verdictEnd = static_cast<std::ptrdiff_t>(controls.size());
         line.prompt.stack(setOptions(*line.part, context, line.room), gapUnderPrompt + 2);
+        std::rotate(controls.begin() + verdict, controls.begin() + verdictEnd, controls.end());
     } else {
         wrapPromptAt(line.room);
         line.prompt.stack(std::move(line.answer), gapUnderPrompt);
