@@ -91,11 +91,10 @@ void RegistrationScreen::admitById(const Reply& reply, const QString& message) {
     say(message);
     const bool completing = doneBefore.enabled();
     stage.showError(
-        {.heading = "Logged in to your account",
-         .advice = QString("It was %1 earlier, with %2. You can change %3 in your profile, from the "
-                           "main menu.")
-                       .arg(completing ? "completed" : "made", standing,
-                            standing.contains(" and ") ? "them" : "it"),
+        {.heading = QString("Your account was %1 earlier").arg(completing ? "completed" : "made"),
+         .advice = QString("You are logged in to it. It keeps %1 that it was given then. You can change %2 "
+                           "in your profile, from the main menu.")
+                       .arg(standing, standing.contains(" and ") ? "them" : "it"),
          .dismissal = "Continue"},
         [this, student, message] { admit(student, message); });
 }

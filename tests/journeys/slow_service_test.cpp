@@ -462,16 +462,16 @@ const Retry retries[] = {
      refilled("passwordid", "kite"), takenPerhapsByThatTry, nullptr},
     {"a new account with another class", [](Driver& driver) { fillInNewAccount(driver); },
      refilled("classname", "10F"), nullptr,
-     "Logged in to your account. It was made earlier, with the class 11B. You can change it in your profile, "
-     "from the main menu."},
+     "Your account was made earlier. You are logged in to it. It keeps the class 11B that it was given then. "
+     "You can change it in your profile, from the main menu."},
     {"a new account with another class and exam year", [](Driver& driver) { fillInNewAccount(driver); },
      [](Driver& driver) {
          driver.fill("classname", "10F");
          driver.fill("examyear", "2028");
      },
      nullptr,
-     "Logged in to your account. It was made earlier, with the class 11B and the exam year 2027. You can "
-     "change them in your profile, from the main menu."},
+     "Your account was made earlier. You are logged in to it. It keeps the class 11B and the exam year 2027 "
+     "that it was given then. You can change them in your profile, from the main menu."},
     {"an account that the school made",
      [](Driver& driver) {
          importAda(driver);
@@ -490,8 +490,8 @@ const Retry retries[] = {
          fillInImportedAccount(driver);
      },
      refilled("classnameb", "10F"), nullptr,
-     "Logged in to your account. It was completed earlier, with the class 11B. You can change it in your "
-     "profile, from the main menu."},
+     "Your account was completed earlier. You are logged in to it. It keeps the class 11B that it was given "
+     "then. You can change it in your profile, from the main menu."},
     {"another student's account",
      [](Driver& driver) {
          driver.registerStudent();
