@@ -152,7 +152,7 @@ Markup Part::tick() {
 Verdict Part::judge(const Answers& answers) const {
     const bool right = (rule_ ? rule_(answers) : matchesKeys(answers)) ||
                        (secondRule_ && secondRule_(answers)) ||
-                       (followed_ && followed_(Earlier(answers, boxNames())));
+                       (followed_ && followed_(Earlier(answers, ownNames())));
     const bool reveals = reveal_ == Reveal::Always || (reveal_ == Reveal::WhenWrong && !right);
     return {right, reveals ? shownFor(answers) : Markup(), reveals};
 }
@@ -186,6 +186,12 @@ bool Part::matchesKeys(const Answers& answers) const {
 std::vector<std::string> Part::boxNames() const {
     std::vector<std::string> names;
     for (const Box& box : boxes_) names.push_back(box.name);
+    return names;
+}
+
+std::vector<std::string> Part::ownNames() const {
+    std::vector<std::string> names = boxNames();
+    for (const Option& option : options_) names.push_back(option.name);
     return names;
 }
 

@@ -99,6 +99,8 @@ private:
     void takeUnitsFromForm();
     bool matchesKeys(const Answers& answers) const;
     std::vector<std::string> boxNames() const;
+    // Its boxes' names and its options'.
+    std::vector<std::string> ownNames() const;
     Markup shownFor(const Answers& answers) const;
 
     int index_;

@@ -1,6 +1,7 @@
 #include "sheet/rules.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -88,8 +89,22 @@ Quantity Quantity::midpointOf(const Number& lowest, const Number& highest) {
     return between(lowest, highest);
 }
 
+Quantity Quantity::meanWithin(const Number& lowest, const Number& highest) {
+    return between(lowest, highest);
+}
+
 Quantity Quantity::totalOfClass(const Number& count, const Number& lowest, const Number& highest) {
     return between(count * lowest, count * highest);
+}
+
+Quantity Quantity::scaleFactorToLarger() {
+    Quantity factor = between(1, std::nullopt);
+    factor.lowestCounts_ = false;
+    return factor;
+}
+
+Quantity Quantity::gradientOfRisingLine() {
+    return measure();
 }
 
 Quantity Quantity::measure() {
@@ -114,10 +129,37 @@ bool Quantity::canBe(const Number& value) const {
     return aboveLowest && belowHighest;
 }
 
+void Earlier::expectOwn(std::string_view name) const {
+    if (std::ranges::find(ownNames_, name) == ownNames_.end())
+        throw std::logic_error(fmt::format("{} is not one of the part's own boxes or options", name));
+}
+
 Number Earlier::own(std::string_view box) const {
-    if (std::ranges::find(ownBoxes_, box) == ownBoxes_.end())
-        throw std::logic_error(fmt::format("{} is not one of the part's own boxes", box));
+    expectOwn(box);
     return answers_[box];
+}
+
+bool Earlier::chose(std::string_view option) const {
+    expectOwn(option);
+    return answers_.isChosen(option);
+}
+
+namespace {
+
+bool endsAsDecimal(const Number& value) {
+    Number denominator = value.denominator();
+    for (const int factor : {2, 5}) {
+        while ((denominator / factor).isWhole()) denominator = denominator / factor;
+    }
+    return denominator == 1;
+}
+
+}  // namespace
+
+bool isDecimalFor(const Number& typed, const Number& value) {
+    if (!value.exists() || endsAsDecimal(value)) return typed == value;
+    return std::ranges::any_of(std::array{1, 2, 3},
+                               [&](int places) { return typed == value.rounded(places); });
 }
 
 Rule isWrittenAs(std::string box, std::vector<std::string> forms) {

@@ -45,6 +45,13 @@ public:
     // The total of so many values of one class, such as its frequency times its midpoint: from all of them at
     // its lowest end to all at its highest, both counting as a midpoint's ends do.
     static Quantity totalOfClass(const Number& count, const Number& lowest, const Number& highest);
+    // A mean of values that lie from the lowest to the highest, such as the classes of a table: no less than
+    // the one and no more than the other.
+    static Quantity meanWithin(const Number& lowest, const Number& highest);
+    // A scale factor from a figure to one that the page draws larger: more than 1.
+    static Quantity scaleFactorToLarger();
+    // The gradient of a line that the page draws rising: more than nothing.
+    static Quantity gradientOfRisingLine();
     // A length, an area or a perimeter of a shape: more than nothing.
     static Quantity measure();
     // What (x − a)² equals where the page asks for two different solutions: more than nothing.
@@ -68,24 +75,33 @@ private:
     bool isWhole_ = false;
 };
 
-// What a rule that follows through may read: the part's own boxes as they stand, and each earlier answer only
-// as the quantity that it stands for.
+// What a rule that follows through may read: the part's own boxes and options as they stand, and each earlier
+// answer only as the quantity that it stands for.
 class Earlier {
 public:
-    Earlier(const Answers& answers, std::vector<std::string> ownBoxes)
-        : answers_(answers), ownBoxes_(std::move(ownBoxes)) {}
+    Earlier(const Answers& answers, std::vector<std::string> ownNames)
+        : answers_(answers), ownNames_(std::move(ownNames)) {}
 
     // One of the part's own boxes; naming another is a fault in the question.
     Number own(std::string_view box) const;
+    // Whether one of the part's own options is chosen.
+    bool chose(std::string_view option) const;
     Number as(const Quantity& quantity, std::string_view box) const { return quantity.of(answers_[box]); }
 
 private:
+    void expectOwn(std::string_view name) const;
+
     const Answers& answers_;
-    std::vector<std::string> ownBoxes_;
+    std::vector<std::string> ownNames_;
 };
 
 // A rule that follows through from earlier answers.
 using FollowedRule = std::function<bool(const Earlier&)>;
+
+// A decimal typed for a value worked out from the student's own answers: the value itself where its decimal
+// ends, and otherwise the value to 1, 2 or 3 places, since the page asks for no rounding that the true answer
+// would need.
+bool isDecimalFor(const Number& typed, const Number& value);
 
 // The whole text is one of the forms, with or without a plus sign in front, or in one pair of brackets. A
 // term's minus may follow a plus, as in "5y+-4x".

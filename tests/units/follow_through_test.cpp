@@ -13,9 +13,9 @@ struct FollowedCase {
     const char* about;
     const char* question;
     std::vector<double> draws;
-    // Separated by spaces, name=text.
+    // Separated by spaces, name=text, or the name of an option to press.
     std::string typed;
-    // A box of the part that follows through.
+    // A box or an option of the part that follows through.
     std::string followed;
     bool ticked;
     // What stands beside a crossed part, worked from the question's own values, or from the student's where
@@ -43,19 +43,25 @@ TEST_P(FollowThrough, StartsOnlyFromAValueTheQuestionCouldHave) {
     std::istringstream words(next.typed);
     for (std::string word; words >> word;) {
         const auto equals = word.find('=');
-        ASSERT_TRUE(attempt.type(word.substr(0, equals), word.substr(equals + 1))) << word;
+        if (equals == std::string::npos) {
+            ASSERT_TRUE(attempt.press(word)) << word;
+        } else {
+            ASSERT_TRUE(attempt.type(word.substr(0, equals), word.substr(equals + 1))) << word;
+        }
     }
     const Marking& marking = attempt.check();
 
     const auto& parts = attempt.sheet().parts();
     const auto holdsFollowed = [&](const Part& part) {
-        return std::ranges::any_of(part.boxes(), [&](const Box& box) { return box.name == next.followed; });
+        return std::ranges::any_of(part.boxes(), [&](const Box& box) { return box.name == next.followed; }) ||
+               std::ranges::any_of(part.offered(),
+                                   [&](const Option& option) { return option.name == next.followed; });
     };
     const auto part = std::ranges::find_if(parts, holdsFollowed);
     ASSERT_NE(part, parts.end());
     const Verdict& verdict = marking.verdicts.at(static_cast<std::size_t>(part - parts.begin()));
     EXPECT_EQ(verdict.right, next.ticked);
-    if (next.ticked) return;
+    if (next.ticked || !part->offered().empty()) return;
     ASSERT_TRUE(verdict.reveals);
     if (part->correctsInPlace()) {
         const auto box = std::ranges::find(part->boxes(), next.followed, &Box::name);
@@ -82,6 +88,13 @@ const std::vector<double> rectangle{15, -2, 0, 0, 1, 12, 2, 10};
 // Classes ending at 7000, 11000, 14000 and 17000 cm with frequencies 5, 5, 4 and 1: running totals 5, 10, 14
 // and 15.
 const std::vector<double> heights{3, 4, 4, 3, 3, 5, 5, 4, 0};
+// Classes from 2000 to 10000 in steps of 2000. Ace Autos' frequencies 4, 4, 2 and 2 make a mean of 5333.33,
+// and Best Motors' 2, 2, 4 and 4 one of 6666.67.
+const std::vector<double> garages{2, 2, 2, 2, 2, 4, 4, 2, 2, 2, 4};
+// A scale factor of 3.2 from sides of 6 and 7 cm, for B's 19.2 and 22.4 cm.
+const std::vector<double> similar{6, 32, 7, 1};
+// The line y = 4x + 2, whose perpendiculars have a gradient of −0.25.
+const std::vector<double> line{3, 2, 1};
 // Cheese 3, ham 4 and pepper 6 pizzas, so row 3 is the mode and 3/13 are cheese.
 const std::vector<double> pizzas{2, 3, 4, 6};
 // Bars 3, 5, 2 and 7: 17 students, 15/17 not by bus.
@@ -363,6 +376,48 @@ INSTANTIATE_TEST_SUITE_P(
                      "3"},
         FollowedCase{"a row that the table does not have", "F1.2", pizzas, "freqinput3=2 freqinput4=4",
                      "freqinput4", false, "3"},
+        // The garage with the higher of the student's own means, each a mean of prices from 2000 to 10000.
+        FollowedCase{"the garage of a slipped mean", "H1.9", garages,
+                     "fbinput1=7000 fbinput2=6666.67 fpring1", "fpring1", true},
+        FollowedCase{"the lower garage beside the right means", "H1.9", garages,
+                     "fbinput1=5333.33 fbinput2=6666.67 fpring1", "fpring1", false},
+        FollowedCase{"the garage of a mean at the top of the classes", "H1.9", garages,
+                     "fbinput1=10000 fbinput2=6666.67 fpring1", "fpring1", true},
+        FollowedCase{"the garage of a mean above every class", "H1.9", garages,
+                     "fbinput1=10000.01 fbinput2=6666.67 fpring1", "fpring1", false},
+        FollowedCase{"the garage beside a mean below every class", "H1.9", garages,
+                     "fbinput1=5333.33 fbinput2=1999.99 fpring1", "fpring1", false},
+        FollowedCase{"the garage beside a mean at the bottom of the classes", "H1.9", garages,
+                     "fbinput1=5333.33 fbinput2=2000 fpring1", "fpring1", true},
+        FollowedCase{"a garage beside equal means", "H1.9", garages, "fbinput1=6000 fbinput2=6000 fpring1",
+                     "fpring1", false},
+        FollowedCase{"the garage beside a mean left empty", "H1.9", garages, "fbinput2=5000 fpring1",
+                     "fpring1", false},
+        FollowedCase{"the twin's garage of a slipped mean", "F1.11", garages,
+                     "fbinput1=5333.33 fbinput2=4000 fpring1", "fpring1", true},
+        // A length from the student's own scale factor, which enlarges A to the larger B; to a few places
+        // where it does not end.
+        FollowedCase{"a length from a slipped factor", "F3.6", similar,
+                     "U3fqu6inputbox1=3.5 U3fqu6inputbox2=6.4", "U3fqu6inputbox2", true},
+        FollowedCase{"a length that does not end, rounded", "F3.6", similar,
+                     "U3fqu6inputbox1=3 U3fqu6inputbox2=7.47", "U3fqu6inputbox2", true},
+        FollowedCase{"a length that does not end, rounded to a whole number", "F3.6", similar,
+                     "U3fqu6inputbox1=2.9 U3fqu6inputbox2=8", "U3fqu6inputbox2", false, "7"},
+        FollowedCase{"a length from a factor from B to A", "F3.6", similar,
+                     "U3fqu6inputbox1=0.3125 U3fqu6inputbox2=71.68", "U3fqu6inputbox2", false, "7"},
+        FollowedCase{"a length from a factor of 1", "F3.6", similar, "U3fqu6inputbox1=1 U3fqu6inputbox2=22.4",
+                     "U3fqu6inputbox2", false, "7"},
+        // A perpendicular gradient from the student's own, which rises as the sketch does.
+        FollowedCase{"a perpendicular to a slipped gradient", "H2.12", line,
+                     "U2qu12ansbox7=8 U2qu12ansbox8=-0.125", "U2qu12ansbox8", true},
+        FollowedCase{"a perpendicular that ends, rounded", "H2.12", line,
+                     "U2qu12ansbox7=8 U2qu12ansbox8=-0.13", "U2qu12ansbox8", false, "-0.25"},
+        FollowedCase{"a perpendicular that does not end, rounded", "H2.12", line,
+                     "U2qu12ansbox7=3 U2qu12ansbox8=-0.333", "U2qu12ansbox8", true},
+        FollowedCase{"a perpendicular to a falling gradient", "H2.12", line,
+                     "U2qu12ansbox7=-4 U2qu12ansbox8=0.25", "U2qu12ansbox8", false, "-0.25"},
+        FollowedCase{"a perpendicular to a level line", "H2.12", line, "U2qu12ansbox7=0 U2qu12ansbox8=0",
+                     "U2qu12ansbox8", false, "-0.25"},
         // The pepper pizzas, a count of at least one, since the pepper row's pictogram shows its symbols, and
         // no more than a tally of the table can hold.
         FollowedCase{"a slip in pepper", "F1.2", pizzas, "freqinput3=5 freqinput5=1 freqinput6=4",

@@ -1,5 +1,6 @@
 // A table of values for a curve; then a midpoint and gradients from four points of a straight line.
 #include "figures/graph.h"
+#include "sheet/rules.h"
 #include "units/common/graphs.h"
 
 namespace tickmark {
@@ -58,8 +59,13 @@ void foundationCoordinates(Sheet& sheet, Draw& draw) {
 
 void higherCoordinates(Sheet& sheet, Draw& draw) {
     const int gradient = coordinates(sheet, draw, "U2qu12ansbox");
+    // Perpendicular to the line of the student's own gradient too, where that rises as the sketch does.
     sheet.part(thirdSkill, "Find the gradient of a perpendicular line, as a decimal.")
-        .number("U2qu12ansbox8", Number(-1, gradient));
+        .number("U2qu12ansbox8", Number(-1, gradient))
+        .followingThrough([](const Earlier& earlier) {
+            const Number own = earlier.as(Quantity::gradientOfRisingLine(), "U2qu12ansbox7");
+            return isDecimalFor(earlier.own("U2qu12ansbox8"), Number(-1) / own);
+        });
 }
 
 }  // namespace tickmark

@@ -1,5 +1,6 @@
 // The points of a frequency polygon; then that polygon beside another, and their estimated means.
 #include "figures/charts.h"
+#include "sheet/rules.h"
 #include "units/common/data_handling.h"
 
 namespace tickmark {
@@ -73,8 +74,18 @@ void twoFrequencyPolygons(Sheet& sheet, Draw& draw, Handover& handover) {
     sheet.part(firstSkill, "Estimate the mean price at Best Motors, to 2 decimal places.")
         .answer("£{}", box("fbinput2", second.estimatedMean()).places(2).wide(9))
         .below();
+    // The choice follows from the student's own means too, where each could be a mean of prices in the
+    // classes and they differ, so that a slipped mean costs only its own mark.
+    const Quantity mean = Quantity::meanWithin(first.bounds.front(), first.bounds.back());
     sheet.part(secondSkill, "Which garage has the higher estimated mean?")
         .choose(options("fpring", {"Ace Autos", "Best Motors"}), 2)
+        .followingThrough([mean](const Earlier& earlier) {
+            const Number ace = earlier.as(mean, "fbinput1");
+            const Number best = earlier.as(mean, "fbinput2");
+            if (!ace.exists() || !best.exists() || ace == best) return false;
+            const bool aceIsHigher = ace > best;
+            return earlier.chose("fpring1") == aceIsHigher && earlier.chose("fpring2") == !aceIsHigher;
+        })
         .revealing(Part::Reveal::Never)
         .below();
 }

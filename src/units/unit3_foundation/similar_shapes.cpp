@@ -3,6 +3,7 @@
 
 #include "figures/geometry.h"
 #include "figures/polygons.h"
+#include "sheet/rules.h"
 #include "units/unit_questions.h"
 
 namespace tickmark {
@@ -49,7 +50,13 @@ void similarShapes(Sheet& sheet, Draw& draw) {
                        .pixelsPerUnit(scale)});
     sheet.part(firstSkill, "What is the scale factor from A to B? Give your answer as a decimal.")
         .number("U3fqu6inputbox1", scaleFactor);
-    sheet.part(firstSkill, "Work out the length $x$.").answer("{} cm", box("U3fqu6inputbox2", side));
+    // The length follows from the student's own scale factor too, where that enlarges A to the larger B.
+    sheet.part(firstSkill, "Work out the length $x$.")
+        .answer("{} cm", box("U3fqu6inputbox2", side))
+        .followingThrough([sideOfB = side * scaleFactor](const Earlier& earlier) {
+            const Number factor = earlier.as(Quantity::scaleFactorToLarger(), "U3fqu6inputbox1");
+            return isDecimalFor(earlier.own("U3fqu6inputbox2"), sideOfB / factor);
+        });
 }
 
 }  // namespace tickmark
