@@ -62,6 +62,12 @@ void SceneObject::flash() {
     animate(opacity_, 0, 1, quick, [this] { animate(opacity_, 1, 1, stay, [this] { fadeOut(slow); }); });
 }
 
+void SceneObject::partOfChange(Duration watched) {
+    if (!unseen_) return;
+    unseenFor(sightOfIt - watched);
+    emit moved();
+}
+
 void SceneObject::press() {
     if (!enabled_) return;
     if (!moving_) return emit pressed();
@@ -79,13 +85,19 @@ void SceneObject::animate(double& value, double from, double to, Duration length
         if (std::exchange(pressHeld_, false) && enabled_ && !moving_) emit pressed();
     };
     pressHeld_ = false;
-    unseen_ = true;
-    timeline_.start({&unseen_, sightOfIt, [](double) {},
+    unseenFor(sightOfIt);
+    timeline_.start({this, length, apply, stopped});
+}
+
+void SceneObject::unseenFor(Duration length) {
+    timeline_.stop(&unseen_);
+    unseen_ = length > Duration::zero();
+    if (!unseen_) return;
+    timeline_.start({&unseen_, length, [](double) {},
                      [this] {
                          unseen_ = false;
                          emit moved();
                      }});
-    timeline_.start({this, length, apply, stopped});
 }
 
 void SceneObject::jump(double& value, double to) {

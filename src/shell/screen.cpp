@@ -101,10 +101,12 @@ void Screen::bind(SceneObject& button, Action handler) {
 void Screen::arrive(Duration length) {
     panel.appear(length);
     stage.liftVeil(length);
+    stage.endChange(panel);
 }
 
 void Screen::leave(int target, Duration length) {
     release();
+    stage.beginChange();
     stage.raiseVeil(length);
     panel.fadeOut(length, [this, target] { shell.goTo(target); });
 }

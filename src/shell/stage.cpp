@@ -135,6 +135,20 @@ void Stage::dismissError() {
     });
 }
 
+void Stage::beginChange() {
+    changing_ = true;
+    changeBegan_ = timeline().now();
+}
+
+void Stage::endChange(SceneObject& panel) {
+    changing_ = false;
+    const Duration watched = timeline().now() - changeBegan_;
+    for (SceneObject* each : {&panel, &backToMenu, &usefulNotes, &summary, static_cast<SceneObject*>(&begin),
+                              static_cast<SceneObject*>(&checkNSave)}) {
+        each->partOfChange(watched);
+    }
+}
+
 void Stage::fadeControls(Duration length) {
     for (SceneObject* control : {&title, &backToMenu, &usefulNotes, &summary}) control->vanish(length);
     begin.withdraw(length);

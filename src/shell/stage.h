@@ -79,6 +79,15 @@ public:
     bool waiting() const { return static_cast<bool>(stopWaiting_); }
     bool waitInSight() const { return waitInSight_; }
 
+    // A change of screen begins as the screen in sight starts to go, or else as the next one comes, and runs
+    // behind the veil through any fetch that the next one needs. A press made as the next one arrives is
+    // meant for it once the student has watched the change for sightOfIt, however late in the change it
+    // arrives.
+    void beginChange();
+    bool changing() const { return changing_; }
+    // Brings in the screen's panel, with the shared buttons that it shows, as the end of the change.
+    void endChange(SceneObject& panel);
+
     // The title and the buttons leave with a screen...
     void fadeControls(Duration length);
     // ...or are simply gone, with the loading bars, on a screen that has no use for them.
@@ -107,6 +116,8 @@ private:
     Action stopWaiting_;
     bool waitedLong_ = false;
     bool waitInSight_ = false;
+    bool changing_ = false;
+    Duration changeBegan_{};
 };
 
 }  // namespace tickmark

@@ -28,6 +28,7 @@ void Timeline::advance(Duration time) {
         const auto next = std::ranges::min_element(tweens_, {}, remaining);
         const Duration step = std::min(time, remaining(*next));
         time -= step;
+        now_ += step;
         for (Tween& tween : tweens_) {
             tween.elapsed += step;
             tween.apply(easing.valueForProgress(1.0 * tween.elapsed / tween.length));

@@ -33,12 +33,15 @@ public:
     void stop(const void* owner);
     void advance(Duration time);
     bool idle() const { return tweens_.empty(); }
+    // How far it has advanced while anything moved, which every change on screen does from its start.
+    Duration now() const { return now_; }
 
 signals:
     void started();
 
 private:
     std::vector<Tween> tweens_;
+    Duration now_{};
 };
 
 // Feeds a timeline with real time, and sleeps while nothing moves.

@@ -161,13 +161,17 @@ void Driver::settle() {
     application->window().grabWindow();
 }
 
-void Driver::registerStudent(const QString& userId) {
+void Driver::fillNewAccount(const QString& userId) {
     click({"createnew", "nocirclering"});
     fill("school", "Hill School");
     fill("userid", userId);
     fill("passwordid", "engine");
     fill("classname", "11B");
     fill("examyear", "2027");
+}
+
+void Driver::registerStudent(const QString& userId) {
+    fillNewAccount(userId);
     click("createnew");
     ASSERT_EQ(screen(), screens::mainMenu);
     web.sent.clear();

@@ -72,6 +72,8 @@ public:
 
     // From the login screen to the main menu, as a student of Hill School with the password "engine".
     void registerStudent(const QString& userId = "Ada");
+    // The same, up to the press that sends the form.
+    void fillNewAccount(const QString& userId = "Ada");
     void logIn(const QString& school, const QString& userId, const QString& password);
     // The question on screen; typing and clicking its model answer, or part of it, by the real window.
     Attempt& attempt() const;

@@ -55,6 +55,7 @@ void IntroScreen::begin() {
     stage.begin.withdraw();
     stage.summary.vanish();
     if (savedQuestion_ == 0) return leave(startingScreen());
+    stage.beginChange();
     stage.raiseVeil();
     stage.awaitReply(fetchingMarks);
     panel.fadeOut(slow, [this] { fetchOutcomes([this] { shell.goTo(startingScreen()); }); });
