@@ -21,7 +21,8 @@ bool takes(const Figure& figure, double scale) {
 
 }  // namespace
 
-std::vector<Figure> atOneScale(const std::function<std::vector<Figure>(double pixelsPerUnit)>& draw) {
+std::vector<Figure> atOneScale(const std::function<std::vector<Figure>(double pixelsPerUnit)>& draw,
+                               Room room) {
     std::vector<Figure> row = draw(0);
     double widths = 0, scale = INFINITY;
     int compared = 0;
@@ -32,22 +33,25 @@ std::vector<Figure> atOneScale(const std::function<std::vector<Figure>(double pi
         ++compared;
     }
     if (compared < 2) return row;
-    // The units across that the compared figures span together, as drawn at some scale.
-    const auto lengthsOf = [&](const std::vector<Figure>& drawn) {
-        double lengths = 0;
+    // The largest scale at which the compared figures, as drawn at some scale, keep to the widths given.
+    const auto fitting = [&](const std::vector<Figure>& drawn) {
+        double lengths = 0, least = INFINITY;
         for (std::size_t index = 0; index < row.size(); ++index) {
-            if (isCompared(row[index])) lengths += drawn[index].extent().x;
+            if (!isCompared(row[index])) continue;
+            const double across = std::max(drawn[index].extent().x, 1e-6);
+            lengths += across;
+            least = std::min(least, row[index].size.x / across);
         }
-        return std::max(lengths, 1e-6);
+        return room == Room::Shared ? widths / lengths : least;
     };
-    scale = std::min(scale, widths / lengthsOf(row));
+    scale = std::min(scale, fitting(row));
     std::vector<Figure> atScale = draw(scale);
     // At a scale shared with others a figure may take more room than at its own, as a label that no longer
     // fits inside it stands beside it; the row then narrows until its figures fit together.
     for (int narrowed = 0; narrowed < 4; ++narrowed) {
-        const double fitting = widths / lengthsOf(atScale);
-        if (fitting >= scale - 1e-9) break;
-        scale = fitting;
+        const double narrower = fitting(atScale);
+        if (narrower >= scale - 1e-9) break;
+        scale = narrower;
         atScale = draw(scale);
     }
     for (std::size_t index = 0; index < row.size(); ++index) {
@@ -57,9 +61,10 @@ std::vector<Figure> atOneScale(const std::function<std::vector<Figure>(double pi
             continue;
         }
         if (takes(atScale[index], scale) && scale * shorterSpan(own) >= leastPixels) continue;
-        // Too small at the row's scale to hold its marks and labels, it is drawn only as much larger as it
-        // needs, and says that it is not to the scale of the others.
-        const double ownScale = own.pixelsPerUnitSoFar();
+        // Too small at the row's scale to hold its marks and labels, it says that it is not to the scale of
+        // the others. Spread across the row, it is drawn only as much larger as it needs, to keep some sense
+        // of their sizes; in a column of its own, as large as its room allows.
+        const double ownScale = room == Room::Shared ? own.pixelsPerUnitSoFar() : 0;
         Figure larger = own;
         for (double enlarged = std::max(scale, leastPixels / shorterSpan(own)); enlarged < ownScale;
              enlarged *= 1.1) {
@@ -88,6 +93,23 @@ std::vector<double> keepingOrder(const std::vector<double>& lengths, std::vector
         drawn[index] = sum / static_cast<double>(equal);
     }
     return drawn;
+}
+
+Figure inCentimetres(Figure figure, double centimetresPerUnit, double pixelsPerCm,
+                     double leastPixelsPerUnit) {
+    const auto scaled = [centimetresPerUnit](Point& point) { point = point * centimetresPerUnit; };
+    for (Path& path : figure.paths) {
+        for (Spot& spot : path.spots) scaled(spot.at);
+    }
+    for (Label& label : figure.labels) {
+        scaled(label.at);
+        if (label.atEdge) scaled(*label.atEdge);
+        label.measures *= centimetresPerUnit;
+    }
+    if (figure.sizing == Figure::Sizing::Fixed) figure.size = figure.size * (1 / centimetresPerUnit);
+    if (pixelsPerCm > 0 && pixelsPerCm * centimetresPerUnit >= leastPixelsPerUnit)
+        figure.pixelsPerUnit(pixelsPerCm);
+    return figure;
 }
 
 double scaleWithin(Figure& figure, Point room, double pixelsPerUnit) {

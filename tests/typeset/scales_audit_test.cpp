@@ -50,8 +50,11 @@ TEST(ScaleAudit, FindsLengthsThatAreNotDrawnToOneScale) {
     for (const auto& [about, rows, faults] : cases) EXPECT_THAT(scaleFaults(rows), SizeIs(faults)) << about;
 }
 
+// How a sheet sets two figures: spread side by side, each in a column of one band, or one under the other.
+enum class Setting { Spread, InColumns, Stacked };
+
 // Two squares of 2 cm and 4 cm, drawn at these pixels a centimetre.
-Sheet squares(double first, double second, bool sayItOfAll) {
+Sheet squares(double first, double second, bool sayItOfAll, Setting setting = Setting::Spread) {
     Sheet sheet;
     if (sayItOfAll) sheet.hint("The diagrams are not drawn accurately.");
     std::vector<Figure> row;
@@ -60,7 +63,15 @@ Sheet squares(double first, double second, bool sayItOfAll) {
         square.pixelsPerUnit(pixels).rectangle({}, {side, side});
         labelSide(square, {}, {side, 0}, fmt::format("{} cm", side), {side / 2, side / 2});
     }
-    sheet.figures(std::move(row));
+    if (setting == Setting::Spread) {
+        sheet.figures(std::move(row));
+        return sheet;
+    }
+    if (setting == Setting::InColumns) sheet.columns();
+    sheet.figure(std::move(row[0]));
+    if (setting == Setting::InColumns) sheet.nextColumn();
+    sheet.text("Beneath the first.");
+    sheet.figure(std::move(row[1]));
     return sheet;
 }
 
@@ -96,6 +107,16 @@ TEST(ScaleAudit, ReadsTheLengthsOfASheetsFigures) {
         testing::ElementsAre("\"2 cm\" is drawn at 40.0 px a centimetre and \"4 cm\" at 20.0, with no "
                              "\"Not drawn accurately\""));
     EXPECT_THAT(scaleFaults(squares(40, 20, true)), IsEmpty());
+}
+
+// Figures side by side are compared however the page sets them there; one under the other, they are not.
+TEST(ScaleAudit, ComparesTheFiguresSideBySideInColumnsToo) {
+    for (const auto& [setting, faults] : {std::pair(Setting::Spread, 1U), std::pair(Setting::InColumns, 1U),
+                                          std::pair(Setting::Stacked, 0U)}) {
+        EXPECT_THAT(scaleFaults(squares(40, 20, false, setting)), SizeIs(faults))
+            << static_cast<int>(setting);
+        EXPECT_THAT(scaleFaults(squares(20, 20, false, setting)), IsEmpty()) << static_cast<int>(setting);
+    }
 }
 
 }  // namespace

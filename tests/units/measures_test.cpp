@@ -224,6 +224,7 @@ TEST(Measures, ARowOfShapesSharesAScaleWhereEachStaysLegible) {
         int inaccurate = -1, declining = -1, growing = -1;
         std::vector<double> scales;  // pixels a unit
         std::vector<bool> saidInaccurate;
+        Room room = Room::Shared;
     };
     const std::vector<Case> cases{
         // Each within 100 high, and 200 wide together: 100 / 3 for the taller, and 200 / 6.
@@ -245,10 +246,36 @@ TEST(Measures, ARowOfShapesSharesAScaleWhereEachStaysLegible) {
         {"one turns the scale down", {{4, 2}, {3, 1}}, -1, 1, -1, {200.0 / 7, 100.0 / 3}, {false, true}},
         // 200 / 6, at which the first grows to 6 across: the row narrows to 200 / 8.
         {"one grows at the shared scale", {{4, 2}, {2, 2}}, -1, -1, 0, {25, 25}, {false, false}},
+        // In columns of their own, the wider may not take the narrower's room: 100 / 4.
+        {"each keeps to its own column",
+         {{4, 2}, {2, 3}},
+         -1,
+         -1,
+         -1,
+         {25, 25},
+         {false, false},
+         Room::OwnColumns},
+        // 100 / 8 leaves the small one 4 pixels across: it fills its own column, 100 / 0.3, and says so.
+        {"one too small for its column",
+         {{8, 2}, {0.3, 0.3}},
+         -1,
+         -1,
+         -1,
+         {12.5, 100 / 0.3},
+         {false, true},
+         Room::OwnColumns},
+        {"one turns the column's scale down",
+         {{4, 2}, {3, 1}},
+         -1,
+         1,
+         -1,
+         {25, 100.0 / 3},
+         {false, true},
+         Room::OwnColumns},
     };
-    for (const auto& [about, sizes, inaccurate, declining, growing, scales, saidInaccurate] : cases) {
+    for (const auto& [about, sizes, inaccurate, declining, growing, scales, saidInaccurate, room] : cases) {
         const std::vector<Figure> row = atOneScale(
-            [&](double pixels) { return rectangles(sizes, pixels, inaccurate, declining, growing); });
+            [&](double pixels) { return rectangles(sizes, pixels, inaccurate, declining, growing); }, room);
         ASSERT_EQ(row.size(), scales.size()) << about;
         for (std::size_t index = 0; index < row.size(); ++index) {
             EXPECT_NEAR(row[index].pixelsPerUnitSoFar(), scales[index], 1e-9) << about << " " << index;
@@ -263,6 +290,26 @@ TEST(Measures, ARowOfShapesSharesAScaleWhereEachStaysLegible) {
     for (const Figure& shape : areas.embeddedFigures()) {
         EXPECT_NEAR(shape.pixelsPerUnitSoFar(), 22.45, 0.01) << shape.description;
         EXPECT_TRUE(shape.isDrawnAccurately()) << shape.description;
+    }
+}
+
+// A triangle on a base of 1 that stands for 25 cm is measured in centimetres, and set at the scale of its row
+// unless that leaves its base fewer pixels than it needs.
+TEST(Measures, AFigureInUnitsOfItsOwnIsSetInCentimetres) {
+    Figure unit("A triangle");
+    unit.polygon({{}, {1, 0}, {0.5, 0.8}}).label({0.5, 0}, "25cm", towards::bottom).measures = 1;
+    unit.fit(200, 150);
+    const Figure atRow = inCentimetres(unit, 25, 4, 90);
+    EXPECT_EQ(atRow.sizing, Figure::Sizing::Fixed);
+    EXPECT_EQ(atRow.pixelsPerUnitSoFar(), 4);
+    EXPECT_EQ(atRow.extent(), Point(25, 20));
+    EXPECT_EQ(atRow.labels.front().measures, 25);
+    // 3 pixels a centimetre leaves the base 75 pixels; at 0 it keeps its room, where its height of 0.8 allows
+    // 150 / 0.8 pixels a unit.
+    for (const double pixelsPerCm : {3.0, 0.0}) {
+        const Figure own = inCentimetres(unit, 25, pixelsPerCm, 90);
+        EXPECT_EQ(own.sizing, Figure::Sizing::Fit);
+        EXPECT_NEAR(own.pixelsPerUnitSoFar() * 25, 187.5, 1e-9);
     }
 }
 

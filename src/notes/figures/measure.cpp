@@ -2,6 +2,8 @@
 #include "figures/measured_shapes.h"
 #include "figures/measured_solids.h"
 #include "figures/measured_triangles.h"
+#include "figures/one_scale.h"
+#include "maths/trigonometry.h"
 #include "notes/sources.h"
 
 namespace tickmark {
@@ -26,6 +28,9 @@ Figure distanceToFind() {
     figure.describe("A right-angled triangle under XY has sides 12 across and 10 up");
     return figure;
 }
+
+// The larger of two right-angled triangles side by side, 22 cm high, as high as a small one fits.
+constexpr double rightTrianglesPixelsPerCm = 115.0 / 22;
 
 Figure smallRightTriangle(const TriangleLabels& labels, double baseAngle) {
     return rightAngledTriangle(labels, baseAngle).fit(170, 115);
@@ -83,13 +88,16 @@ NotesFigures measureFigures() {
         {"distanceToFind", distanceToFind},
         {"diagonalToFind", [] { return cuboidShowing("AGEA"); }},
 
+        // Side by side, at one scale, in units of their hypotenuses.
         {"oppositeToFind",
          [] {
-             return smallRightTriangle({{}, {"", "24cm", "$x$ cm"}, {"", "", "38°"}}, 38);
+             return inCentimetres(smallRightTriangle({{}, {"", "24cm", "$x$ cm"}, {"", "", "38°"}}, 38), 24,
+                                  rightTrianglesPixelsPerCm);
          }},
         {"hypotenuseFromAngle",
          [] {
-             return smallRightTriangle({{}, {"", "$y$ cm", "22cm"}, {"", "", "38°"}}, 38);
+             return inCentimetres(smallRightTriangle({{}, {"", "$y$ cm", "22cm"}, {"", "", "38°"}}, 38),
+                                  22 / sine(38), rightTrianglesPixelsPerCm);
          }},
         {"anglesToFind",
          [] {

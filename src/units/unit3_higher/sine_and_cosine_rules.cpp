@@ -1,5 +1,6 @@
 // A side or an angle by the sine rule, the other by the cosine rule, and the area of a segment.
 #include "figures/measured_triangles.h"
+#include "figures/one_scale.h"
 #include "maths/trigonometry.h"
 #include "units/common/measures.h"
 
@@ -11,6 +12,7 @@ struct Unknown {
     bool isAngle;
     double value;
     double leftAngle, rightAngle;  // the shape of the triangle, to draw it to scale
+    double base;                   // and its size, in centimetres
 };
 
 // Two sides, each with the angle opposite: one of the four is x.
@@ -26,7 +28,8 @@ Unknown bySineRule(Draw& draw, bool findAngle) {
             findAngle,
             findAngle ? rightAngle : ratio * sine(angle),
             static_cast<double>(pairedAngle),
-            rightAngle};
+            rightAngle,
+            ratio * sine(pairedAngle + rightAngle)};
 }
 
 // Three sides and the angle opposite a: that side or that angle is y.
@@ -44,7 +47,8 @@ Unknown byCosineRule(Draw& draw, bool findAngle) {
             findAngle,
             findAngle ? rightAngle : std::sqrt(b * b + c * c - 2 * b * c * cosine(angle)),
             top.angle(),
-            rightAngle};
+            rightAngle,
+            base};
 }
 
 void ask(Sheet& sheet, const Unknown& unknown, char letter, const char* boxName) {
@@ -66,10 +70,22 @@ void sineAndCosineRules(Sheet& sheet, Draw& draw) {
     sheet.text("Here are two triangles, and a circle with a shaded segment and a dot at its centre.");
     sheet.hint("Use the $π$ button on your calculator. Round only at the end, to 2 decimal places.");
     const std::vector<double> thirds{1, 1, 1};
-    figuresInColumns(
-        sheet, thirds,
-        {triangleWithAngles(x.triangle, x.leftAngle, x.rightAngle),
-         triangleWithAngles(y.triangle, y.leftAngle, y.rightAngle), measuredSegment(inCm(radius), angle)});
+    // In pixels, the room that a triangle's angles at each end of its base, and a segment's angle at the
+    // centre, need for their labels.
+    constexpr double leastBase = 140, leastRadius = 85;
+    figuresInColumns(sheet, thirds,
+                     atOneScale(
+                         [&](double pixelsPerCm) {
+                             const auto triangle = [&](const Unknown& unknown) {
+                                 return inCentimetres(triangleWithAngles(unknown.triangle, unknown.leftAngle,
+                                                                         unknown.rightAngle),
+                                                      unknown.base, pixelsPerCm, leastBase);
+                             };
+                             return std::vector{triangle(x), triangle(y),
+                                                inCentimetres(measuredSegment(inCm(radius), angle), radius,
+                                                              pixelsPerCm, leastRadius)};
+                         },
+                         Room::OwnColumns));
     sheet.columns(thirds);
     ask(sheet, x, 'x', "trigbinput1");
     sheet.nextColumn();

@@ -61,25 +61,36 @@ std::optional<QString> outOfOrder(const DrawnLength& one, const DrawnLength& oth
         .arg(shorter->pixels, 0, 'f', 1);
 }
 
-// The figures that a sheet sets side by side, by their places among its embedded figures.
+// The figures that a sheet sets side by side, by their places among its embedded figures: those of one
+// spread, and those that stand in the columns of one band, which a student sees beside each other alike.
 std::vector<std::vector<std::size_t>> rowsOf(const Sheet& sheet) {
     static const QRegularExpression embedded(R"(^\[@(\d+)\]$)");
     std::vector<std::vector<std::size_t>> rows;
     std::set<std::size_t> inRows;
     for (const Band& band : sheet.bands()) {
+        std::vector<std::vector<std::size_t>> spreads;
+        std::set<const Column*> columnsWithFigures;
         for (const Column& column : band.columns) {
             for (const Block& block : column.blocks) {
                 const auto* spread = std::get_if<Spread>(&block);
                 if (!spread) continue;
-                std::vector<std::size_t>& row = rows.emplace_back();
+                std::vector<std::size_t>& row = spreads.emplace_back();
                 for (const Markup& item : spread->items) {
                     const auto match = embedded.match(QString::fromStdString(item.source));
                     if (!match.hasMatch()) continue;
                     row.push_back(match.captured(1).toULong());
                     inRows.insert(row.back());
+                    columnsWithFigures.insert(&column);
                 }
             }
         }
+        if (columnsWithFigures.size() < 2) {
+            rows.insert(rows.end(), spreads.begin(), spreads.end());
+            continue;
+        }
+        std::vector<std::size_t>& row = rows.emplace_back();
+        for (const std::vector<std::size_t>& spread : spreads)
+            row.insert(row.end(), spread.begin(), spread.end());
     }
     for (std::size_t index = 0; index < sheet.embeddedFigures().size(); ++index) {
         if (!inRows.contains(index)) rows.push_back({index});
