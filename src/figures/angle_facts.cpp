@@ -57,11 +57,16 @@ void ParallelLines::mark(int angle, Markup text, Ink ink) {
 
 void ParallelLines::letter(int angle, Markup text) {
     const auto [from, to] = arms(angle);
-    constexpr double radius = 30;
+    constexpr double radius = 34;
     if (angle % 4 == 0)
         figure.mark(crossing(angle), arc({}, radius, 0, 360), {.line = Ink::None, .fill = Ink::Accent}, true);
     const double distance = to - from < 90 ? 21 : 16;
-    figure.label(crossing(angle), std::move(text), polar(1, (from + to) / 2)).gap = distance - 10;
+    const Point middle = polar(1, (from + to) / 2);
+    Label& label = figure.label(crossing(angle), std::move(text), middle);
+    label.gap = distance - 10;
+    // Clear of both arms, and further out along the middle where a letter's slant still comes near one.
+    label.wedge = to - from;
+    label.leeway = middle * 6;
 }
 
 Point ParallelLines::crossing(int angle) const {

@@ -24,14 +24,19 @@ QPainterPath squareRound(QPointF centre, qreal half) {
     return path;
 }
 
+// "−3" at 14 pixels, and the box round its glyphs' ink.
+std::pair<std::vector<Glyphs>, QRectF> minusThree() {
+    startOffScreen();
+    std::vector<Glyphs> label = setGlyphs("\u22123", Face::Text, 14, Qt::black).glyphs;
+    QPainterPath glyphs;
+    glyphs.addText(label.front().at, label.front().font, label.front().text);
+    return {std::move(label), glyphs.boundingRect()};
+}
+
 // "−3" at 14 pixels, whatever its ink measures: each shape is drawn from the edges and middle of the box
 // round its ink. A line strikes it where it meets the glyphs or comes within half a pixel of them.
 TEST(LabelStrikes, FindEveryLineAcrossOrAlongALabelsInk) {
-    startOffScreen();
-    const std::vector<Glyphs> label = setGlyphs("\u22123", Face::Text, 14, Qt::black).glyphs;
-    QPainterPath glyphs;
-    glyphs.addText(label.front().at, label.front().font, label.front().text);
-    const QRectF ink = glyphs.boundingRect();
+    const auto [label, ink] = minusThree();
     const QPointF middle = ink.center();
     const QPen curve = strokePen(Qt::blue, 2.2);
     const QPen gridLine = strokePen(Qt::gray, 1);
@@ -78,6 +83,26 @@ TEST(LabelStrikes, FindEveryLineAcrossOrAlongALabelsInk) {
             EXPECT_THAT(faults, testing::IsEmpty()) << test.what;
         else
             EXPECT_THAT(faults, testing::ElementsAre(QString(test.fault) + " \"\u22123\"")) << test.what;
+    }
+}
+
+// A line that does not run through a label still keeps a gap that shows from its ink: a 2-pixel line whose
+// edge comes 1 pixel from the glyphs of "−3" crowds it, and one 3 pixels off does not. One through it is a
+// strike, found as such, and not counted twice.
+TEST(LabelStrikes, FindALineThatComesTooNearALabel) {
+    const auto [label, ink] = minusThree();
+    const auto upright = [&](qreal x) {
+        return DrawnLine{QPolygonF({QPointF(x, ink.top() - 9), QPointF(x, ink.bottom() + 9)}), 2};
+    };
+    for (const auto& [what, line, crowded] :
+         {std::tuple("an edge 1 px off", upright(ink.right() + 2), true),
+          std::tuple("an edge 3 px off", upright(ink.right() + 4), false),
+          std::tuple("through its middle", upright(ink.center().x()), false)}) {
+        const QStringList faults = crowdedBy(label, {line});
+        if (crowded)
+            EXPECT_THAT(faults, testing::ElementsAre("a line passes within 2 px of \"\u22123\"")) << what;
+        else
+            EXPECT_THAT(faults, testing::IsEmpty()) << what;
     }
 }
 

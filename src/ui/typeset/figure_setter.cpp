@@ -446,6 +446,7 @@ struct LabelledFigure {
     // For the audit.
     std::vector<QPolygonF> whole;
     std::vector<DrawnArc> arcs;
+    std::vector<DrawnLine> drawnLines;
 };
 
 namespace {
@@ -604,8 +605,9 @@ LabelledFigure labelFigure(const Figure& figure, const Context& outer) {
         Labelled again = placeLabels(moved);
         if (again.around.numbers.size() >= placed.around.numbers.size()) placed = std::move(again);
     }
-    return {std::move(result),    std::move(placed.labels), std::move(placed.around), placed.extent,
-            std::move(obstacles), std::move(gridLines),     std::move(whole),         std::move(arcs)};
+    return {std::move(result), std::move(placed.labels), std::move(placed.around),
+            placed.extent,     std::move(obstacles),     std::move(gridLines),
+            std::move(whole),  std::move(arcs),          std::move(drawnLines)};
 }
 
 Drawing finishFigure(LabelledFigure labelled, const Figure& figure, const Context& outer) {
@@ -625,6 +627,7 @@ Drawing finishFigure(LabelledFigure labelled, const Figure& figure, const Contex
     result.shapes.insert(result.shapes.begin(), grid.shapes.begin(), grid.shapes.end());
     if (context.page->audited) {
         result.faults += strikesOn(labels.glyphs, result.shapes);
+        result.faults += crowdedBy(labels.glyphs, labelled.drawnLines);
         result.faults += breaksIn(labelled.whole, result.shapes);
         result.faults += sidesChanged(around.numbers);
         result.faults += numbersInAnotherAxisLine(around.numbers);

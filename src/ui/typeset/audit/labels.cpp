@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "ui/theme.h"
+#include "ui/typeset/audit/geometry.h"
 
 namespace tickmark::typeset {
 namespace {
@@ -27,12 +28,17 @@ Painted paintedBy(const Shape& shape) {
     return painted;
 }
 
-// The glyphs' own ink, and the half pixel round it where a line would seem to touch them.
-QPainterPath inkOf(const Glyphs& run) {
+QPainterPath glyphsOf(const Glyphs& run) {
     QPainterPath glyphs;
     glyphs.addText({}, run.font, run.text);
     if (run.turned) glyphs = QTransform().rotate(-90).map(glyphs);
     glyphs.translate(run.at);
+    return glyphs;
+}
+
+// The glyphs' own ink, and the half pixel round it where a line would seem to touch them.
+QPainterPath inkOf(const Glyphs& run) {
+    const QPainterPath glyphs = glyphsOf(run);
     QPainterPathStroker rim;
     rim.setWidth(1);
     return glyphs.united(rim.createStroke(glyphs));
@@ -65,6 +71,25 @@ QStringList strikesOn(const std::vector<Glyphs>& labels, const std::vector<Shape
             faults << QString("a line runs through \"%1\"").arg(run.text);
         else if (std::ranges::any_of(painted, halfOn))
             faults << QString("a mark lies on \"%1\"").arg(run.text);
+    }
+    return faults;
+}
+
+QStringList crowdedBy(const std::vector<Glyphs>& labels, const std::vector<DrawnLine>& lines) {
+    QStringList faults;
+    for (const Glyphs& run : labels) {
+        if (run.text.trimmed().isEmpty()) continue;
+        std::optional<QPainterPath> glyphs;
+        const auto nearest = std::ranges::find_if(lines, [&](const DrawnLine& line) {
+            const qreal reach = line.width / 2 + leastGapFromLines;
+            if (!isStruck(grown(run.inkBounds(), reach), {line.points})) return false;
+            if (!glyphs) glyphs = glyphsOf(run);
+            // One that runs through the label is found as such.
+            return meet(*glyphs, strokeOf(line.points, 2 * reach)) &&
+                   !meet(*glyphs, strokeOf(line.points, line.width));
+        });
+        if (nearest != lines.end())
+            faults << QString("a line passes within %1 px of \"%2\"").arg(leastGapFromLines).arg(run.text);
     }
     return faults;
 }

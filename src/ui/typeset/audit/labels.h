@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "ui/typeset/audit/marks.h"
 #include "ui/typeset/drawing.h"
 
 namespace tickmark::typeset {
@@ -23,5 +24,12 @@ struct Strokes {
 // the label or along it, or a point that it half covers. Each would hide a piece of the label, or merge with
 // it. A label may stand wholly on a shaded region or a coloured square.
 QStringList strikesOn(const std::vector<Glyphs>& labels, const std::vector<Shape>& shapes);
+
+// Nearer than this to a line's edge, a label's ink seems to touch it: the foot of an italic f by a line that
+// crosses below it reads as joined to it.
+constexpr qreal leastGapFromLines = 2;
+// Where a label that no line runs through still comes nearer than that to one of a figure's lines, as they
+// are drawn to its scale.
+QStringList crowdedBy(const std::vector<Glyphs>& labels, const std::vector<DrawnLine>& lines);
 
 }  // namespace tickmark::typeset
