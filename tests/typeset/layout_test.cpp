@@ -483,5 +483,28 @@ TEST(Figures, StandNoNumberInTheColumnOfTheOtherAxis) {
     }
 }
 
+// A plane whose y numbers find no clear place by the y-axis, where the line y = x − 2 crosses it at −2,
+// stands them along the left edge; its x numbers then stand along the bottom edge too, though none is in line
+// with that column, so that the two scales read alike: every number in one column or in one row.
+TEST(Figures, NumberBothAxesAlongTheEdgesWhereOneMustBe) {
+    startOffScreen();
+    const Sheet sheet(1);
+    Graph graph = Graph::plane("A grid", {-5, 5, 2}, {-5, 5, 2}, {250, 250});
+    graph.lineThrough({3, 1}, {-1, -3}, "A line", {.line = Ink::Red, .width = 2.2});
+    graph.circle({0, 0}, std::sqrt(10), {.line = Ink::Blue, .width = 2.2});
+    const typeset::Drawing drawing = typeset::layOutFigure({&sheet, Qt::black}, graph);
+    std::vector<QRectF> numbers;
+    for (const typeset::Glyphs& run : drawing.glyphs) {
+        if (run.colour == Theme::muted) numbers.push_back(run.inkBounds());
+    }
+    ASSERT_EQ(numbers.size(), 8U);
+    const qreal columnEnd = std::ranges::min(numbers, {}, &QRectF::right).right();
+    const qreal rowTop = std::ranges::max(numbers, {}, &QRectF::top).top();
+    for (const QRectF& number : numbers) {
+        EXPECT_TRUE(std::abs(number.right() - columnEnd) < 1 || std::abs(number.top() - rowTop) < 1)
+            << number.center().x() << ", " << number.center().y();
+    }
+}
+
 }  // namespace
 }  // namespace tickmark::inspect

@@ -34,7 +34,9 @@ Figure testedRegion() {
 }
 
 Figure lineAndCircle() {
-    Graph graph = Graph::plane("A circle with its centre at the origin", {-5, 5, 2}, {-5, 5, 2}, {250, 250});
+    // The circle and the line keep near both axes, so the numbers stand along the grid's edges.
+    const Axis axis{.from = -5, .to = 5, .numberEvery = 2, .numberedAtEdge = true};
+    Graph graph = Graph::plane("A circle with its centre at the origin", axis, axis, {250, 250});
     graph.lineThrough({3, 1}, {-1, -3}, "A straight line cuts it at (3, 1) and (minus 1, minus 3)",
                       {.line = Ink::Red, .width = 2.2});
     graph.circle({0, 0}, std::sqrt(10), {.line = Ink::Blue, .width = 2.2}).dot({3, 1}, 4).dot({-1, -3}, 4);

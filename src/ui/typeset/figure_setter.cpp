@@ -329,26 +329,14 @@ QRectF drawNumbers(const std::vector<const Label*>& numbers, std::vector<Typeset
 }
 
 // Of two axes that cross inside the grid, one whose numbers stand beside it while the other's stand along
-// the grid's edge, with a number in line with that edge's column or row: it reads as one of them, as "1, −2,
-// −1" down the side.
-std::optional<int> inLineWithAnEdge(const std::vector<NumberedAxis>& axes) {
-    constexpr qreal apart = 6;
-    for (const NumberedAxis& edge : axes) {
-        if (!edge.alongEdge || edge.inks.empty()) continue;
-        QRectF band;
-        for (const QRectF& ink : edge.inks) band |= ink;
-        for (const NumberedAxis& beside : axes) {
-            if (beside.alongEdge || beside.across == edge.across) continue;
-            const bool inLine = std::ranges::any_of(beside.inks, [&](const QRectF& ink) {
-                return edge.across ? ink.top() < band.bottom() + apart && ink.bottom() > band.top() - apart &&
-                                         ink.center().x() > band.left() && ink.center().x() < band.right()
-                                   : ink.left() < band.right() + apart && ink.right() > band.left() - apart &&
-                                         ink.center().y() > band.top() && ink.center().y() < band.bottom();
-            });
-            if (inLine) return beside.axis;
-        }
-    }
-    return std::nullopt;
+// the grid's edge: a student reads a plane's two scales alike, and a number in line with that edge's column
+// or row would read as one of them, as "1, −2, −1" down the side.
+std::optional<int> besideAnEdge(const std::vector<NumberedAxis>& axes) {
+    const auto alongEdge = [](const NumberedAxis& axis) { return axis.alongEdge && !axis.inks.empty(); };
+    if (std::ranges::none_of(axes, alongEdge)) return std::nullopt;
+    const auto beside = std::ranges::find_if(axes, [](const NumberedAxis& axis) { return !axis.alongEdge; });
+    if (beside == axes.end()) return std::nullopt;
+    return beside->axis;
 }
 
 // Drawn at a size of its own round one point.
@@ -601,7 +589,7 @@ LabelledFigure labelFigure(const Figure& figure, const Context& outer) {
     };
     Labelled placed = placeLabels(std::nullopt);
     // Both along the edges then, as on a chart, unless that leaves out a number.
-    if (const std::optional<int> moved = inLineWithAnEdge(placed.around.crossingAxes)) {
+    if (const std::optional<int> moved = besideAnEdge(placed.around.crossingAxes)) {
         Labelled again = placeLabels(moved);
         if (again.around.numbers.size() >= placed.around.numbers.size()) placed = std::move(again);
     }
