@@ -40,6 +40,20 @@ void ask(Sheet& sheet, int diagram, int theorem, int given, int spare) {
         .inColumns(2);
 }
 
+// Only these diagrams draw the centre, as their angles stand on it.
+bool marksCentre(int theorem) {
+    return theorem == angleAtCentre || theorem == semicircle;
+}
+
+// Says where O is drawn, and nothing of a centre that no diagram shows.
+std::string centreMarked(int first, int second) {
+    if (marksCentre(first) && marksCentre(second)) return " $O$ marks the centre of each circle.";
+    if (marksCentre(first) || marksCentre(second))
+        return fmt::format(" $O$ marks the centre of the circle in the {} diagram.",
+                           marksCentre(first) ? "first" : "second");
+    return "";
+}
+
 }  // namespace
 
 void circleTheorems(Sheet& sheet, Draw& draw) {
@@ -47,12 +61,13 @@ void circleTheorems(Sheet& sheet, Draw& draw) {
     const int first = draw.integer(sameSegment, semicircle);
     const std::array angles{draw.integer(15, 85), draw.integer(15, 85), draw.integer(15, 85)};
 
-    sheet.hint(
-        "The diagrams are not drawn accurately. $O$ marks the centre of its circle. A line that just touches "
-        "a circle is a tangent.");
+    const int second = partners[first - 1];
+
+    sheet.hint("The diagrams are not drawn accurately.{} A line that just touches a circle is a tangent.",
+               centreMarked(first, second));
     ask(sheet, 1, first, angles[0], angles[1]);
     // The alternate segment diagram uses up two angles.
-    ask(sheet, 2, partners[first - 1], angles[first == alternateSegment ? 2 : 1], angles[2]);
+    ask(sheet, 2, second, angles[first == alternateSegment ? 2 : 1], angles[2]);
 }
 
 }  // namespace tickmark
