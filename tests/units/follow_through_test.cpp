@@ -481,7 +481,20 @@ INSTANTIATE_TEST_SUITE_P(
                      "quadinput13", true},
         FollowedCase{"a root not whole, rounded", "H2.10", quadratics,
                      "quadinput9=2 quadinput10=3 quadinput11=1 quadinput12=1 quadinput13=-1 quadinput14=-2",
-                     "quadinput13", false, "−2 or −3"}),
+                     "quadinput13", false, "−2 or −3"},
+        // The root of (3x + 2) is −2/3, which no decimal that ends is.
+        FollowedCase{
+            "a root that does not end, to 2 places", "H2.10", quadratics,
+            "quadinput9=3 quadinput10=2 quadinput11=1 quadinput12=1 quadinput13=-0.67 quadinput14=-1",
+            "quadinput13", true},
+        FollowedCase{
+            "a root that does not end, to 3 places, in the other box", "H2.10", quadratics,
+            "quadinput9=3 quadinput10=2 quadinput11=1 quadinput12=1 quadinput13=-1 quadinput14=-0.667",
+            "quadinput13", true},
+        FollowedCase{
+            "a root that does not end, cut short", "H2.10", quadratics,
+            "quadinput9=3 quadinput10=2 quadinput11=1 quadinput12=1 quadinput13=-0.66 quadinput14=-1",
+            "quadinput13", false, "−2 or −3"}),
     [](const testing::TestParamInfo<FollowedCase>& info) {
         std::string name = fmt::format("{}_{}", info.param.question, info.param.about);
         std::ranges::replace_if(

@@ -18,7 +18,9 @@ inline bool areDifferentAndNonZero(int first, int second) {
     return areNonZero(first, second) && first != second;
 }
 
-// The answer "x = ☐ or x = ☐", in the box with that number and the next. Either order is right.
-Part& askForBothSolutions(Part& part, std::string_view boxes, int firstNumber, int one, int other);
+// The answer "x = ☐ or x = ☐", in the box with that number and the next, each wide enough for so many
+// characters. Either order is right.
+Part& askForBothSolutions(Part& part, std::string_view boxes, int firstNumber, int one, int other,
+                          int width = 3);
 
 }  // namespace tickmark

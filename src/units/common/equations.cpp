@@ -73,9 +73,10 @@ void equations(Sheet& sheet, Draw& draw, std::string_view boxes) {
 
 }  // namespace
 
-Part& askForBothSolutions(Part& part, std::string_view boxes, int firstNumber, int one, int other) {
-    const Box first = box(numbered(boxes, firstNumber), one).wide(3).called("one solution");
-    const Box second = box(numbered(boxes, firstNumber + 1), other).wide(3).called("the other solution");
+Part& askForBothSolutions(Part& part, std::string_view boxes, int firstNumber, int one, int other,
+                          int width) {
+    const Box first = box(numbered(boxes, firstNumber), one).wide(width).called("one solution");
+    const Box second = box(numbered(boxes, firstNumber + 1), other).wide(width).called("the other solution");
     return part.answer("$x = {}$\u2002or\u2002$x = {}$", first, second)
         .rightWhen(areInAnyOrder({first.name, second.name}, {one, other}))
         .showing(fmt::format("${}$ or ${}$", one, other));

@@ -45,13 +45,17 @@ std::array<TypedBracket, 2> withXAlone(int firstBox) {
 
 // Hence solving is right with the roots of the student's own brackets too, where each has an x, so that a
 // slip in the factors costs only their mark. A bracket without an x has no root, and nothing follows from it.
+// A root such as that of (3x + 2) has no decimal that ends, so each is judged as a decimal for it, in either
+// order, and has room for one such as −0.667.
 void askToSolve(Sheet& sheet, int firstBox, int one, int other, std::array<TypedBracket, 2> brackets) {
-    askForBothSolutions(sheet.part(firstSkill, "Hence solve the equation."), boxes, firstBox, one, other)
+    askForBothSolutions(sheet.part(firstSkill, "Hence solve the equation."), boxes, firstBox, one, other, 6)
         .followingThrough([firstBox, brackets](const Earlier& earlier) {
-            const std::array roots{brackets[0].root(earlier), brackets[1].root(earlier)};
-            const std::array solutions{earlier.own(numbered(boxes, firstBox)),
-                                       earlier.own(numbered(boxes, firstBox + 1))};
-            return std::ranges::is_permutation(solutions, roots);
+            const Number first = earlier.own(numbered(boxes, firstBox));
+            const Number second = earlier.own(numbered(boxes, firstBox + 1));
+            const auto solve = [&](const TypedBracket& left, const TypedBracket& right) {
+                return isDecimalFor(first, left.root(earlier)) && isDecimalFor(second, right.root(earlier));
+            };
+            return solve(brackets[0], brackets[1]) || solve(brackets[1], brackets[0]);
         });
 }
 
