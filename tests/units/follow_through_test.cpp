@@ -145,6 +145,22 @@ INSTANTIATE_TEST_SUITE_P(
                      true},
         FollowedCase{"the twin's overflow", "F1.6", table, "twtinput2=27 twtinput4=21 twtinput7=6",
                      "twtinput7", false, "5"},
+        // A total of a line from the student's own cell in it: the boys for history, 6, at most what the page
+        // leaves them, and the girls for geography, 9, at most 19 - 10 in their column.
+        FollowedCase{"a row's total from a slipped cell", "H1.1", table, "twtinput1=5 twtinput2=15",
+                     "twtinput2", true},
+        FollowedCase{"a column's total from a slipped cell", "F1.6", table, "twtinput1=4 twtinput5=16",
+                     "twtinput5", true},
+        FollowedCase{"the girls' total from a slipped cell", "H1.1", table, "twtinput3=8 twtinput4=20",
+                     "twtinput4", true},
+        FollowedCase{"a total from no boys for history", "H1.1", table, "twtinput1=0 twtinput2=10",
+                     "twtinput2", true},
+        FollowedCase{"a total from a cell above what the page leaves", "H1.1", table,
+                     "twtinput1=7 twtinput2=17", "twtinput2", false, "16"},
+        FollowedCase{"a total from more girls than their column leaves", "F1.6", table,
+                     "twtinput3=10 twtinput4=22", "twtinput4", false, "21"},
+        FollowedCase{"a total that does not add the student's cell", "H1.1", table,
+                     "twtinput1=5 twtinput2=14", "twtinput2", false, "16"},
         // The boys who prefer history are at most what the page leaves for them: 37 - 19 - 12 = 6 in their
         // column, and 37 - 12 - 10 = 15 in their row, whatever the student's own totals. Their fraction of
         // the student's history total must be a fraction of counts.

@@ -20,12 +20,14 @@ TEST(Unit1Higher, TwoWayTable) {
             {"all right, cancelled",
              boxes("twtinput", {"6", "16", "9", "21", "18", "37", "5", "1", "3"}),
              {8}},
-            {"follows through", boxes("twtinput", {"5", "15", "", "22", "17", "", "7", "5", "17"}), {2}},
+            // A slip of 5 boys for history: their total 15 and the history total 17 follow from it, and the
+            // difference and the fraction from those.
+            {"follows through", boxes("twtinput", {"5", "15", "", "22", "17", "", "7", "5", "17"}), {4}},
             {"nothing follows from a history total that the geography rules out",
              boxes("twtinput", {"5", "15", "", "22", "20", "", "7", "1", "4"}),
-             {1}},
+             {2}},
             {"no fraction of the students is below zero", "twtinput8=-6 twtinput9=-18", {0}},
-            {"true after a slip", boxes("twtinput", {"5", "15", "", "22", "20", "", "5", "6", "18"}), {2}},
+            {"true after a slip", boxes("twtinput", {"5", "15", "", "22", "20", "", "5", "6", "18"}), {3}},
             {"a decimal is not cut", "twtinput1=6.7 twtinput2=16.0 twtinput7=-5", {1}},
             {"over zero", "twtinput1=1 twtinput5=0 twtinput8=1 twtinput9=0", {0}},
             {"nothing follows from more boys than students",

@@ -17,18 +17,38 @@ void twoWayTable(Sheet& sheet, Draw& draw) {
     const int geography = boysGeography + girlsGeography;
     const int students = boys + girls;
 
+    // The page shows the boys' geography, the girls' history, the geography total and the students in all.
+    // A cell fits in what the page leaves for it: in its column beside the page's cell there, in what the
+    // other column leaves of the students, and in its row beside the page's cell there, in what the other
+    // row's page cell leaves.
+    const Quantity boysHistoryCell = Quantity::countWithin(
+        std::min(students - geography - girlsHistory, students - girlsHistory - boysGeography));
+    const Quantity girlsGeographyCell =
+        Quantity::countWithin(std::min(geography - boysGeography, students - girlsHistory - boysGeography));
     const auto missing = [&sheet](int number, int value) {
         return markedCell(sheet, firstSkill, box(numbered("twtinput", number), value).wide(3));
+    };
+    // A line's total also follows from the student's own cell in it, so that a slip in the cell costs only
+    // its own mark.
+    const auto totalOf = [&sheet](int number, int value, const char* ownCell, const Quantity& cell,
+                                  int pageCell) {
+        const Box total = box(numbered("twtinput", number), value).wide(3);
+        sheet.placedPart(firstSkill, {total}).followingThrough([=](const Earlier& earlier) {
+            return earlier.own(total.name) == earlier.as(cell, ownCell) + pageCell;
+        });
+        return Markup(total);
     };
     sheet.text("Below is a two-way table showing the subject preferences of {} students.", students);
     sheet.task("Complete the two-way table.");
     sheet.table({{"", "History", "Geography", "Total"},
-                 {"Boys", missing(1, boysHistory), boysGeography, missing(2, boys)},
-                 {"Girls", girlsHistory, missing(3, girlsGeography), missing(4, girls)},
-                 {"Total", missing(5, history), geography, missing(6, students)}},
+                 {"Boys", missing(1, boysHistory), boysGeography,
+                  totalOf(2, boys, "twtinput1", boysHistoryCell, boysGeography)},
+                 {"Girls", girlsHistory, missing(3, girlsGeography),
+                  totalOf(4, girls, "twtinput3", girlsGeographyCell, girlsHistory)},
+                 {"Total", totalOf(5, history, "twtinput1", boysHistoryCell, girlsHistory), geography,
+                  missing(6, students)}},
                 Table::Look::TwoWay);
 
-    // The page shows the boys' geography, the girls' history, the geography total and the students in all.
     // A total holds the page's cell in its line, and leaves room among the students for what the page shows
     // in the line beside it: the history total leaves the whole geography column.
     const Quantity boysTotal = Quantity::countBetween(boysGeography, students - girlsHistory);
@@ -40,12 +60,8 @@ void twoWayTable(Sheet& sheet, Draw& draw) {
             return earlier.own("twtinput7") ==
                    (earlier.as(boysTotal, "twtinput2") - earlier.as(girlsTotal, "twtinput4")).abs();
         });
-    // The boys who prefer history fit in what the page leaves for them: in their column beside the girls for
-    // history, in what the geography column leaves of the students, and in their row beside the boys for
-    // geography, in what the girls for history leave. The fraction of the student's own cell over their own
-    // column total must then be a fraction of counts, which followingThroughFraction holds it to.
-    const Quantity boysHistoryCell = Quantity::countWithin(
-        std::min(students - geography - girlsHistory, students - girlsHistory - boysGeography));
+    // The fraction of the student's own cell over their own column total must be a fraction of counts, which
+    // followingThroughFraction holds it to.
     sheet.part(firstSkill, "What fraction **of the students who prefer history** are boys?")
         .fractionOfCounts("twtinput8", "twtinput9", {boysHistory, history})
         .followingThroughFraction([=](const Earlier& earlier) {
