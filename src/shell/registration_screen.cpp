@@ -10,6 +10,12 @@ QString examYearNeed(const QString& year) {
     return year.size() == 4 ? QString() : "Use four digits";
 }
 
+// As the service tells school names and user ids apart, or more finely, so that two that it takes for one
+// account are never taken here for two.
+bool sameName(const QString& one, const QString& other) {
+    return one.trimmed().toCaseFolded() == other.trimmed().toCaseFolded();
+}
+
 }  // namespace
 
 RegistrationScreen::RegistrationScreen(Shell& owner) : AccountScreen(owner, "RegistrationScreen") {
@@ -41,7 +47,53 @@ void RegistrationScreen::create() {
         if (!chosen()) return;  // the choice says why itself
         return refuse(check.wanting().values().contains(QString(needsFilling)) ? incomplete : badExamYear);
     }
-    doneBefore.enabled() ? updateAccount() : createAccount();
+    if (doneBefore.enabled()) return updateAccount();
+    mayHaveMadeAnother() ? askAboutLastTry() : createAccount();
+}
+
+bool RegistrationScreen::mayHaveMadeAnother() const {
+    // The same school and user id reach the account that the try made, with its password, or are refused.
+    return unanswered_ && !unanswered_->completing &&
+           !(sameName(unanswered_->school, school_) && sameName(unanswered_->userId, userId_));
+}
+
+void RegistrationScreen::askAboutLastTry() {
+    const Unanswered last = *unanswered_;
+    say("Checking database...", Saying::Wait);
+    const Form login{{"schoolname", last.school},
+                     {"userid", last.userId},
+                     {"passwordid", last.password},
+                     {"school", QString::number(schoolCode(last.school))}};
+    request("checkclassuser3.php", login, [this, last](const Reply& reply) {
+        const LoginAnswer answer = readLogin(reply);
+        if (answer.refused) {
+            // It made no account, so nothing is said of it.
+            unanswered_.reset();
+            return createAccount();
+        }
+        if (!answer.student) return refuseUnanswered(reply);
+        say({});
+        const bool sameUserId = sameName(last.userId, userId_);
+        const auto account = [sameUserId](const QString& userId, const QString& school) {
+            return sameUserId ? QString("%1 at %2").arg(userId, school) : userId;
+        };
+        stage.showError(
+            {.heading = "Your last try made an account",
+             .advice = QString("The account %1 is there, with the password you gave then, though its answer "
+                               "did not reach you. Log in to it, or make a new account as %2.")
+                           .arg(account(last.userId, last.school), account(userId_, school_)),
+             .dismissal = "Log in to it",
+             .news = true,
+             .otherWay = "Make a new one"},
+            [this, student = *answer.student] {
+                unanswered_.reset();
+                admit(student, "Details confirmed. Logging in.");
+            },
+            [this] {
+                unanswered_.reset();
+                createAccount();
+            });
+    });
 }
 
 void RegistrationScreen::updateAccount() {
@@ -66,7 +118,7 @@ void RegistrationScreen::createAccount() {
             if (!reply.refused()) return admitById(reply, created);
             // The account's own password would have logged in to it. So the user id is someone else's, or the
             // student's own from a try that had no answer, and that gave another password.
-            if (!mayHaveArrived_) {
+            if (!unanswered_) {
                 setHint("If it is yours, press Back and log in to it. If not, choose another.");
                 return refuse("This user ID is taken.");
             }
@@ -80,7 +132,8 @@ void RegistrationScreen::admitById(const Reply& reply, const QString& message) {
     const auto id = readStudentId(reply.success());
     if (!id) {
         // Then it may have made the account, or completed it, all the same.
-        if (reply.trouble != Trouble::Unreachable && reply.trouble != Trouble::Failed) mayHaveArrived_ = true;
+        if (reply.trouble != Trouble::Unreachable && reply.trouble != Trouble::Failed)
+            unanswered_ = Unanswered{school_, userId_, password_, doneBefore.enabled()};
         return refuseUnanswered(reply);
     }
     const Student student{*id, schoolCode(school_)};
@@ -95,7 +148,8 @@ void RegistrationScreen::admitById(const Reply& reply, const QString& message) {
          .advice = QString("You are logged in to it. It keeps %1 that it was given then. You can change %2 "
                            "in your profile, from the main menu.")
                        .arg(standing, standing.contains(" and ") ? "them" : "it"),
-         .dismissal = "Continue"},
+         .dismissal = "Continue",
+         .news = true},
         [this, student, message] { admit(student, message); });
 }
 

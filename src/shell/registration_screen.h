@@ -31,6 +31,11 @@ private:
     void choose(SceneObject& form, SceneObject& other);
     void updateAccount();
     void createAccount();
+    // Whether a registration try that had no answer may have made an account that this one would not reach.
+    bool mayHaveMadeAnother() const;
+    // Finds out, as a login with what that try gave, whether it made the account. If it did, the student
+    // chooses between logging in to it and making the new one; if not, the new one is made.
+    void askAboutLastTry();
     // Logs in, first saying what stands where the account holds other details than the form gave.
     void admitById(const Reply& reply, const QString& message);
     QString standingDetails(const Reply& reply) const;
@@ -42,7 +47,14 @@ private:
     // A try that had no answer may have gone through all the same. Sent again, the service answers it as it
     // did then, so a press after Escape, or a repeat by the network, reaches the account that it made.
     WriteKey write_;
-    bool mayHaveArrived_ = false;  // a try had no answer, but may have reached the service
+    // The last try that had no answer, but may have reached the service: the account that it gave.
+    struct Unanswered {
+        QString school;
+        QString userId;
+        QString password;
+        bool completing = false;  // it completed an account that the school made, and so made none
+    };
+    std::optional<Unanswered> unanswered_;
 };
 
 }  // namespace tickmark

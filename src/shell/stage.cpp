@@ -77,7 +77,8 @@ void Stage::confirm(const QString& what) {
 }
 
 void Stage::escapeError() {
-    (errorToMenu_ && !problem_.menuLosesWork ? errorToMenu : errorMessage).press();
+    const bool wayOut = errorToMenu_ && !problem_.menuLosesWork && problem_.otherWay.isEmpty();
+    (wayOut ? errorToMenu : errorMessage).press();
 }
 
 void Stage::beginWait(Action stop) {
@@ -117,6 +118,10 @@ QString Stage::waitHint() const {
 }
 
 void Stage::leaveErrorForMenu() {
+    if (!problem_.otherWay.isEmpty()) {
+        errorDismissed_ = std::exchange(errorToMenu_, {});
+        return dismissError();
+    }
     errorToMenu.setEnabled(false);
     errorDismissed_ = {};
     hideLoadingBars();

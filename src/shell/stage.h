@@ -26,6 +26,11 @@ struct Problem {
     QString dismissal = "OK";
     // The way to the main menu would leave work unsaved, so Escape takes the main button instead.
     bool menuLosesWork = false;
+    // Nothing went wrong: what the panel tells is good news, or a choice to make, and it looks calm.
+    bool news = false;
+    // The words of the second button, where it leads on another way than to the main menu. Then the panel
+    // offers two ways on, and Escape takes the main one, the first choice.
+    QString otherWay = {};
 };
 
 class Stage : public Scene {
@@ -34,6 +39,8 @@ class Stage : public Scene {
     Q_PROPERTY(QString errorAdvice READ errorAdvice NOTIFY errorShown)
     Q_PROPERTY(QString errorDismissal READ errorDismissal NOTIFY errorShown)
     Q_PROPERTY(bool errorOffersMenu READ errorOffersMenu NOTIFY errorShown)
+    Q_PROPERTY(bool errorIsNews READ errorIsNews NOTIFY errorShown)
+    Q_PROPERTY(QString errorOtherWay READ errorOtherWay NOTIFY errorShown)
     // Whether a request is on its way, and what the words of its wait add once it has taken a while.
     Q_PROPERTY(bool waiting READ waiting NOTIFY waitChanged)
     // Whether it has gone on long enough for its words to have come into sight, and to hold the keyboard.
@@ -63,7 +70,9 @@ public:
     // Brings in whichever of the title and the back button the screen before did not leave in sight.
     void keepFrame(const QString& newTitle);
     // Ends any wait, and holds the veil up until the student has dismissed the error panel and both have
-    // faded. Given a way to the main menu, the panel offers it too; that way keeps the veil up.
+    // faded. Given a way to the main menu, the panel offers it too; that way keeps the veil up. Given the
+    // problem's other way instead, the second button dismisses the panel as the main one does, and then
+    // takes that way.
     void showError(Problem problem, Action dismissed = {}, Action toMenu = {});
     // Shows the moving bar, with what it waits for, unless it is already up.
     void awaitReply(const QString& what = fetchingProgress, Duration fade = quick);
@@ -105,6 +114,8 @@ private:
     QString errorAdvice() const { return problem_.advice; }
     QString errorDismissal() const { return problem_.dismissal; }
     bool errorOffersMenu() const { return static_cast<bool>(errorToMenu_); }
+    bool errorIsNews() const { return problem_.news; }
+    QString errorOtherWay() const { return problem_.otherWay; }
     QString waitHint() const;
     void dismissError();
     void leaveErrorForMenu();

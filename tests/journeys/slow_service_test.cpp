@@ -9,6 +9,7 @@
 #include <functional>
 #include <ostream>
 
+#include "new_account.h"
 #include "service/import.h"
 #include "sheet/attempt.h"
 #include "stored.h"
@@ -70,12 +71,8 @@ const Wait waits[] = {
      "logingo", "errorlogin", expectGivenUp, "foundation", "waiting"},
     {"registration",
      [](Driver& driver) {
-         driver.click({"createnew", "nocirclering"});
-         driver.fill("school", "Hill School");
-         driver.fill("userid", "Ada");
-         driver.fill("passwordid", "engine");
-         driver.fill("classname", "11B");
-         driver.fill("examyear", "2027");
+         driver.click("createnew");
+         fillInNewAccount(driver);
      },
      "createnew", "errorlogin", expectGivenUp, "foundation", "waiting"},
     {"profile", registeredThen({}), "editprofile", "loadingbar2", expectPanel, "school"},
@@ -415,15 +412,6 @@ struct Retry {
     const char* panel;                    // or what it is told as it logs in, if anything
 };
 
-void fillInNewAccount(Driver& driver, const QString& password = "engine") {
-    driver.click("nocirclering");
-    driver.fill("school", "Hill School");
-    driver.fill("userid", "Ada");
-    driver.fill("passwordid", password);
-    driver.fill("classname", "11B");
-    driver.fill("examyear", "2027");
-}
-
 void fillInImportedAccount(Driver& driver) {
     driver.click("yescirclering");
     driver.fill("schoolb", "Hill School");
@@ -570,6 +558,102 @@ INSTANTIATE_TEST_SUITE_P(Retries, GivenUp,
                              return testName(std::string(std::get<0>(info.param).name) + " " +
                                              std::get<1>(info.param).name);
                          });
+
+// After a try that had no answer, another user id or school would make a second account if that try made
+// one. So the window first finds out, as a login with what that try gave, whether it did: if so, the student
+// chooses between logging in to it, the first choice, and making the new one; if not, the new one is made
+// without a word.
+struct Changed {
+    const char* name;
+    const Unanswered& first;
+    std::function<void(Driver&)> change;
+    const char* panel;     // what the second press tells, if the first try made an account
+    const char* choice;    // then pressed, or Escape
+    const char* accounts;  // the user id and class of each account, in the order made
+    const char* userId;    // the account that the student reaches
+    const char* password;  // that logs in to it
+};
+
+void PrintTo(const Changed& changed, std::ostream* out) {
+    *out << changed.name;
+}
+
+// The first try reaches nothing: the window gives up on it before it has left.
+const Unanswered neverArrived{"never arrived",
+                              [](Driver& driver) {
+                                  driver.web.failNext(Trouble::TimedOut);
+                                  driver.tap("createnew");
+                              },
+                              "The server did not answer in time. Try again: it is safe."};
+
+constexpr auto madeAda =
+    "Your last try made an account. The account Ada is there, with the password you gave then, though its "
+    "answer did not reach you. Log in to it, or make a new account as Eli.";
+
+const Changed changes[] = {
+    {"another user id, logging in to the account that the last try made", ways[0], refilled("userid", "Eli"),
+     madeAda, "errordismiss", "Ada,11B;", "Ada", "engine"},
+    {"another user id and password, logging in by Escape", ways[1],
+     [](Driver& driver) {
+         driver.fill("userid", "Eli");
+         driver.fill("passwordid", "kite");
+     },
+     madeAda, "Escape", "Ada,11B;", "Ada", "engine"},
+    {"another user id, making the new one too", ways[1], refilled("userid", "Eli"), madeAda, "errormenu",
+     "Ada,11B;Eli,11B;", "Eli", "engine"},
+    {"another school", ways[0], refilled("school", "Hill Academy"),
+     "Your last try made an account. The account Ada at Hill School is there, with the password you gave "
+     "then, though its answer did not reach you. Log in to it, or make a new account as Ada at Hill Academy.",
+     "errordismiss", "Ada,11B;", "Ada", "engine"},
+    {"another user id and password, after a try that never arrived", neverArrived,
+     [](Driver& driver) {
+         driver.fill("userid", "Eli");
+         driver.fill("passwordid", "kite");
+     },
+     nullptr, nullptr, "Eli,11B;", "Eli", "kite"},
+};
+
+struct ChangedAfterNoAnswer : Driver, testing::WithParamInterface<Changed> {};
+
+TEST_P(ChangedAfterNoAnswer, MakesASecondAccountOnlyWhenTheStudentChoosesIt) {
+    const Changed& changed = GetParam();
+    click("createnew");
+    fillInNewAccount(*this);
+    changed.first.send(*this);
+    settle();
+    ASSERT_EQ(text("errorlogin"), changed.first.line);
+
+    changed.change(*this);
+    const auto sentBefore = web.sent.size();
+    click("createnew");
+    // That try's own details, sent as a login, which is spaced after wrong passwords as any other is.
+    ASSERT_GT(web.sent.size(), sentBefore);
+    const TappedClient::Request& asked = web.sent[sentBefore];
+    EXPECT_EQ(asked.endpoint, "checkclassuser3.php");
+    EXPECT_EQ(asked.fields.value("userid"), "Ada");
+    EXPECT_EQ(asked.fields.value("schoolname"), "Hill School");
+    EXPECT_EQ(asked.fields.value("passwordid"), "engine");
+    if (changed.panel) {
+        EXPECT_EQ(text("errormessage"), changed.panel);
+        EXPECT_EQ(text("errordismiss"), "Log in to it");
+        EXPECT_EQ(text("errormenu"), "Make a new one");
+        EXPECT_EQ(focused(), "errordismiss") << "the first choice";
+        QString(changed.choice) == "Escape" ? key(Qt::Key_Escape) : tap(changed.choice);
+        settle();
+    } else {
+        EXPECT_FALSE(shows("errormessage"));
+    }
+    ASSERT_EQ(screen(), screens::mainMenu) << text("errorlogin").toStdString();
+    click("editprofile");
+    EXPECT_EQ(text("information.userid"), changed.userId) << "logged in to it";
+    click({"closebutton", "logout", "yesbutton"});
+    EXPECT_EQ(column(*this, "SELECT user_id || ',' || class_name FROM students ORDER BY id"),
+              changed.accounts);
+    logIn("Hill School", changed.userId, changed.password);
+    EXPECT_EQ(screen(), screens::mainMenu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ChangedAfterNoAnswer, testing::ValuesIn(changes), caseName);
 
 }  // namespace
 }  // namespace tickmark

@@ -188,7 +188,8 @@ TEST_F(Account, NameBoxesTakeNoInvisibleCharacters) {
                     enter(box, given, pasted);
                     EXPECT_EQ(text(box), kept) << box.toStdString();
                 }
-                web.failNext();
+                // A try that cannot have arrived, so that the next one is sent as it was typed.
+                web.failNext(Trouble::Unreachable);
                 click(send);
                 ASSERT_FALSE(web.sent.empty());
                 for (const QString& field : fields)

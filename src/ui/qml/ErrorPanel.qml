@@ -2,7 +2,8 @@ import QtQuick
 import Tickmark
 
 // Says what went wrong, and offers what can be done about it: its main button, and beyond the main menu a
-// way there. Escape takes the way out, where that loses nothing (see Stage::escapeError).
+// way there. Escape takes the way out, where that loses nothing (see Stage::escapeError). News that needs a
+// word from the student comes here too, calmly, with the choice it offers.
 FocusScope {
     id: panel
 
@@ -25,7 +26,13 @@ FocusScope {
         width: parent.width - 8 * Theme.space
         spacing: 2 * Theme.space
 
-        Badge { anchors.horizontalCenter: parent.horizontalCenter; icon: "alert"; accent: Theme.wrong; size: 52 }
+        Badge {
+            objectName: "errorbadge"
+            anchors.horizontalCenter: parent.horizontalCenter
+            icon: panel.stage.errorIsNews ? "info" : "alert"
+            accent: panel.stage.errorIsNews ? Theme.brand : Theme.wrong
+            size: 52
+        }
         Heading {
             id: heading
             width: parent.width
@@ -57,8 +64,8 @@ FocusScope {
                 objectName: "errormenu"
                 width: parent.share
                 visible: panel.stage.errorOffersMenu
-                text: "Main menu"
-                icon: "back"
+                text: panel.stage.errorOtherWay || "Main menu"
+                icon: panel.stage.errorOtherWay ? "" : "back"
                 onClicked: panel.stage.errorToMenu.press()
             }
         }
