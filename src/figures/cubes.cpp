@@ -7,9 +7,13 @@
 namespace tickmark {
 namespace {
 
-constexpr Point across{0.92, -0.26};
-constexpr Point back{0.56, 0.42};
+// Seen as on isometric paper: a cube's edges are all as long as one another, and are drawn so, at 30 degrees
+// either side of level and upright. A line of edges then runs straight on from cube to cube, and where one
+// cube's edge meets another's corner it meets it exactly.
+constexpr double cos30 = 0.8660254037844386;
+constexpr Point across{cos30, -0.5};
 constexpr Point upwards{0, 1};
+constexpr Point back{cos30, 0.5};
 constexpr double frontShade = 0.42;
 
 // Opaque, so that it hides what was drawn before.

@@ -38,16 +38,6 @@ void repeatAlong(Figure& figure, Point at, Point from, Point to, int count, cons
     }
 }
 
-double distanceTo(Point point, Point from, Point to) {
-    const Point along = to - from;
-    const double length = along.x * along.x + along.y * along.y;
-    const double share =
-        length == 0
-            ? 0
-            : std::clamp(((point - from).x * along.x + (point - from).y * along.y) / length, 0.0, 1.0);
-    return (point - (from + along * share)).length();
-}
-
 // The point of a stretch of a side that stands furthest from the other lines and marks drawn so far, such as
 // a height dropped onto the side, or an edge that runs close along it; its middle wherever that is clear
 // enough.
@@ -167,6 +157,16 @@ void markEqual(Figure& figure, Point from, Point to, int dashes) {
 
 void markParallel(Figure& figure, Point from, Point to, int arrowheads) {
     repeatAlong(figure, clearestAlong(figure, from, to), from, to, arrowheads, {{-4, -5}, {3, 0}, {-4, 5}});
+}
+
+double distanceTo(Point point, Point from, Point to) {
+    const Point along = to - from;
+    const double length = along.x * along.x + along.y * along.y;
+    const double share =
+        length == 0
+            ? 0
+            : std::clamp(((point - from).x * along.x + (point - from).y * along.y) / length, 0.0, 1.0);
+    return (point - (from + along * share)).length();
 }
 
 Label& labelSide(Figure& figure, Point from, Point to, Markup text, Point inside) {

@@ -22,6 +22,9 @@ void markRightAngle(Figure& figure, Point arm, Point vertex, Point otherArm, dou
 void markEqual(Figure& figure, Point from, Point to, int dashes = 1);
 void markParallel(Figure& figure, Point from, Point to, int arrowheads = 1);
 
+// How far a point is from the nearest point of a segment.
+double distanceTo(Point point, Point from, Point to);
+
 // Beside the middle of a side, away from a point inside the shape. The label gives the side's length, where
 // it is a length; one seen running back, and so drawn shorter, is told the length that it stands for.
 Label& labelSide(Figure& figure, Point from, Point to, Markup text, Point inside);

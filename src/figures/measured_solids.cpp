@@ -1,6 +1,7 @@
 #include "figures/measured_solids.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 
@@ -19,6 +20,127 @@ void labelEdges(Figure& figure, const Cuboid& cuboid, Markup width, Markup depth
     labelSide(figure, base[0], base[1], std::move(width), top[0]);
     labelSide(figure, base[1], base[2], std::move(depth), top[0]).measures = trueDepth;
     labelSide(figure, base[0], top[0], std::move(height), base[1]);
+}
+
+Point cornerOf(const Cuboid& cuboid, char letter) {
+    return letter < 'E' ? cuboid.top.at(letter - 'A') : cuboid.base.at(letter - 'E');
+}
+
+// The way to each letter from its corner, where no edge or diagonal runs.
+constexpr std::array letterDirections{160, -25, 45, 120, 225, -70, 0, 150};
+
+// The shapes that a lettered cuboid may take, each as its lengths are seen, from the longest: the usual one
+// first, and then others, none so thin that its letters lack room, and each length a sixth or more longer
+// than the next, so that the order is plain to see.
+const std::vector<std::array<double, 3>>& cuboidShapes() {
+    static const std::vector<std::array<double, 3>> shapes = [] {
+        std::vector<std::array<double, 3>> all{{5.8, 3.4, 2.5}};
+        for (double longest = 4; longest < 6.5; longest += 0.4) {
+            for (double middle = 2; middle < 6; middle += 0.3) {
+                for (double shortest = 1.5; shortest < 5.5; shortest += 0.3) {
+                    if (longest >= 1.15 * middle && middle >= 1.15 * shortest && longest <= 3 * shortest)
+                        all.push_back({longest, middle, shortest});
+                }
+            }
+        }
+        return all;
+    }();
+    return shapes;
+}
+
+// How many pixels a unit of a lettered cuboid's shape is drawn in its room, near enough.
+double pixelsFor(const Cuboid& cuboid) {
+    std::vector<Point> corners{cuboid.base.begin(), cuboid.base.end()};
+    corners.insert(corners.end(), cuboid.top.begin(), cuboid.top.end());
+    const auto [left, right] = std::ranges::minmax(corners, {}, &Point::x);
+    const auto [bottom, top] = std::ranges::minmax(corners, {}, &Point::y);
+    return std::min(225 / (right.x - left.x), 165 / (top.y - bottom.y));
+}
+
+// In pixels, how far a point stands from the nearest line of a path through the cuboid's corners.
+double offPath(const Cuboid& cuboid, Point point, std::string_view path, double pixels) {
+    double least = INFINITY;
+    for (std::size_t end = 1; end < path.size(); ++end)
+        least =
+            std::min(least, distanceTo(point, cornerOf(cuboid, path[end - 1]), cornerOf(cuboid, path[end])));
+    return least * pixels;
+}
+
+// Nearer than this to a line of the path, the middle of a letter is crossed by it.
+constexpr double letterClear = 12;
+
+// The way to a corner's letter from the corner, where no edge or diagonal runs; but the other way, between
+// the same edges, where the path passes over that place, as a diagonal of a cuboid with a square front passes
+// over the letters B and H.
+double letterDirection(const Cuboid& cuboid, char letter, std::string_view path, double pixels) {
+    const double usual = letterDirections.at(letter - 'A');
+    const Point corner = cornerOf(cuboid, letter);
+    const auto offAt = [&](double direction) {
+        return offPath(cuboid, corner + polar(11 / pixels, direction), path, pixels);
+    };
+    if (path.find(letter) != std::string_view::npos || offAt(usual) >= letterClear) return usual;
+    return offAt(usual + 180) > offAt(usual) ? usual + 180 : usual;
+}
+
+// How clear of the cuboid's corners and edges a path through its corners is drawn, at the size at which a
+// lettered cuboid is drawn: 1 where it passes 4 pixels from a corner that it does not join, or 12 from the
+// middle of its letter, or leaves a corner 7 degrees from an edge, or where H stands 16 pixels from the line
+// AB, and more the clearer it is.
+double clearance(const Cuboid& cuboid, std::string_view path) {
+    constexpr std::array<std::string_view, 12> edges{"AB", "BC", "CD", "DA", "EF", "FG",
+                                                     "GH", "HE", "AE", "BF", "CG", "DH"};
+    const double pixels = pixelsFor(cuboid);
+    // The hidden corner H, and its letter, stand off the top's front edge, which runs level with them where
+    // the height is seen as high as the depth rises.
+    double least = std::abs(cuboid.top[0].y - cuboid.base[3].y) * pixels / 16;
+    for (char letter = 'A'; letter <= 'H'; ++letter) {
+        if (path.find(letter) != std::string_view::npos) continue;
+        const Point corner = cornerOf(cuboid, letter);
+        const Point letterAt = corner + polar(11 / pixels, letterDirection(cuboid, letter, path, pixels));
+        least = std::min({least, offPath(cuboid, corner, path, pixels) / 4,
+                          offPath(cuboid, letterAt, path, pixels) / letterClear});
+    }
+    for (std::size_t end = 1; end < path.size(); ++end) {
+        const char from = path[end - 1], to = path[end];
+        for (const std::string_view edge : edges) {
+            for (const auto& [shared, away] : {std::pair(from, to), std::pair(to, from)}) {
+                const auto at = edge.find(shared);
+                if (at == std::string_view::npos || edge.find(away) != std::string_view::npos) continue;
+                const Point corner = cornerOf(cuboid, shared);
+                const double turn =
+                    std::abs(std::remainder((cornerOf(cuboid, away) - corner).angle() -
+                                                (cornerOf(cuboid, edge[1 - at]) - corner).angle(),
+                                            360));
+                least = std::min(least, turn / 7.2);
+            }
+        }
+    }
+    return least;
+}
+
+struct CuboidShape {
+    std::vector<double> lengths;  // the width, the depth as drawCuboid takes it, and the height
+    Point back;
+};
+
+// A shape for the path, each edge seen, the depth as it runs back, in the order of the lengths that it stands
+// for: the first that keeps the path well clear of the corners and edges, or else the clearest. Where no
+// shape will, as in a cube, whose edges are all drawn alike, it runs back more steeply, or less.
+CuboidShape clearShape(double width, double depth, double height, std::string_view path) {
+    constexpr double wellClear = 1.5;
+    CuboidShape best;
+    double bestClearance = -1;
+    for (const Point back : {backwards, polar(backwards.length(), 45), polar(backwards.length(), 25)}) {
+        for (const auto& lengths : cuboidShapes()) {
+            std::vector<double> drawn =
+                keepingOrder({width, depth, height}, {lengths.begin(), lengths.end()});
+            drawn[1] /= backwards.length();
+            const double clear = clearance(cuboidOf(drawn[0], drawn[1], drawn[2], back), path);
+            if (clear > bestClearance) best = {std::move(drawn), back}, bestClearance = clear;
+            if (bestClearance >= wellClear) return best;
+        }
+    }
+    return best;
 }
 
 void labelDiameter(Figure& figure, const Disc& base, Markup text) {
@@ -56,28 +178,27 @@ Figure named(Figure solid, std::string_view name) {
 
 Figure measuredCuboid(double width, double depth, double height, double pixelsPerCm) {
     Figure figure("A cuboid");
-    labelEdges(figure, drawCuboid(figure, width, depth, height), centimetres(width), centimetres(depth),
-               centimetres(height), depth);
+    const double shortened =
+        recedingLength(depth, depth * backwards.length(), {{width, width}, {height, height}});
+    labelEdges(figure, drawCuboid(figure, width, shortened / backwards.length(), height), centimetres(width),
+               centimetres(depth), centimetres(height), depth);
     scaleWithin(figure, {190, 150}, pixelsPerCm);
     return figure;
 }
 
 Figure letteredCuboid(double width, double depth, double height, std::string_view path) {
     Figure figure("A cuboid with top ABCD and base EFGH, A being over E");
-    // A shape that leaves its letters room, whichever edge is the longest.
-    const std::vector<double> drawn = keepingOrder({width, depth, height}, {5.8, 3.4, 2.5});
-    const Cuboid cuboid = drawCuboid(figure, drawn[0], drawn[1], drawn[2]);
-    labelEdges(figure, cuboid, centimetres(width), centimetres(depth), centimetres(height), drawn[1]);
+    const auto [drawn, back] = clearShape(width, depth, height, path);
+    const Cuboid cuboid = drawCuboid(figure, drawn[0], drawn[1], drawn[2], back);
+    labelEdges(figure, cuboid, centimetres(width), centimetres(depth), centimetres(height),
+               drawn[1] * backwards.length());
 
-    const auto corner = [&](char letter) {
-        return letter < 'E' ? cuboid.top.at(letter - 'A') : cuboid.base.at(letter - 'E');
-    };
-    // The way to each letter from its corner, where no edge or diagonal runs.
-    constexpr std::array directions{160, -25, 45, 120, 225, -70, 0, 150};
+    const auto corner = [&](char letter) { return cornerOf(cuboid, letter); };
     // Where a diagonal passes close by, as it may in a cuboid about as tall as it is wide, a letter slides
     // along that way until it is clear.
+    const double pixels = pixelsFor(cuboid);
     for (char letter = 'A'; letter <= 'H'; ++letter) {
-        const Point away = polar(1, directions[letter - 'A']);
+        const Point away = polar(1, letterDirection(cuboid, letter, path, pixels));
         Label& label = figure.label(corner(letter), fmt::format("${}$", letter), away);
         label.gap = 4;
         label.leeway = away * 14;
@@ -102,15 +223,26 @@ Figure measuredPrism(double base, double height, double slope, double length, do
         "A prism {} long. Each end is a triangle with base {}, perpendicular height {} and two sides of {}",
         centimetres(length), centimetres(base), centimetres(height), centimetres(slope))));
     const Point room(270, 150);
+    // How long the length is seen, beside an end drawn at these lengths.
+    const auto runningBack = [&](double endBase, double endHeight, double usual) {
+        const double endSlope = std::hypot(endBase / 2, endHeight);
+        return recedingLength(length, usual, {{base, endBase}, {height, endHeight}, {slope, endSlope}});
+    };
+    // As drawTriangularPrism takes it.
+    const double drawnLength = runningBack(base, height, length * backwards.length()) / backwards.length();
     const Point behind = prismBackwards(base, height);
     const double ownScale =
-        std::min(room.x / (base + behind.x * length), room.y / (height + behind.y * length));
+        std::min(room.x / (base + behind.x * drawnLength), room.y / (height + behind.y * drawnLength));
     const double endHeight = height * std::min(ownScale, pixelsPerCm > 0 ? pixelsPerCm : ownScale);
     // An end too low beside a long prism to hold its right angle clear of its slopes is drawn taller than it
-    // is; one too low to hold the label of its height has it beside the end.
+    // is, keeping the order of its lengths; one too low to hold the label of its height has it beside the
+    // end.
     const bool toScale = endHeight >= 32, labelInside = endHeight >= 48;
+    const Point taller = base > slope && slope > height ? Point(8, 4.4) : Point(8, 8 * height / base);
+    const double seenOutOfScale = runningBack(taller.x, taller.y, 9 * backwards.length());
     const auto [front, back] =
-        toScale ? drawTriangularPrism(figure, base, height, length) : drawTriangularPrism(figure, 8, 4.4, 9);
+        toScale ? drawTriangularPrism(figure, base, height, drawnLength)
+                : drawTriangularPrism(figure, taller.x, taller.y, seenOutOfScale / backwards.length());
     const auto [left, right, apex] = front;
     const Point drop(0, 0.05 * (right.x - left.x));
     labelAcross(figure, left, right, left - drop, right - drop, centimetres(base));
@@ -120,7 +252,7 @@ Figure measuredPrism(double base, double height, double slope, double length, do
     const auto& [endLeft, endRight, endApex] = farEnd ? back : front;
     labelSide(figure, endLeft, endApex, centimetres(slope), endRight);
     // Seen running back, the length is drawn shorter than it is.
-    labelSide(figure, right, back[1], centimetres(length), apex).measures = toScale ? length : 9;
+    labelSide(figure, right, back[1], centimetres(length), apex).measures = toScale ? length : seenOutOfScale;
     // The right angle on the left leaves the label room to slide down the height, where the end is wider.
     if (labelInside || !toScale) {
         markHeight(figure, apex, midpoint(left, right), left, centimetres(height), true);
@@ -206,7 +338,10 @@ Figure measuredPyramid(double baseArea, double height, double pixelsPerCm) {
     if (pixelsPerCm > 0 && toTheFarEdge < 6) return measuredPyramid(baseArea, height);
     markHeight(figure, apex, centre, centre - Point(1, 0), {}, false,
                std::clamp(toTheFarEdge - 2.5, 4.0, 10.0));
-    labelHeight(figure, apex, centre, base[2].x + 0.05 * std::sqrt(baseArea), centimetres(height));
+    // Clear of the corner that it passes.
+    const double pixels = figure.pixelsPerUnitSoFar();
+    labelHeight(figure, apex, centre, base[2].x + std::max(0.05 * std::sqrt(baseArea), 10 / pixels),
+                centimetres(height));
     labelSide(figure, base[0], base[1], fmt::format("Base area {}", area), apex);
     return figure;
 }

@@ -112,6 +112,22 @@ Figure inCentimetres(Figure figure, double centimetresPerUnit, double pixelsPerC
     return figure;
 }
 
+double recedingLength(double length, double usual, const std::vector<DrawnEdge>& others) {
+    // A tenth apart, so that a longer edge is seen to be longer.
+    constexpr double apart = 1.1;
+    double least = 0, most = INFINITY;
+    for (const auto& [other, drawn] : others) {
+        if (std::abs(other - length) < 1e-9) return drawn;
+        if (other < length)
+            least = std::max(least, drawn);
+        else
+            most = std::min(most, drawn);
+    }
+    // Between two edges that leave it too little room, it stands half way.
+    if (least * apart > most / apart) return std::sqrt(least * most);
+    return std::clamp(usual, least * apart, most / apart);
+}
+
 double scaleWithin(Figure& figure, Point room, double pixelsPerUnit) {
     if (pixelsPerUnit > 0) {
         figure.pixelsPerUnit(pixelsPerUnit);

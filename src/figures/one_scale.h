@@ -37,6 +37,17 @@ Figure inCentimetres(Figure figure, double centimetresPerUnit, double pixelsPerC
 // share their lengths' mean).
 std::vector<double> keepingOrder(const std::vector<double>& lengths, std::vector<double> shape);
 
+// A length of a solid and how long it is drawn.
+struct DrawnEdge {
+    double length, drawn;
+};
+
+// How long an edge that runs back into the page is drawn, in the units of the edges drawn beside it. It is
+// shortened as much as `usual` says, as such edges are, but never so much that it looks shorter than an edge
+// that it is longer than, nor so little that it looks longer than a longer one; beside an edge of its own
+// length it is drawn as long.
+double recedingLength(double length, double usual, const std::vector<DrawnEdge>& others);
+
 // Sets a figure at the scale given, where it is not 0, as one of a row drawn at one scale; else as large as
 // fits in the room. Gives the pixels for each unit, for marks that depend on them.
 double scaleWithin(Figure& figure, Point room, double pixelsPerUnit);

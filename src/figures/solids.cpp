@@ -66,9 +66,12 @@ double Disc::depth() const {
     return radius * flattening;
 }
 
-Cuboid drawCuboid(Figure& figure, double width, double depth, double height) {
-    const Level base = level({}, width, depth);
-    const Level top = level(Point(0, height), width, depth);
+Cuboid cuboidOf(double width, double depth, double height, Point back) {
+    return {level({}, width, depth, back), level(Point(0, height), width, depth, back)};
+}
+
+Cuboid drawCuboid(Figure& figure, double width, double depth, double height, Point back) {
+    const auto [base, top] = cuboidOf(width, depth, height, back);
     hiddenEdges(figure, base[3], {base[0], base[2], top[3]});
     figure.polygon({top.begin(), top.end()}, face(lit));
     figure.polygon({base[0], base[1], top[1], top[0]}, face(facing));

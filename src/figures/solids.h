@@ -56,7 +56,10 @@ struct Frustum {
 
 // The origin is the front left corner of a flat-faced solid, the centre of a round one's base, or a sphere's
 // centre.
-Cuboid drawCuboid(Figure& figure, double width, double depth, double height);
+// A cuboid may run back another way than other solids, where that keeps a line through it clear of its
+// corners. Where its corners are drawn, as drawCuboid draws them.
+Cuboid cuboidOf(double width, double depth, double height, Point back = backwards);
+Cuboid drawCuboid(Figure& figure, double width, double depth, double height, Point back = backwards);
 // Where a point one unit behind a prism's end is drawn: as for any solid, unless its slopes would then be
 // seen almost edge on, with its hidden edges along them; then more steeply, so that its left slope is seen
 // from above.

@@ -133,11 +133,13 @@ TEST(Measures, AHeightBesideASideTooCloseForItsLabelDropsFromTheFarEnd) {
 }
 
 // A prism's slopes are labelled and marked equal on the one end: the near end, or the far end where the
-// near end's slope is seen against the roof, as on an end 16 wide and 6 high.
+// near end's slope is seen against the roof, as on an end 16 wide and 6 high. Its length of 13 runs back
+// seen as long as 11 beside slopes of 10 and a base of 16, and as 13.2 beside a base of 12.
 TEST(Measures, APrismsSlopesAreMarkedEqualOnTheEndThatGivesTheirLength) {
-    for (const auto& [width, height, farEnd] : {std::tuple(16.0, 6.0, true), std::tuple(12.0, 8.0, false)}) {
+    for (const auto& [width, height, farEnd, seen] :
+         {std::tuple(16.0, 6.0, true, 11.0), std::tuple(12.0, 8.0, false, 13.2)}) {
         Figure scratch("A prism");
-        const auto [front, back] = drawTriangularPrism(scratch, width, height, 13);
+        const auto [front, back] = drawTriangularPrism(scratch, width, height, seen / backwards.length());
         const auto& end = farEnd ? back : front;
         const Figure prism = measuredPrism(width, height, 10, 13);
         const auto onSlope = [&](Point point) {

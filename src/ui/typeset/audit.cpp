@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/theme.h"
+#include "ui/typeset/audit/drawn_edges.h"
 #include "ui/typeset/audit/scales.h"
 #include "ui/typeset/layout.h"
 
@@ -11,7 +12,7 @@ namespace tickmark::typeset {
 QStringList auditQuestion(const Sheet& sheet) {
     const Marking allWrong = sheet.mark({});
     const Drawing page = layOutQuestion({&sheet, Theme::brand, &allWrong, nullptr, true}, Theme::page.size());
-    QStringList faults = faultsOn(page) + scaleFaults(sheet);
+    QStringList faults = faultsOn(page) + scaleFaults(sheet) + drawnEdgeFaults(sheet);
     faults << auditReading(page) << answersUnderTheirBoxes(page);
 
     const auto expectOnce = [&](const std::string& name) {
@@ -40,7 +41,8 @@ QStringList auditQuestion(const Sheet& sheet) {
 }
 
 QStringList auditNotes(const Sheet& notes, qreal width) {
-    return faultsOn(layOutNotes({&notes, Theme::brand, nullptr, nullptr, true}, width)) + scaleFaults(notes);
+    return faultsOn(layOutNotes({&notes, Theme::brand, nullptr, nullptr, true}, width)) + scaleFaults(notes) +
+           drawnEdgeFaults(notes);
 }
 
 }  // namespace tickmark::typeset

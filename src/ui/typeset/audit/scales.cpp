@@ -6,12 +6,7 @@
 #include <set>
 
 namespace tickmark::typeset {
-namespace {
 
-// Closer than this, two lengths look to a student to be drawn to one scale.
-constexpr qreal leeway = 0.05;
-
-// The length that a label gives, in centimetres, or 0 for a label that gives none, such as "x cm" or an area.
 qreal centimetresIn(const QString& text) {
     static const QRegularExpression length(R"(^\s*(\d+(?:\.\d+)?)\s*(mm|cm|m|km)\s*$)");
     const QRegularExpressionMatch match = length.match(text);
@@ -20,6 +15,11 @@ qreal centimetresIn(const QString& text) {
     const qreal inCm = unit == "mm" ? 0.1 : unit == "cm" ? 1 : unit == "m" ? 100 : 100000;
     return match.captured(1).toDouble() * inCm;
 }
+
+namespace {
+
+// Closer than this, two lengths look to a student to be drawn to one scale.
+constexpr qreal leeway = 0.05;
 
 qreal pixelsPerCm(const DrawnLength& length) {
     return length.pixels / length.centimetres;

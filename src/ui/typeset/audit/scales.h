@@ -23,6 +23,9 @@ struct MeasuredFigure {
     std::vector<DrawnLength> lengths;
 };
 
+// The length that a label gives, in centimetres, or 0 for a label that gives none, such as "x cm" or an area.
+qreal centimetresIn(const QString& text);
+
 // A student takes a longer side to be a longer length, in one figure and in the figures beside it. So each
 // figure shows its lengths at one scale, and the figures of a row share it, unless the figure says "Not
 // drawn accurately"; even then, a longer length is drawn longer and equal ones equal. A label that gives a

@@ -1,0 +1,187 @@
+#include "ui/typeset/audit/drawn_edges.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/typeset/audit/geometry.h"
+#include "ui/typeset/audit/scales.h"
+
+namespace tickmark::typeset {
+namespace {
+
+// Nearer than this, a line seems to a student to pass through a corner.
+constexpr qreal close = 4;
+// Nearer than this to the middle of an edge, a line's stroke touches the edge's; further than `followed`
+// along it, the line is seen to follow the edge.
+constexpr qreal touching = 2;
+constexpr qreal followed = 16;
+
+// A straight piece of a line, in pixels.
+struct Edge {
+    QPointF from, to;
+    bool ofAFace = false;  // an edge of a closed outline, whose corners are a shape's corners
+    bool dashed = false;
+    std::size_t path = 0;  // the place of its path, which hides what was painted before it
+
+    qreal length() const { return QLineF(from, to).length(); }
+};
+
+bool isSeen(const Path& path) {
+    return path.style.line != Ink::None && path.style.line != Ink::Grid && path.style.line != Ink::FineGrid;
+}
+
+QPointF inPixels(Point point, double pixels) {
+    return {point.x * pixels, -point.y * pixels};
+}
+
+// Each straight piece of a path, in pixels, with the ends of its spots and not their shifts.
+std::vector<Edge> piecesOf(const Path& path, double pixels) {
+    std::vector<Edge> pieces;
+    const std::size_t count = path.closed ? path.spots.size() : path.spots.size() - 1;
+    for (std::size_t index = 0; index < count && path.spots.size() > 1; ++index) {
+        pieces.push_back({inPixels(path.spots[index].at, pixels),
+                          inPixels(path.spots[(index + 1) % path.spots.size()].at, pixels), path.closed,
+                          path.style.dashed});
+    }
+    return pieces;
+}
+
+// The straight lines of a figure, where they are seen: a curve, drawn as many short pieces, and a mark that
+// keeps its size in pixels, such as a right angle's, are left out.
+std::vector<Edge> edgesOf(const Figure& figure) {
+    constexpr std::size_t mostCorners = 8;
+    std::vector<Edge> edges;
+    for (std::size_t index = 0; index < figure.paths.size(); ++index) {
+        const Path& path = figure.paths[index];
+        if (!isSeen(path) || path.spots.size() > mostCorners) continue;
+        if (std::ranges::any_of(path.spots, [](const Spot& spot) { return spot.shift.length() > 0; }))
+            continue;
+        for (Edge& edge : piecesOf(path, figure.pixelsPerUnitSoFar())) {
+            edge.path = index;
+            edges.push_back(edge);
+        }
+    }
+    return edges;
+}
+
+// Whether a face painted over a line's path hides a point of it, as a solid of opaque cubes hides its back.
+bool isHidden(const Figure& figure, QPointF point, std::size_t path) {
+    for (std::size_t over = path + 1; over < figure.paths.size(); ++over) {
+        const Path& face = figure.paths[over];
+        if (!face.closed || face.style.fill == Ink::None || face.style.fillOpacity < 1) continue;
+        QPolygonF outline;
+        for (const Spot& spot : face.spots) outline << inPixels(spot.at, figure.pixelsPerUnitSoFar());
+        if (outline.containsPoint(point, Qt::OddEvenFill)) {
+            // Not where it lies on the face's own outline.
+            bool onTheRim = false;
+            for (const Edge& rim : piecesOf(face, figure.pixelsPerUnitSoFar()))
+                onTheRim |= squaredDistanceTo(point, rim.from, rim.to) < 1;
+            if (!onTheRim) return true;
+        }
+    }
+    return false;
+}
+
+qreal distanceTo(QPointF point, const Edge& edge) {
+    return std::sqrt(squaredDistanceTo(point, edge.from, edge.to));
+}
+
+bool sameCorner(QPointF one, QPointF other) {
+    return QLineF(one, other).length() < 0.5;
+}
+
+// The line that a label measures: the straight piece of line through the point that it is placed by, the
+// one centred there if there are several.
+std::optional<qreal> drawnPixels(const Figure& figure, const Label& label) {
+    const QPointF at = inPixels(label.at, figure.pixelsPerUnitSoFar());
+    std::optional<qreal> drawn;
+    qreal offCentre = INFINITY;
+    for (const Path& path : figure.paths) {
+        if (!isSeen(path)) continue;
+        for (const Edge& edge : piecesOf(path, figure.pixelsPerUnitSoFar())) {
+            if (edge.length() < 1 || distanceTo(at, edge) > 0.01) continue;
+            const qreal off = QLineF(at, (edge.from + edge.to) / 2).length();
+            if (off < offCentre - 1e-6) offCentre = off, drawn = edge.length();
+        }
+    }
+    return drawn;
+}
+
+// Nearer than this, a line passes through a point by design, as a tangent through the corner that it
+// touches at, or lies over an edge to pick it out.
+bool isOnIt(qreal distance) {
+    return distance < 1e-3;
+}
+
+}  // namespace
+
+QStringList lengthsOutOfOrderAsDrawn(const Figure& figure) {
+    // Stretched to one scale across and another upwards, a graph has its lengths read off its axes.
+    if (figure.sizing == Figure::Sizing::Stretch) return {};
+    // Said not to be drawn accurately, so that only the order of its lengths is asked of it.
+    MeasuredFigure asDrawn{QString::fromStdString(figure.description).left(40), true};
+    for (const Label& label : figure.labels) {
+        const QString text = QString::fromStdString(plainText(label.text));
+        const qreal centimetres = centimetresIn(text);
+        if (centimetres <= 0 && label.standsFor <= 0) continue;
+        const std::optional<qreal> pixels = drawnPixels(figure, label);
+        if (!pixels) continue;  // what measures no line is found by the rule of one scale
+        if (centimetres > 0)
+            asDrawn.lengths.push_back({text, *pixels, centimetres});
+        else
+            asDrawn.lengths.push_back({text, *pixels, label.standsFor, true});
+    }
+    QStringList faults;
+    for (const QString& fault : scaleFaults({{asDrawn}})) faults << "As drawn, " + fault;
+    return faults;
+}
+
+QStringList linesByCorners(const Figure& figure) {
+    if (figure.sizing == Figure::Sizing::Stretch) return {};
+    const std::vector<Edge> edges = edgesOf(figure);
+    const QString name = QString::fromStdString(figure.description).left(40);
+    QStringList faults;
+    for (const Edge& line : edges) {
+        // A dashed line is kept off the solid ones, their corners too, by the rule of lines.
+        if (line.dashed) continue;
+        for (const Edge& face : edges) {
+            if (!face.ofAFace || &line == &face) continue;
+            for (const QPointF corner : {face.from, face.to}) {
+                if (sameCorner(corner, line.from) || sameCorner(corner, line.to)) continue;
+                const qreal off = distanceTo(corner, line);
+                if (off >= close || isOnIt(off) || isHidden(figure, corner, face.path)) continue;
+                faults << QString("The line from %1 to %2 passes %3 px from the corner at %4 in %5")
+                              .arg(placeOf(line.from), placeOf(line.to))
+                              .arg(off, 0, 'f', 1)
+                              .arg(placeOf(corner), name);
+            }
+            // Two sides of one outline meet at its own angle, however narrow.
+            const bool neighbours = line.path == face.path && line.ofAFace &&
+                                    (sameCorner(line.from, face.to) || sameCorner(line.to, face.from));
+            if (face.dashed || neighbours) continue;
+            const int steps = std::max(static_cast<int>(line.length()), 1);
+            int beside = 0;
+            for (int step = 0; step <= steps; ++step) {
+                const QPointF point = line.from + (line.to - line.from) * (1.0 * step / steps);
+                const qreal off = distanceTo(point, face);
+                if (off < touching && !isOnIt(off) && !isHidden(figure, point, line.path)) ++beside;
+            }
+            if (beside > followed)
+                faults << QString("The line from %1 to %2 runs %3 px along the edge from %4 to %5 in %6")
+                              .arg(placeOf(line.from), placeOf(line.to))
+                              .arg(beside)
+                              .arg(placeOf(face.from), placeOf(face.to), name);
+        }
+    }
+    faults.removeDuplicates();
+    return faults;
+}
+
+QStringList drawnEdgeFaults(const Sheet& sheet) {
+    QStringList faults;
+    for (const Figure& figure : sheet.embeddedFigures())
+        faults << lengthsOutOfOrderAsDrawn(figure) << linesByCorners(figure);
+    return faults;
+}
+
+}  // namespace tickmark::typeset

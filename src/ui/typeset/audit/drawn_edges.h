@@ -1,0 +1,19 @@
+// Whether a figure's edges read as what they stand for, measured as they are drawn.
+#pragma once
+
+#include <QStringList>
+
+#include "sheet/sheet.h"
+
+namespace tickmark::typeset {
+
+// A student reads lengths off the lines as drawn, an edge that runs back into the page too: a longer length
+// is never drawn shorter than another, and equal ones are drawn alike, whatever a label says it measures.
+QStringList lengthsOutOfOrderAsDrawn(const Figure& figure);
+// A line that passes close by a corner that it does not join, or runs close along an edge, reads as a path
+// through that corner, and hides the edge.
+QStringList linesByCorners(const Figure& figure);
+// Both, of each figure of a sheet.
+QStringList drawnEdgeFaults(const Sheet& sheet);
+
+}  // namespace tickmark::typeset
