@@ -50,8 +50,9 @@ TEST(ScaleAudit, FindsLengthsThatAreNotDrawnToOneScale) {
     for (const auto& [about, rows, faults] : cases) EXPECT_THAT(scaleFaults(rows), SizeIs(faults)) << about;
 }
 
-// How a sheet sets two figures: spread side by side, each in a column of one band, or one under the other.
-enum class Setting { Spread, InColumns, Stacked };
+// How a sheet sets two figures: spread side by side, each in a column of one band, one under the other in a
+// band, or each in a band of its own.
+enum class Setting { Spread, InColumns, Stacked, InBands };
 
 // Two squares of 2 cm and 4 cm, drawn at these pixels a centimetre.
 Sheet squares(double first, double second, bool sayItOfAll, Setting setting = Setting::Spread) {
@@ -70,6 +71,7 @@ Sheet squares(double first, double second, bool sayItOfAll, Setting setting = Se
     if (setting == Setting::InColumns) sheet.columns();
     sheet.figure(std::move(row[0]));
     if (setting == Setting::InColumns) sheet.nextColumn();
+    if (setting == Setting::InBands) sheet.fullWidth();
     sheet.text("Beneath the first.");
     sheet.figure(std::move(row[1]));
     return sheet;
@@ -81,7 +83,7 @@ TEST(ScaleAudit, TurnsARectangleInLettersToDrawItsLongerSideLonger) {
     for (const Point room : {Point(126, 96), Point(96, 126)}) {
         Sheet sheet;
         sheet.figure(labelledRectangle("$(x + 11)$", "$(3x + 19)$", {13, 25}, room, "Area = 325 cm²"));
-        EXPECT_THAT(scaleFaults(sheet), IsEmpty());
+        EXPECT_THAT(scaleFaults(sheet, Seen::WholePage), IsEmpty());
         const Figure& drawn = sheet.embeddedFigures().at(0);
         EXPECT_LT(drawn.labels[0].measures, drawn.labels[1].measures);
         EXPECT_EQ(drawn.labels[2].at, Point(48, 63));
@@ -101,21 +103,30 @@ TEST(ScaleAudit, KeepsTheOrderOfLengthsInAFixedShape) {
 }
 
 TEST(ScaleAudit, ReadsTheLengthsOfASheetsFigures) {
-    EXPECT_THAT(scaleFaults(squares(20, 20, false)), IsEmpty());
+    EXPECT_THAT(scaleFaults(squares(20, 20, false), Seen::WholePage), IsEmpty());
     EXPECT_THAT(
-        scaleFaults(squares(40, 20, false)),
+        scaleFaults(squares(40, 20, false), Seen::WholePage),
         testing::ElementsAre("\"2 cm\" is drawn at 40.0 px a centimetre and \"4 cm\" at 20.0, with no "
                              "\"Not drawn accurately\""));
-    EXPECT_THAT(scaleFaults(squares(40, 20, true)), IsEmpty());
+    EXPECT_THAT(scaleFaults(squares(40, 20, true), Seen::WholePage), IsEmpty());
 }
 
-// Figures side by side are compared however the page sets them there; one under the other, they are not.
-TEST(ScaleAudit, ComparesTheFiguresSideBySideInColumnsToo) {
-    for (const auto& [setting, faults] : {std::pair(Setting::Spread, 1U), std::pair(Setting::InColumns, 1U),
-                                          std::pair(Setting::Stacked, 0U)}) {
-        EXPECT_THAT(scaleFaults(squares(40, 20, false, setting)), SizeIs(faults))
-            << static_cast<int>(setting);
-        EXPECT_THAT(scaleFaults(squares(20, 20, false, setting)), IsEmpty()) << static_cast<int>(setting);
+// The figures that a student sees together are compared however the page sets them: on a question's page
+// all of them, and in the notes those of one card.
+TEST(ScaleAudit, ComparesTheFiguresSeenTogether) {
+    struct Case {
+        Setting setting;
+        Seen seen;
+        std::size_t faults;
+    };
+    for (const auto& [setting, seen, faults] :
+         {Case{Setting::Spread, Seen::CardByCard, 1}, Case{Setting::InColumns, Seen::CardByCard, 1},
+          Case{Setting::Stacked, Seen::CardByCard, 1}, Case{Setting::InBands, Seen::WholePage, 1},
+          Case{Setting::InBands, Seen::CardByCard, 0}}) {
+        const auto about =
+            fmt::format("setting {}, seen {}", static_cast<int>(setting), static_cast<int>(seen));
+        EXPECT_THAT(scaleFaults(squares(40, 20, false, setting), seen), SizeIs(faults)) << about;
+        EXPECT_THAT(scaleFaults(squares(20, 20, false, setting), seen), IsEmpty()) << about;
     }
 }
 

@@ -12,7 +12,7 @@ namespace tickmark::typeset {
 QStringList auditQuestion(const Sheet& sheet) {
     const Marking allWrong = sheet.mark({});
     const Drawing page = layOutQuestion({&sheet, Theme::brand, &allWrong, nullptr, true}, Theme::page.size());
-    QStringList faults = faultsOn(page) + scaleFaults(sheet) + drawnEdgeFaults(sheet);
+    QStringList faults = faultsOn(page) + scaleFaults(sheet, Seen::WholePage) + drawnEdgeFaults(sheet);
     faults << auditReading(page) << answersUnderTheirBoxes(page);
 
     const auto expectOnce = [&](const std::string& name) {
@@ -41,8 +41,8 @@ QStringList auditQuestion(const Sheet& sheet) {
 }
 
 QStringList auditNotes(const Sheet& notes, qreal width) {
-    return faultsOn(layOutNotes({&notes, Theme::brand, nullptr, nullptr, true}, width)) + scaleFaults(notes) +
-           drawnEdgeFaults(notes);
+    return faultsOn(layOutNotes({&notes, Theme::brand, nullptr, nullptr, true}, width)) +
+           scaleFaults(notes, Seen::CardByCard) + drawnEdgeFaults(notes);
 }
 
 }  // namespace tickmark::typeset

@@ -61,36 +61,26 @@ std::optional<QString> outOfOrder(const DrawnLength& one, const DrawnLength& oth
         .arg(shorter->pixels, 0, 'f', 1);
 }
 
-// The figures that a sheet sets side by side, by their places among its embedded figures: those of one
-// spread, and those that stand in the columns of one band, which a student sees beside each other alike.
-std::vector<std::vector<std::size_t>> rowsOf(const Sheet& sheet) {
+// The figures that a student sees together, by their places among a sheet's embedded figures: those of each
+// band, side by side, in its columns or one under another, or all of the sheet's where it is seen whole.
+std::vector<std::vector<std::size_t>> rowsOf(const Sheet& sheet, Seen seen) {
     static const QRegularExpression embedded(R"(^\[@(\d+)\]$)");
     std::vector<std::vector<std::size_t>> rows;
     std::set<std::size_t> inRows;
     for (const Band& band : sheet.bands()) {
-        std::vector<std::vector<std::size_t>> spreads;
-        std::set<const Column*> columnsWithFigures;
+        if (rows.empty() || seen == Seen::CardByCard) rows.emplace_back();
         for (const Column& column : band.columns) {
             for (const Block& block : column.blocks) {
                 const auto* spread = std::get_if<Spread>(&block);
                 if (!spread) continue;
-                std::vector<std::size_t>& row = spreads.emplace_back();
                 for (const Markup& item : spread->items) {
                     const auto match = embedded.match(QString::fromStdString(item.source));
                     if (!match.hasMatch()) continue;
-                    row.push_back(match.captured(1).toULong());
-                    inRows.insert(row.back());
-                    columnsWithFigures.insert(&column);
+                    rows.back().push_back(match.captured(1).toULong());
+                    inRows.insert(rows.back().back());
                 }
             }
         }
-        if (columnsWithFigures.size() < 2) {
-            rows.insert(rows.end(), spreads.begin(), spreads.end());
-            continue;
-        }
-        std::vector<std::size_t>& row = rows.emplace_back();
-        for (const std::vector<std::size_t>& spread : spreads)
-            row.insert(row.end(), spread.begin(), spread.end());
     }
     for (std::size_t index = 0; index < sheet.embeddedFigures().size(); ++index) {
         if (!inRows.contains(index)) rows.push_back({index});
@@ -137,7 +127,7 @@ QStringList scaleFaults(const std::vector<std::vector<MeasuredFigure>>& rows) {
     return faults;
 }
 
-QStringList scaleFaults(const Sheet& sheet) {
+QStringList scaleFaults(const Sheet& sheet, Seen seen) {
     // As on a printed paper, a line over the figures may say it of them all.
     const bool saidOfAll = std::ranges::any_of(sheet.bands(), [](const Band& band) {
         return std::ranges::any_of(band.columns, [](const Column& column) {
@@ -149,7 +139,7 @@ QStringList scaleFaults(const Sheet& sheet) {
         });
     });
     std::vector<std::vector<MeasuredFigure>> rows;
-    for (const std::vector<std::size_t>& row : rowsOf(sheet)) {
+    for (const std::vector<std::size_t>& row : rowsOf(sheet, seen)) {
         std::vector<MeasuredFigure>& figures = rows.emplace_back();
         for (const std::size_t index : row) {
             figures.push_back(measured(sheet.embeddedFigures().at(index)));

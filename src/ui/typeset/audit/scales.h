@@ -31,7 +31,11 @@ qreal centimetresIn(const QString& text);
 // drawn accurately"; even then, a longer length is drawn longer and equal ones equal. A label that gives a
 // length must say which line it measures.
 QStringList scaleFaults(const std::vector<std::vector<MeasuredFigure>>& rows);
-// The same of a sheet's figures, each row of them side by side, and each figure elsewhere on its own.
-QStringList scaleFaults(const Sheet& sheet);
+// How much of a sheet a student has before her at once: a question's page whole, or a notes panel's cards
+// one at a time.
+enum class Seen { WholePage, CardByCard };
+// The same of a sheet's figures, with all those that she sees together as one row, and each figure elsewhere
+// on its own.
+QStringList scaleFaults(const Sheet& sheet, Seen seen);
 
 }  // namespace tickmark::typeset
