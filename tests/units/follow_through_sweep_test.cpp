@@ -257,7 +257,7 @@ bool isCountBetween(const Number& value, const Number& lowest, const Number& hig
     return value.isWhole() && isBetween(value, lowest, highest);
 }
 
-// The ends of the classes, drawn first as so many steps, each class's width after the lowest.
+// The ends of the classes, the page's first draws: the lowest end, then each class's width, as so many steps.
 std::array<Number, 5> classEnds(const FixedPage& page, int fewestSteps, int mostSteps, int step) {
     Draw draw = page.again();
     std::array<Number, 5> ends;
@@ -530,7 +530,7 @@ std::vector<FollowedAnswer> coinTails() {
     const auto allows = [](const FixedPage&, const Number& tails) { return tails > 0 && tails < 1; };
     const auto ends = [](const FixedPage&) { return std::vector<Number>{0, 1}; };
     const auto row = [=](const char* later, Number (*from)(const Number& heads, const Number& tails)) {
-        return FollowedAnswer{later == std::string("probtree2") ? "H1.3" : "H1.3",
+        return FollowedAnswer{"H1.3",
                               "probtree1",
                               later,
                               allows,
