@@ -178,13 +178,15 @@ TEST_F(Cycle, ALateReplyChangesNothingButTheSaveStands) {
     EXPECT_EQ(screen(), 22) << "question 1 now has a mark";
 }
 
-TEST_F(Cycle, NotesHoldTheVeilWhileASaveComesBack) {
+// Notes waits with Back for the marks to be saved, and opens again once they are.
+TEST_F(Cycle, NotesWaitsForTheSave) {
     click({"higher", "specific", "specifictopics.summary", "button13", "updatebutton"});
     web.holdReplies();
     click({"checknsave", "usefulnotes"});
+    EXPECT_FALSE(shows("boxnotes"));
     web.releaseReplies();
     settle();
-    click("backtomenu");
+    click("usefulnotes");
     EXPECT_TRUE(shows("boxnotes"));
     click({"closebutton", "begin"});
     EXPECT_EQ(screen(), screens::results);

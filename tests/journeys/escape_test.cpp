@@ -58,13 +58,6 @@ std::function<void(Driver&)> onTheMenu(std::function<void(Driver&)> then) {
 }
 
 const Layers layers[] = {
-    {"the notes over a save",
-     [](Driver& driver) {
-         practise(driver);
-         hangAt(driver, "checknsave");
-         driver.click("usefulnotes");  // the wait holds the keyboard, but the notes open through it
-     },
-     {"twowaytablenotes wait", "wait", "errormessage", ""}},
     {"the notes",
      [](Driver& driver) {
          practise(driver);

@@ -169,14 +169,13 @@ TEST_F(Focus, TheErrorPanelHasTheKeyboardAndGivesItBack) {
     expectFocusOn("checknsave");
 }
 
-// Notes read while the save was on its way leave the keyboard on Notes, but the panel's "Back to question"
-// means pressing Check and save again.
+// The panel's "Back to question" means pressing Check and save again, however long the save was awaited.
 TEST_F(Focus, BackToAQuestionWhoseSaveFailedIsOnCheckAndSave) {
     openFirstQuestionOfAUnit();
     web.holdReplies();
     web.failNext();
     press("checknsave");
-    click("usefulnotes");  // the wait holds the keyboard, but the notes open through it
+    click("usefulnotes");  // closed while the save is on its way
     web.releaseReplies();
     settle();
     ASSERT_TRUE(shows("errormessage"));
@@ -185,8 +184,8 @@ TEST_F(Focus, BackToAQuestionWhoseSaveFailedIsOnCheckAndSave) {
     expectFocusOn("checknsave");
 }
 
-// The wait of a save holds the keyboard with its ring, as every wait does, though the notes still open
-// through its veil: neither Tab nor Shift+Tab takes it to the frozen answers or to Notes.
+// The wait of a save holds the keyboard with its ring, as every wait does: neither Tab nor Shift+Tab takes it
+// to the frozen answers or to Notes, which waits with Back.
 TEST_F(Focus, TheWaitOfASaveHoldsTheKeyboard) {
     openFirstQuestionOfAUnit();
     web.holdReplies();

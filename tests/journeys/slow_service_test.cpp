@@ -59,6 +59,13 @@ std::function<void(Driver&)> registeredThen(const QStringList& clicks) {
     };
 }
 
+void importAda(Driver& driver) {
+    std::ofstream(driver.dataDirectory.filePath("class.csv").toStdString())
+        << "School,User id,Password\nHill School,Ada,engine\n";
+    service::importAccounts(driver.dataDirectory.filePath("service").toStdString(),
+                            driver.dataDirectory.filePath("class.csv").toStdString());
+}
+
 const Wait waits[] = {
     {"login",
      [](Driver& driver) {
@@ -73,6 +80,16 @@ const Wait waits[] = {
      [](Driver& driver) {
          driver.click("createnew");
          fillInNewAccount(driver);
+     },
+     "createnew", "errorlogin", expectGivenUp, "foundation", "waiting"},
+    {"completing an account that the school made",
+     [](Driver& driver) {
+         importAda(driver);
+         driver.click({"createnew", "yescirclering"});
+         driver.fill("schoolb", "Hill School");
+         driver.fill("useridb", "Ada");
+         driver.fill("passwordidb", "engine");
+         driver.fill("classnameb", "11B");
      },
      "createnew", "errorlogin", expectGivenUp, "foundation", "waiting"},
     {"profile", registeredThen({}), "editprofile", "loadingbar2", expectPanel, "school"},
@@ -94,6 +111,12 @@ const Wait waits[] = {
      "foundation"},
     {"a unit's progress, for Resume", registeredThen({"higher", "specific"}), "stats", "loadingbar2",
      expectPanel, "begin"},
+    {"a unit's marks, as it resumes",
+     [](Driver& driver) {
+         practise(driver);
+         driver.click({"checknsave", "backtomenu"});
+     },
+     "begin", "loadingbar2", expectPanel, "word1"},
     {"summary",
      [](Driver& driver) {
          practise(driver);
@@ -199,16 +222,29 @@ QRectF inkOf(const QQuickItem* text) {
     return text->mapRectToScene({left, top, width, height});
 }
 
-bool isControl(const QQuickItem* item) {
-    if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")) return true;
+bool isA(const QQuickItem* item, const char* qmlType) {
     for (const QMetaObject* type = item->metaObject(); type; type = type->superClass()) {
-        if (QByteArray(type->className()).startsWith("Pressable_QMLTYPE")) return true;
+        if (QByteArray(type->className()).startsWith(qmlType)) return true;
+    }
+    return false;
+}
+
+bool isControl(const QQuickItem* item) {
+    return item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit") ||
+           isA(item, "Pressable_QMLTYPE");
+}
+
+bool inDialog(const QQuickItem* item) {
+    for (; item; item = item->parentItem()) {
+        if (isA(item, "Dialog_QMLTYPE")) return true;
     }
     return false;
 }
 
 // While a request is awaited, its words cover no words that the student can read there, and every control
 // in sight that takes no press looks it and takes none, while every one that does take one looks it too.
+// The wait holds the keyboard, so nothing else in sight may take a press meanwhile: one that only the mouse
+// could reach would be closed to a student who works by the keyboard.
 TEST_P(SlowService, AWaitCoversNoWordsAndWhatItHoldsStillLooksIt) {
     const Wait& held = GetParam();
     ASSERT_NO_FATAL_FAILURE(held.reach(*this));
@@ -219,7 +255,8 @@ TEST_P(SlowService, AWaitCoversNoWordsAndWhatItHoldsStillLooksIt) {
     const QQuickItem* const awaited = application->window().activeFocusItem();
     ASSERT_EQ(focused(), held.keyboard);
     const QRectF words = awaited->mapRectToScene(awaited->boundingRect());
-    // What the veil holds, when it catches presses, it hides from the student too.
+    // What the veil holds, when it catches presses, a dialog in front hides from the student too; a wait
+    // alone leaves it in sight, and it must look closed.
     const QQuickItem* const beneath = [&] {
         const std::function<const QQuickItem*(const QQuickItem*)> search = [&](const QQuickItem* item) {
             if (item->objectName() == "beneathveil") return item;
@@ -231,9 +268,10 @@ TEST_P(SlowService, AWaitCoversNoWordsAndWhatItHoldsStillLooksIt) {
         return search(application->window().contentItem());
     }();
     ASSERT_TRUE(beneath);
-    const bool veilCatches = !beneath->isEnabled();
+    const bool veilCatches = !beneath->isEnabled() && inDialog(awaited);
 
     std::vector<QQuickItem*> frozen;
+    std::vector<std::string> live;
     const std::function<void(QQuickItem*)> look = [&](QQuickItem* item) {
         if (!item->isVisible() || opacityInSight(item) < 0.05) return;
         const bool hidden = veilCatches && within(item, beneath);
@@ -248,10 +286,14 @@ TEST_P(SlowService, AWaitCoversNoWordsAndWhatItHoldsStillLooksIt) {
             EXPECT_EQ(!item->isEnabled(), looksFrozen)
                 << name << (looksFrozen ? " looks frozen but is not" : " looks live but takes no press");
             if (!item->isEnabled()) frozen.push_back(item);
+            // A marked answer is only read, and looks it.
+            const bool takesInput = item->isEnabled() && !item->property("readOnly").toBool();
+            if (takesInput && !hidden && !within(item, awaited)) live.push_back(name);
         }
         for (QQuickItem* child : item->childItems()) look(child);
     };
     look(application->window().contentItem());
+    EXPECT_THAT(live, testing::IsEmpty()) << "live while the wait holds the keyboard";
 
     // Pressed anyway, nothing that it holds does anything.
     const auto sent = web.sent.size();
@@ -418,13 +460,6 @@ void fillInImportedAccount(Driver& driver) {
     driver.fill("useridb", "Ada");
     driver.fill("passwordidb", "engine");
     driver.fill("classnameb", "11B");
-}
-
-void importAda(Driver& driver) {
-    std::ofstream(driver.dataDirectory.filePath("class.csv").toStdString())
-        << "School,User id,Password\nHill School,Ada,engine\n";
-    service::importAccounts(driver.dataDirectory.filePath("service").toStdString(),
-                            driver.dataDirectory.filePath("class.csv").toStdString());
 }
 
 std::function<void(Driver&)> refilled(const QString& box, const QString& text) {

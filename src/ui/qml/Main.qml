@@ -57,6 +57,9 @@ Window {
             focus: true
             enabled: !window.stage.fadedBackground.enabled
             onEnabledChanged: if (enabled) forceActiveFocus()
+            // Held behind the veil by a wait, all that it holds takes nothing and looks it, as a form that
+            // waits does, dimming as the words of the wait come in. A dialog in front dims it itself.
+            opacity: enabled ? 1 : 1 - 0.6 * window.stage.loadingBar2.opacity
             // Nor can a screen reader find it then; see screen_reader.h.
             objectName: "beneathveil"
             Accessible.role: Accessible.Pane
@@ -107,7 +110,8 @@ Window {
         }
         LoadingBar {
             objectName: "loadingbar2"
-            y: 300
+            // It stays where it came in, though the screen beneath it changes meanwhile.
+            onVisibleChanged: if (visible) y = view.item?.waitY ?? 300
             sceneObject: window.stage.loadingBar2
             awaiting: window.stage.waitInSight
             givesBackTo: beneathVeil

@@ -80,17 +80,20 @@ void QuestionScreen::checkAndSave() {
 void QuestionScreen::save(Action saved) {
     stage.checkNSave.withdraw();
     stage.loadingBar.fadeIn(quick);
-    stage.fadedBackground.fadeIn(slow);  // Notes still works through it
+    stage.fadedBackground.fadeIn(slow);
     // Leaving now would lose the marks without a word; Escape ends the wait with the panel that says so.
+    // The wait holds the keyboard, so Notes waits too, and both look closed until the reply.
+    const bool notesOffered = stage.usefulNotes.enabled();
     stage.backToMenu.setEnabled(false);
+    stage.usefulNotes.setEnabled(false);
     const QString endpoint = QString::fromStdString(saveEndpoint(question_));
-    request(endpoint, write_.keyed(markFields_), [this, saved](const Reply& reply) {
+    request(endpoint, write_.keyed(markFields_), [this, saved, notesOffered](const Reply& reply) {
         stage.backToMenu.setEnabled(true);
+        stage.usefulNotes.setEnabled(notesOffered);
         if (reply.succeeded()) {
             saved_ = true;
             return saved();
         }
-        notes.panel.vanish();
         // Without an answer nobody can tell whether the marks arrived. Saving them again does no harm: the
         // service answers a repeat of the save as it answered the save.
         const Problem problem{.heading = "Your answers may not be saved",
@@ -112,7 +115,7 @@ void QuestionScreen::offerWayOn() {
                                                            : "Next Question");
     stage.begin.offer();
     if (mode() == TestMode::Practice) stage.summary.appear();
-    if (!notes.panel.enabled()) stage.liftVeil();
+    stage.liftVeil();
 }
 
 void QuestionScreen::goOn() {

@@ -10,6 +10,8 @@ Panel {
     // What has the keyboard when the screen arrives: its first box or choice, or else its main action. Left
     // empty, the main action is the shared button that leads on.
     property Item arrival
+    // How far down the stage the words of a wait for the service stand, clear of every label.
+    property real waitY: 300
     // What the page has scored, if anything: said with the shared button that leads on.
     property string score
     readonly property color accent: Theme.accent(controller.unit)

@@ -36,6 +36,8 @@ ScreenView {
 
     objectName: "menu"
     arrival: controller.tierHighlight === 2 ? higher : foundation
+    // Beneath the choices and the units, where nothing is written whichever shows.
+    waitY: 566
 
     Logo { x: 18; y: 18 }
 
