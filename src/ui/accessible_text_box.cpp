@@ -1,5 +1,7 @@
 #include "ui/accessible_text_box.h"
 
+#include "ui/screen_reader.h"
+
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquicktextedit_p.h>
 #include <QtQuick/private/qquicktextinput_p.h>
@@ -155,6 +157,8 @@ QAccessible::State AccessibleTextBox::state() const {
 }
 
 QString AccessibleTextBox::text(QAccessible::Text kind) const {
+    if (kind == QAccessible::Description)
+        return describedOnArrival(object(), QAccessibleQuickItem::text(kind));
     return kind == QAccessible::Value && isMasked() ? shown() : QAccessibleQuickItem::text(kind);
 }
 

@@ -34,6 +34,8 @@ void registerTypes() {
     qmlRegisterType<SheetCanvas>(uri, 1, 0, "SheetCanvas");
     qmlRegisterType<AnimationCanvas>(uri, 1, 0, "AnimationCanvas");
     qmlRegisterType<NotesCanvas>(uri, 1, 0, "NotesCanvas");
+    qmlRegisterSingletonType<ScreenTitles>(uri, 1, 0, "ScreenTitles",
+                                           [](QQmlEngine*, QJSEngine*) { return new ScreenTitles; });
     installScreenReaderRules();
 }
 

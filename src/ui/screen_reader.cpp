@@ -16,9 +16,20 @@
 namespace tickmark {
 namespace {
 
-class VeiledPage : public QAccessibleQuickItem {
+// An item as a reader is given it; the control that a screen's keyboard arrives at says the screen's title.
+class PageItem : public QAccessibleQuickItem {
 public:
-    explicit VeiledPage(QQuickItem* page) : QAccessibleQuickItem(page) {
+    using QAccessibleQuickItem::QAccessibleQuickItem;
+
+    QString text(QAccessible::Text kind) const override {
+        const QString own = QAccessibleQuickItem::text(kind);
+        return kind == QAccessible::Description ? describedOnArrival(object(), own) : own;
+    }
+};
+
+class VeiledPage : public PageItem {
+public:
+    explicit VeiledPage(QQuickItem* page) : PageItem(page) {
         // Those that keep a copy of the tree are told to read it again.
         QObject::connect(page, &QQuickItem::enabledChanged, page, [page] {
             QAccessibleEvent reordered(page, QAccessible::ObjectReorder);
@@ -30,28 +41,28 @@ public:
     // withdrawn once pressed, a panel that closes. It rests there only until a control takes it, and a reader
     // is told of that control alone.
     QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleQuickItem::state();
+        QAccessible::State state = PageItem::state();
         state.focused = false;
         return state;
     }
-    int childCount() const override { return item()->isEnabled() ? QAccessibleQuickItem::childCount() : 0; }
+    int childCount() const override { return item()->isEnabled() ? PageItem::childCount() : 0; }
     QAccessibleInterface* child(int index) const override {
-        return item()->isEnabled() ? QAccessibleQuickItem::child(index) : nullptr;
+        return item()->isEnabled() ? PageItem::child(index) : nullptr;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
-        return item()->isEnabled() ? QAccessibleQuickItem::childAt(x, y) : nullptr;
+        return item()->isEnabled() ? PageItem::childAt(x, y) : nullptr;
     }
 };
 
 // A panel that holds the keyboard, as a dialog holds its notes, is not where it is: Qt counts every scope
 // that holds the keyboard as having it, and a reader would be told of two things at once. Only the item that
 // has it is focused.
-class KeyboardHolder : public QAccessibleQuickItem {
+class KeyboardHolder : public PageItem {
 public:
-    using QAccessibleQuickItem::QAccessibleQuickItem;
+    using PageItem::PageItem;
 
     QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleQuickItem::state();
+        QAccessible::State state = PageItem::state();
         state.focused = item()->window() && item()->window()->activeFocusItem() == item();
         return state;
     }
@@ -64,11 +75,23 @@ bool holdsKeyboard(QQuickItem* item) {
 // Where events go once they are safe to send: a handler installed before ours, or else the platform's bridge.
 QAccessible::UpdateHandler nextHandler = nullptr;
 
-void send(QAccessibleEvent* event) {
+bool isHeardBy(const QAccessibleEvent* event);
+
+void forward(QAccessibleEvent* event) {
     if (nextHandler) return nextHandler(event);
     if (const QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration()) {
         if (QPlatformAccessibility* bridge = platform->accessibility())
             bridge->notifyAccessibilityUpdate(event);
+    }
+}
+
+void send(QAccessibleEvent* event) {
+    const bool heard = isHeardBy(event);
+    forward(event);
+    // A reader that keeps a copy of what the control is described as is told that the title has left it.
+    if (heard && event->type() != QAccessible::DescriptionChanged) {
+        QAccessibleEvent withoutTitle(event->object(), QAccessible::DescriptionChanged);
+        forward(&withoutTitle);
     }
 }
 
@@ -78,6 +101,8 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
     if (item->objectName() == veiledPageName) return new VeiledPage(item);
     if (AccessibleTextBox::isTextBox(item)) return new AccessibleTextBox(item, send);
     if (holdsKeyboard(item)) return new KeyboardHolder(item);
+    // As Qt Quick would give it, but for what it says on arrival.
+    if (QQuickItemPrivate::get(item)->isAccessible) return new PageItem(item);
     return nullptr;
 }
 
@@ -109,12 +134,63 @@ bool hasKeyboard(const QObject* object) {
     return focus && (focus == item || item->isAncestorOf(focus));
 }
 
+// The title of the screen in sight, which may come a little after the screen itself; whether its page's
+// control that the keyboard arrives at is still to be told, and then that control, which says the title
+// until the keyboard leaves it or it changes.
+QString screenTitle;
+bool arriving = false;
+QPointer<QObject> arrival;
+
+bool isOnPage(const QObject* object) {
+    for (const auto* item = qobject_cast<const QQuickItem*>(object); item; item = item->parentItem()) {
+        if (item->objectName() == veiledPageName) return true;
+    }
+    return false;
+}
+
+// A wait, or a panel over the page, may have the keyboard first: the title waits for the page's own control.
+void arriveAt(QObject* focus) {
+    if (arrival && arrival != focus) {
+        QObject* left = std::exchange(arrival, nullptr);
+        QAccessibleEvent withoutTitle(left, QAccessible::DescriptionChanged);
+        send(&withoutTitle);
+    }
+    if (!arriving || !isOnPage(focus)) return;
+    arrival = focus;
+    arriving = false;
+}
+
+// What a press, a key or the window's own writing changes in what the control says.
+bool changesWhatItSays(const QAccessibleEvent* event) {
+    switch (event->type()) {
+        case QAccessible::DescriptionChanged:
+        case QAccessible::ValueChanged:
+        case QAccessible::TextInserted:
+        case QAccessible::TextRemoved:
+        case QAccessible::TextUpdated: return true;
+        case QAccessible::StateChanged: {
+            const auto changed = static_cast<const QAccessibleStateChangeEvent*>(event)->changedStates();
+            return changed.checked || changed.pressed;
+        }
+        default: return false;
+    }
+}
+
+// Once the arrival itself changes, as a press or a key changes it, its title has been heard, and it says only
+// its own description from then on.
+bool isHeardBy(const QAccessibleEvent* event) {
+    if (!event->object() || event->object() != arrival || !changesWhatItSays(event)) return false;
+    arrival.clear();
+    return true;
+}
+
 void tellFocusOnceAtRest(const QAccessibleEvent* event) {
     focusToTell = event->object();
     if (std::exchange(focusAwaited, true)) return;
     QTimer::singleShot(0, [] {
         focusAwaited = false;
         if (QObject* object = focusToTell.data(); object && hasKeyboard(object)) {
+            arriveAt(object);
             QAccessibleEvent focus(object, QAccessible::Focus);
             send(&focus);
         }
@@ -131,6 +207,23 @@ void sendSafely(QAccessibleEvent* event) {
 }
 
 }  // namespace
+
+void ScreenTitles::arrive() {
+    arriving = true;
+}
+
+QString ScreenTitles::title() const {
+    return screenTitle;
+}
+
+void ScreenTitles::setTitle(const QString& words) {
+    screenTitle = words;
+}
+
+QString describedOnArrival(const QObject* object, const QString& own) {
+    if (!object || object != arrival || screenTitle.isEmpty()) return own;
+    return own.isEmpty() ? screenTitle : screenTitle + ". " + own;
+}
 
 void installScreenReaderRules() {
     QAccessible::installFactory(factory);

@@ -127,6 +127,28 @@ void expectFiguresWithTheirParts(const Tree& tree) {
     }
 }
 
+// Each part's words are heard before its answers, and no other part's words come between: a box or a group
+// of options named "(b) …" is heard after "(b) …" is said, and before "(c) …" is. Words of parts said one
+// after another, over one table that they share or over tables side by side, lead into all their boxes. A
+// part whose words are only its boxes' names, as "(a) A: y =" is, has none to come first.
+void expectEachPartsWordsBeforeItsAnswers(const Tree& tree) {
+    static const QRegularExpression lettered(R"(^(\([a-z]\)) )");
+    for (auto answer = tree.begin(); answer != tree.end(); ++answer) {
+        const bool asks = isAnswer(*answer) || answer->role == QAccessible::Grouping;
+        const QRegularExpressionMatch match = lettered.match(answer->name);
+        if (!asks || answer->state.invisible || !match.hasMatch()) continue;
+        const QString letter = match.captured(1);
+        const bool hasWords =
+            std::ranges::any_of(tree, [&](const auto& each) { return letterOf(each) == letter; });
+        if (!hasWords) continue;
+        Place words = partBefore(tree, answer);
+        ASSERT_NE(words, tree.end()) << describe(*answer) << " is heard before its part's words";
+        QStringList leading{letterOf(*words)};
+        while (words != tree.begin() && !letterOf(*(words - 1)).isEmpty()) leading << letterOf(*--words);
+        EXPECT_TRUE(leading.contains(letter)) << describe(*answer) << " is heard after " << describe(*words);
+    }
+}
+
 class HeardInOrder : public testing::TestWithParam<std::string> {
 protected:
     static void SetUpTestSuite() { preview = std::make_unique<Preview>(); }
@@ -139,7 +161,7 @@ std::unique_ptr<Preview> HeardInOrder::preview;
 
 TEST_P(HeardInOrder, OfEveryQuestionUnmarkedAndMarked) {
     for (const Question* question : questionsMatching(GetParam())) {
-        for (const std::uint64_t seed : {8, 141, 2027}) {
+        for (const std::uint64_t seed : {1, 8, 141, 777, 2027, 40961}) {
             for (const char* answered : {"", "right", "wrong"}) {
                 const std::string name = questionName(*question);
                 SCOPED_TRACE(fmt::format("{} at seed {}, {}", name, seed, *answered ? answered : "unmarked"));
@@ -148,6 +170,7 @@ TEST_P(HeardInOrder, OfEveryQuestionUnmarkedAndMarked) {
                 expectGivenValuesSaidOnceBeforeTheirBoxes(tree);
                 expectVerdictsAfterTheirAnswers(tree);
                 expectFiguresWithTheirParts(tree);
+                expectEachPartsWordsBeforeItsAnswers(tree);
             }
         }
     }

@@ -17,24 +17,41 @@ using inspect::AccessibleObject;
 struct Focus {
     QAccessible::Role role;
     QString name;
-    QString item;  // the name of the item in the window, for the test to tell it by
+    QString description;  // as the reader asks for it on being told
+    QString item;         // the name of the item in the window, for the test to tell it by
+    QStringList
+        panels;  // the dialogs, alerts and groups that hold it, outermost first, which a reader names first
 };
 std::vector<Focus> focuses;
+// The items that a reader is told are described anew, and the name of each.
+QStringList describedAnew;
 
 void listenForFocus(QAccessibleEvent* event) {
     QAccessibleInterface* object = event->accessibleInterface();
+    if (event->type() == QAccessible::DescriptionChanged && event->object())
+        describedAnew << event->object()->objectName();
     if (event->type() != QAccessible::Focus || !object) return;
     // The item, or its nearest named ancestor, as the test's driver calls the item with the keyboard.
     const auto* item = qobject_cast<const QQuickItem*>(object->object());
     while (item && item->objectName().isEmpty()) item = item->parentItem();
     const QString itemName = item ? item->objectName() : object->object()->objectName();
-    focuses.push_back({object->role(), object->text(QAccessible::Name), itemName});
+    QStringList panels;
+    for (QAccessibleInterface* holder = object->parent(); holder; holder = holder->parent()) {
+        const QAccessible::Role role = holder->role();
+        if (role == QAccessible::Dialog || role == QAccessible::AlertMessage || role == QAccessible::Grouping)
+            panels.prepend(holder->text(QAccessible::Name));
+    }
+    focuses.push_back({object->role(), object->text(QAccessible::Name),
+                       object->text(QAccessible::Description), itemName, panels});
 }
 
 class ScreenOrder : public Listening {
 protected:
     ScreenOrder() : Listening(listenForFocus) {}
-    ~ScreenOrder() override { focuses.clear(); }
+    ~ScreenOrder() override {
+        focuses.clear();
+        describedAnew.clear();
+    }
 
     // The names of what is in sight in the window, in the order that they are read.
     QStringList heard() const {
@@ -76,53 +93,213 @@ TEST_F(ScreenOrder, TheMenuHeadsEachStepsCards) {
     }
 }
 
+// Where the student is before the presses that bring a screen or a dialog.
+enum class From { start, menu, menuWithoutService };
+
 struct Arrival {
     const char* screen;
-    std::vector<QString> clicks;  // from the main menu
-    const char* title;
+    From from;
+    std::vector<QString> clicks;
+    const char* title;  // the stage's, read first on the page, where it has one
     const char* focus;
-    const char* told = "";  // where it matters, what the control with the keyboard says beyond its name
+    // What a reader says as the keyboard arrives, with " | " between its parts: the dialog or alert that
+    // holds the control, then the control's name, then what it is described as: on a screen that has come,
+    // the title, with what the page's own heading adds, before what the control says of itself.
+    const char* heard;
 };
 
-// Each screen that the stage gives a title, reached as a student reaches it.
+// Every screen and dialog of the window, reached as a student reaches it.
 const Arrival arrivals[] = {
-    {"a unit's start", {"higher", "specific", "stats"}, "Data Handling - Higher Analysis", "begin"},
-    {"a question", {"higher", "specific", "stats", "begin"}, "Data Handling - Higher Analysis", "twtinput1"},
-    {"the analysis", {"foundation", "choices.summary"}, "Summary - Foundation Analysis", "skillslists"},
-    {"a skills page",
-     {"foundation", "choices.summary", "skillslists"},
+    {"the login screen", From::start, {}, "", "school", "School name | Welcome"},
+    {"registration", From::start, {"createnew"}, "", "yescirclering", "Yes, complete it | Create an account"},
+    {"the main menu",
+     From::menu,
+     {},
+     "",
+     "foundation",
+     "Foundation | Tickmark. Step 1: Choose your tier. Build the core skills, one step at a time."},
+    {"the profile", From::menu, {"editprofile"}, "", "school", "Your profile | School name"},
+    {"a suggestion", From::menu, {"suggestion"}, "", "suggestion", "Make a suggestion | Your suggestion"},
+    {"logging out", From::menu, {"logout"}, "", "nobutton", "Log out? | No, stay"},
+    {"a revision list's topics",
+     From::menu,
+     {"higher", "specific", "specifictopics.summary"},
+     "",
+     "button1",
+     "Make a revision list | Two-way tables"},
+    {"a designed test's topics",
+     From::menu,
+     {"higher", "taketest", "designtest"},
+     "",
+     "button1",
+     "Design a test | Two-way tables"},
+    {"a unit's start",
+     From::menu,
+     {"higher", "specific", "stats"},
+     "Data Handling - Higher Analysis",
+     "begin",
+     "Click To Begin | Data Handling - Higher Analysis"},
+    {"a question",
+     From::menu,
+     {"higher", "specific", "stats", "begin"},
+     "Data Handling - Higher Analysis",
+     "twtinput1",
+     "(a) Boys, History | Data Handling - Higher Analysis. Two-way tables. Question 1 of 17"},
+    {"a question's notes",
+     From::menu,
+     {"higher", "specific", "stats", "begin", "usefulnotes"},
+     "",
+     "notesbody",
+     "Two-way tables | Revision notes"},
+    {"the next question, whose keyboard arrives in a group of options",
+     From::menu,
+     {"higher", "specific", "stats", "begin", "checknsave", "begin"},
+     "Data Handling - Higher Analysis",
+     "word1",
+     "(a) Which of these five words best describes the probability of picking a blue ball? | Impossible | "
+     "Data Handling - Higher Analysis. Probability and relative frequency. Question 2 of 17"},
+    {"a unit's skills, from a question",
+     From::menu,
+     {"foundation", "specific", "stats", "begin", "checknsave", "summary"},
      "Data Handling - Foundation Analysis",
-     "summary1foundation"},
+     "summary1foundation",
+     "Next | Data Handling - Foundation Analysis. Unit 1 skills, page 1 of 3"},
+    {"a revision list's first question",
+     From::menu,
+     {"higher", "specific", "specifictopics.summary", "button2", "updatebutton"},
+     "Revision list",
+     "word1",
+     "(a) Which of these five words best describes the probability of picking a blue ball? | Impossible | "
+     "Revision list. Probability and relative frequency. Question 1 of 1"},
+    {"the question of the day, which has no number",
+     From::menu,
+     {"higher", "qutoday"},
+     "Single question",
+     "twtinput1",
+     "(a) Boys, History | Single question. Two-way tables"},
+    {"a random question",
+     From::menu,
+     {"higher", "taketest", "randqu"},
+     "Single question",
+     "prob4cinput3",
+     "(a) The first ball is red. What is the probability that the second is red? Numerator | Single "
+     "question. "
+     "Picks without replacement"},
+    {"a five-question test",
+     From::menu,
+     {"higher", "taketest", "fivequick"},
+     "Five-question test",
+     "U3qu2ansbox1",
+     "(a) Find angle x in the first diagram. Followed by degrees | Five-question test. Circle theorems. "
+     "Question 1 of 5"},
     {"a designed test",
+     From::menu,
      {"higher", "taketest", "designtest", "button2", "updatebutton"},
      "Designed test",
-     "word1"},
+     "word1",
+     "(a) Which of these five words best describes the probability of picking a blue ball? | Impossible | "
+     "Designed test. Probability and relative frequency. Question 1 of 1"},
     {"a test's results, of a blank page",
+     From::menu,
      {"higher", "taketest", "designtest", "button2", "updatebutton", "checknsave", "begin"},
      "Designed test",
      "backtomenu",
-     "From answering a total of 1 question, you scored: 0.0%, 0 of 3 marks. Unfortunately, a lot more "
-     "revision is required."},
+     "Back | Designed test. From answering a total of 1 question, you scored: 0.0%, 0 of 3 marks. "
+     "Unfortunately, a lot more revision is required."},
+    {"the analysis",
+     From::menu,
+     {"foundation", "choices.summary"},
+     "Summary - Foundation Analysis",
+     "skillslists",
+     "See every skill | Summary - Foundation Analysis"},
+    {"a skills page, whose keyboard arrives on the last of its buttons",
+     From::menu,
+     {"foundation", "choices.summary", "skillslists"},
+     "Data Handling - Foundation Analysis",
+     "summary1foundation",
+     "Next | Data Handling - Foundation Analysis. Unit 1 skills, page 1 of 3"},
+    // The title of the screen left is on its way out, and is not heard with the one that comes.
+    {"the login screen, on logging out",
+     From::menu,
+     {"logout", "yesbutton"},
+     "",
+     "school",
+     "School name | Welcome"},
+    {"an error",
+     From::menuWithoutService,
+     {"editprofile"},
+     "",
+     "errordismiss",
+     "Connection problem. The server could not be reached. Check your internet connection. Your profile has "
+     "not "
+     "come. Please open it again. | OK"},
 };
 
-// The title is heard first, and before it nothing; the keyboard still arrives where it did.
-TEST_F(ScreenOrder, EachScreenIsHeardByItsTitleFirst) {
-    registerStudent();
+// The title is read first, and before it nothing; the keyboard still arrives where it did, and a reader told
+// that it has arrived there hears the title with it, wherever on the page that is, or else the dialog's.
+TEST_F(ScreenOrder, EachScreenAndDialogIsHeardByItsTitleOnArrival) {
+    bool registered = false;
     for (const Arrival& arrival : arrivals) {
         SCOPED_TRACE(arrival.screen);
-        application->shell.goTo(screens::mainMenu);
-        settle();
-        for (const QString& path : arrival.clicks) click(path);
-        const QStringList names = heard();
-        ASSERT_FALSE(names.isEmpty());
-        EXPECT_EQ(names.first(), arrival.title) << names.join(" | ").toStdString();
-        EXPECT_EQ(focused(), arrival.focus);
-        if (*arrival.told) {
-            QQuickItem* focus = application->window().activeFocusItem();
-            EXPECT_EQ(QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Description),
-                      arrival.told);
+        if (arrival.from != From::start && screen() < screens::mainMenu) {
+            if (registered) {
+                logIn("Hill School", "Ada", "engine");
+            } else {
+                registerStudent();
+            }
+            registered = true;
         }
+        if (arrival.from == From::menuWithoutService) stopService();
+        application->shell.goTo(arrival.from == From::start ? screens::login : screens::mainMenu);
+        settle();
+        for (const QString& path : arrival.clicks) {
+            focuses.clear();
+            click(path);
+        }
+        if (*arrival.title) {
+            const QStringList names = heard();
+            ASSERT_FALSE(names.isEmpty());
+            EXPECT_EQ(names.first(), arrival.title) << names.join(" | ").toStdString();
+        }
+        EXPECT_EQ(focused(), arrival.focus);
+        if (focuses.empty()) {
+            ADD_FAILURE() << "a reader is told of no control that has the keyboard";
+            continue;
+        }
+        const Focus& told = focuses.back();
+        EXPECT_EQ(told.item, arrival.focus);
+        QStringList said = told.panels;
+        said << told.name;
+        if (!told.description.isEmpty()) said << told.description;
+        EXPECT_EQ(said.join(" | "), arrival.heard);
     }
+}
+
+// The title is heard once, on arrival: the keyboard that comes back to the same control, or a press that
+// changes it, hears only what it says of itself.
+TEST_F(ScreenOrder, AScreensTitleIsHeardOnlyOnArrival) {
+    registerStudent();
+    const auto describedNow = [&](const QString& name) {
+        return QAccessible::queryAccessibleInterface(find(name))->text(QAccessible::Description);
+    };
+    click({"higher", "specific", "stats"});
+    EXPECT_EQ(describedNow("begin"), "Data Handling - Higher Analysis");
+    key(Qt::Key_Tab);
+    settle();
+    key(Qt::Key_Backtab);
+    settle();
+    EXPECT_EQ(focused(), "begin");
+    EXPECT_EQ(describedNow("begin"), "");
+    EXPECT_EQ(focuses.back().description, "");
+
+    click("begin");
+    EXPECT_EQ(focused(), "twtinput1");
+    describedAnew.clear();
+    key(Qt::Key_1);
+    settle();
+    EXPECT_EQ(describedNow("twtinput1"), "");
+    // A reader that keeps a copy of the description is told that it has changed.
+    EXPECT_TRUE(describedAnew.contains("twtinput1")) << describedAnew.join(" | ").toStdString();
 }
 
 // On the way from one screen to the next, or into a panel and out, a reader is told of no other control that
@@ -156,18 +333,6 @@ TEST_F(ScreenOrder, TheKeyboardIsHeardToGoStraightToEachArrival) {
     key(Qt::Key_Return);
     settle();
     expectStraightTo("foundation");
-    for (const Arrival& arrival : arrivals) {
-        SCOPED_TRACE(arrival.screen);
-        focuses.clear();
-        application->shell.goTo(screens::mainMenu);
-        settle();
-        expectStraightTo(focused());  // the tier last chosen
-        for (const QString& path : arrival.clicks) {
-            focuses.clear();
-            click(path);
-        }
-        expectStraightTo(arrival.focus);
-    }
     // Each panel, opened by its button and closed by Escape, which gives the keyboard back to that button.
     const std::pair<const char*, const char*> panels[] = {
         {"logout", "nobutton"}, {"editprofile", "school"}, {"suggestion", "suggestion"}};
@@ -204,6 +369,22 @@ TEST_F(ScreenOrder, TheKeyboardIsHeardToGoStraightToEachArrival) {
         expectStraightTo(press == "checknsave" ? "begin" : focused());
     }
     EXPECT_EQ(screen(), 22);
+
+    // Every screen and dialog of the table above, from the main menu.
+    for (const Arrival& arrival : arrivals) {
+        if (arrival.from != From::menu || arrival.clicks.empty()) continue;
+        SCOPED_TRACE(arrival.screen);
+        focuses.clear();
+        application->shell.goTo(screens::mainMenu);
+        settle();
+        expectStraightTo(focused());  // the tier last chosen
+        for (const QString& path : arrival.clicks) {
+            focuses.clear();
+            click(path);
+        }
+        expectStraightTo(focused());  // which question comes depends on those before
+        if (screen() < screens::mainMenu) logIn("Hill School", "Ada", "engine");
+    }
 }
 
 // Moving from button to button down a skills page, a reader hears the rest of each skill's row with the

@@ -17,6 +17,7 @@ Window {
         overlay.setSource(controller.overlay && `screens/${controller.overlay}.qml`, { controller })
         view.setSource(`screens/${controller.view}.qml`, { controller, bar: controls.bar })
         const arrival = view.item.arrival ?? controls.wayOn
+        ScreenTitles.arrive()
         // Taken at once if nothing is veiled, or else as the veil lifts; meanwhile a wait keeps the keyboard.
         if (beneathVeil.enabled)
             arrival?.forceActiveFocus()
@@ -38,6 +39,13 @@ Window {
     color: Theme.desk
 
     Component.onCompleted: showScreen()
+    Binding {
+        target: ScreenTitles
+        property: "title"
+        // A title on its way out, as the login screen comes, is not this screen's.
+        value: [window.stage.title.shown ? window.stage.title.text : "", view.item?.title]
+            .filter(words => words).join(". ")
+    }
     Connections {
         target: window.shell
         function onScreenChanged() { window.showScreen() }

@@ -12,6 +12,8 @@ Panel {
     property Item arrival
     // How far down the stage the words of a wait for the service stand, clear of every label.
     property real waitY: 300
+    // What the page's own heading adds to the stage's title, said with it as the keyboard arrives.
+    property string title
     // What the page has scored, if anything: said with the shared button that leads on.
     property string score
     readonly property color accent: Theme.accent(controller.unit)

@@ -11,6 +11,7 @@ ScreenView {
     }
 
     objectName: "login"
+    title: "Welcome"
     arrival: controller.userId === "" ? school : password
 
     Welcome {}

@@ -35,6 +35,7 @@ ScreenView {
     }
 
     objectName: "menu"
+    title: "Tickmark. Step 1: Choose your tier"
     arrival: controller.tierHighlight === 2 ? higher : foundation
     // Beneath the choices and the units, where nothing is written whichever shows.
     waitY: 566

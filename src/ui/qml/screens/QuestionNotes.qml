@@ -26,7 +26,8 @@ Overlay {
             objectName: "notesbody"
             anchors { fill: parent; bottomMargin: -2 * Theme.space }
             focus: true
-            Accessible.name: notes.title
+            // The dialog says the notes' title; what it holds is said once, after it.
+            Accessible.name: dialog.subtitle
             accent: dialog.accent
             contentHeight: notes.implicitHeight + 2 * Theme.space
 

@@ -10,6 +10,8 @@ ScreenView {
     score: controller.checked ? marks.text : ""
 
     objectName: "question"
+    title: [controller.topic, controller.outOf > 0 ? `Question ${controller.number} of ${controller.outOf}` : ""]
+        .filter(words => words).join(". ")
     arrival: sheet.firstAnswer >= 0 ? sheet : null
 
     Row {

@@ -31,6 +31,7 @@ ScreenView {
 
     objectName: "login2"
     arrival: existing
+    title: "Create an account"
 
     Welcome {}
     Item {

@@ -15,6 +15,7 @@ ScreenView {
     }
 
     objectName: "skills"
+    title: `Unit ${controller.unit} skills, page ${controller.page} of ${controller.pages}`
     arrival: [next, previous].find(button => button.visible) ?? null
 
     Paper {
