@@ -1,5 +1,6 @@
 #include "inspect/audit.h"
 
+#include "inspect/named_points.h"
 #include "notes/notes.h"
 #include "ui/theme.h"
 #include "ui/typeset/audit.h"
@@ -25,7 +26,9 @@ Faults auditNotesOf(const Question& question) {
     try {
         const Notes notes = readNotes(question.notesPanel);
         if (notes.title.empty()) return {prefix + "no title"};
-        return listed(typeset::auditNotes(notes.page, Theme::notesWidth), prefix);
+        Faults faults = listed(typeset::auditNotes(notes.page, Theme::notesWidth), prefix);
+        for (const std::string& fault : unletteredPoints(notes.page)) faults.push_back(prefix + fault);
+        return faults;
     } catch (const std::exception& error) {
         return {prefix + error.what()};
     }

@@ -67,6 +67,20 @@ const Question& questionCalled(std::string_view name) {
     return *question;
 }
 
+std::vector<Figure> figuresOf(const Sheet& sheet) {
+    std::vector<Figure> figures = sheet.embeddedFigures();
+    for (const Animation& film : sheet.animations()) {
+        figures.push_back(film.frame(0));
+        figures.push_back(film.frame(1));
+    }
+    for (const Part& part : sheet.parts()) {
+        for (const Option& option : part.offered()) {
+            if (option.picture) figures.push_back(*option.picture);
+        }
+    }
+    return figures;
+}
+
 std::vector<std::string> textsOf(const Sheet& sheet) {
     Collector collect{sheet};
     for (const Band& band : sheet.bands()) {

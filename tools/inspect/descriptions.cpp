@@ -6,6 +6,8 @@
 
 #include <fmt/ranges.h>
 
+#include "inspect/contents.h"
+
 namespace tickmark::inspect {
 namespace {
 
@@ -180,19 +182,9 @@ Faults descriptionFaults(const Figure& figure) {
 
 Faults descriptionFaults(const Sheet& sheet) {
     Faults faults;
-    const auto add = [&faults](const Figure& figure) {
+    for (const Figure& figure : figuresOf(sheet)) {
         const Faults more = descriptionFaults(figure);
         faults.insert(faults.end(), more.begin(), more.end());
-    };
-    for (const Figure& figure : sheet.embeddedFigures()) add(figure);
-    for (const Animation& film : sheet.animations()) {
-        add(film.frame(0));
-        add(film.frame(1));
-    }
-    for (const Part& part : sheet.parts()) {
-        for (const Option& option : part.offered()) {
-            if (option.picture) add(*option.picture);
-        }
     }
     return faults;
 }

@@ -5,6 +5,7 @@
 
 #include "inspect/contents.h"
 #include "inspect/descriptions.h"
+#include "inspect/named_points.h"
 #include "sheet/attempt.h"
 #include "units/questions.h"
 
@@ -110,6 +111,8 @@ Faults sweep(const Question& question, int seeds) {
         checkTexts(sheet, faults);
         const Faults unsaid = descriptionFaults(sheet);
         faults.insert(faults.end(), unsaid.begin(), unsaid.end());
+        const Faults unlettered = unletteredPoints(sheet);
+        faults.insert(faults.end(), unlettered.begin(), unlettered.end());
         return faults;
     });
 }
