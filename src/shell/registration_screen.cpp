@@ -18,7 +18,8 @@ bool sameName(const QString& one, const QString& other) {
 
 }  // namespace
 
-RegistrationScreen::RegistrationScreen(Shell& owner) : AccountScreen(owner, "RegistrationScreen") {
+RegistrationScreen::RegistrationScreen(Shell& owner)
+    : AccountScreen(owner, "RegistrationScreen"), unanswered_(owner.unansweredTry) {
     connect(this, &RegistrationScreen::formChanged, &check, &FormCheck::changed);
     // In the order of the boxes, which come once a form is chosen; only a new account has an exam year.
     check.require(
@@ -58,7 +59,7 @@ bool RegistrationScreen::mayHaveMadeAnother() const {
 }
 
 void RegistrationScreen::askAboutLastTry() {
-    const Unanswered last = *unanswered_;
+    const UnansweredTry last = *unanswered_;
     say("Checking database...", Saying::Wait);
     const Form login{{"schoolname", last.school},
                      {"userid", last.userId},
@@ -85,10 +86,7 @@ void RegistrationScreen::askAboutLastTry() {
              .dismissal = "Log in to it",
              .news = true,
              .otherWay = "Make a new one"},
-            [this, student = *answer.student] {
-                unanswered_.reset();
-                admit(student, "Details confirmed. Logging in.");
-            },
+            [this, student = *answer.student] { admit(student, "Details confirmed. Logging in."); },
             [this] {
                 unanswered_.reset();
                 createAccount();
@@ -133,7 +131,7 @@ void RegistrationScreen::admitById(const Reply& reply, const QString& message) {
     if (!id) {
         // Then it may have made the account, or completed it, all the same.
         if (reply.trouble != Trouble::Unreachable && reply.trouble != Trouble::Failed)
-            unanswered_ = Unanswered{school_, userId_, password_, doneBefore.enabled()};
+            unanswered_ = UnansweredTry{school_, userId_, password_, doneBefore.enabled()};
         return refuseUnanswered(reply);
     }
     const Student student{*id, schoolCode(school_)};

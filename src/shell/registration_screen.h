@@ -48,13 +48,7 @@ private:
     // did then, so a press after Escape, or a repeat by the network, reaches the account that it made.
     WriteKey write_;
     // The last try that had no answer, but may have reached the service: the account that it gave.
-    struct Unanswered {
-        QString school;
-        QString userId;
-        QString password;
-        bool completing = false;  // it completed an account that the school made, and so made none
-    };
-    std::optional<Unanswered> unanswered_;
+    std::optional<UnansweredTry>& unanswered_;
 };
 
 }  // namespace tickmark

@@ -11,6 +11,16 @@ struct Student {
     int school;
 };
 
+// What a registration gave whose answer never came, though it may have reached the service and made an
+// account. It is kept in memory only, for as long as the window is open, until the student reaches an
+// account.
+struct UnansweredTry {
+    QString school;
+    QString userId;
+    QString password;
+    bool completing = false;  // it completed an account that the school made, and so made none
+};
+
 // The one reason for which the service refuses a well-formed account.
 constexpr auto userIdTaken = "That user ID may already be taken at your school: try another.";
 

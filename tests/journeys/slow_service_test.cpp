@@ -634,6 +634,13 @@ const Changed changes[] = {
          driver.fill("passwordid", "kite");
      },
      madeAda, "Escape", "Ada,11B;", "Ada", "engine"},
+    {"another user id, after going back to the login and returning", ways[0],
+     [](Driver& driver) {
+         driver.click({"backbutton", "createnew"});
+         fillInNewAccount(driver);
+         driver.fill("userid", "Eli");
+     },
+     madeAda, "errordismiss", "Ada,11B;", "Ada", "engine"},
     {"another user id, making the new one too", ways[1], refilled("userid", "Eli"), madeAda, "errormenu",
      "Ada,11B;Eli,11B;", "Eli", "engine"},
     {"another school", ways[0], refilled("school", "Hill Academy"),
