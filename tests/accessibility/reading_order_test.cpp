@@ -129,23 +129,37 @@ void expectFiguresWithTheirParts(const Tree& tree) {
 
 // Each part's words are heard before its answers, and no other part's words come between: a box or a group
 // of options named "(b) …" is heard after "(b) …" is said, and before "(c) …" is. Words of parts said one
-// after another, over one table that they share or over tables side by side, lead into all their boxes. A
-// part whose words are only its boxes' names, as "(a) A: y =" is, has none to come first.
+// after another lead into all their boxes only where those boxes are heard among each other's, as rows of one
+// table that the parts share are; tables side by side are read each after its own words. A part whose words
+// are only its boxes' names, as "(a) A: y =" is, has none to come first.
 void expectEachPartsWordsBeforeItsAnswers(const Tree& tree) {
     static const QRegularExpression lettered(R"(^(\([a-z]\)) )");
+    const auto letterAsked = [](const AccessibleObject& object) {
+        const bool asks = isAnswer(object) || object.role == QAccessible::Grouping;
+        const QRegularExpressionMatch match = lettered.match(object.name);
+        return asks && !object.state.invisible && match.hasMatch() ? match.captured(1) : QString();
+    };
     for (auto answer = tree.begin(); answer != tree.end(); ++answer) {
-        const bool asks = isAnswer(*answer) || answer->role == QAccessible::Grouping;
-        const QRegularExpressionMatch match = lettered.match(answer->name);
-        if (!asks || answer->state.invisible || !match.hasMatch()) continue;
-        const QString letter = match.captured(1);
+        const QString letter = letterAsked(*answer);
+        if (letter.isEmpty()) continue;
         const bool hasWords =
             std::ranges::any_of(tree, [&](const auto& each) { return letterOf(each) == letter; });
         if (!hasWords) continue;
         Place words = partBefore(tree, answer);
         ASSERT_NE(words, tree.end()) << describe(*answer) << " is heard before its part's words";
-        QStringList leading{letterOf(*words)};
+        QStringList leading{letterOf(*words)};  // the nearest first
         while (words != tree.begin() && !letterOf(*(words - 1)).isEmpty()) leading << letterOf(*--words);
-        EXPECT_TRUE(leading.contains(letter)) << describe(*answer) << " is heard after " << describe(*words);
+        const auto own = leading.indexOf(letter);
+        EXPECT_GE(own, 0) << describe(*answer) << " is heard after " << describe(*words);
+        const auto lastOwn = std::find_if(tree.rbegin(), tree.rend(), [&](const auto& each) {
+                                 return letterAsked(each) == letter;
+                             }).base();
+        for (const QString& between : leading.mid(0, std::max<qsizetype>(own, 0))) {
+            const bool amongThem = std::any_of(
+                tree.begin(), lastOwn, [&](const auto& each) { return letterAsked(each) == between; });
+            EXPECT_TRUE(amongThem) << describe(*answer) << " is heard after the words of "
+                                   << between.toStdString() << ", whose answers all come after its own";
+        }
     }
 }
 

@@ -296,15 +296,72 @@ private:
         lettersUsed_ = 0;
         hasNarrowColumn_ = false;
         Drawing result;
-        for (const Band& band : bands_) {
+        std::map<std::size_t, std::size_t> columnsAbove;  // of a band of instructions, each over a column
+        for (std::size_t index = 0; index < bands_.size(); ++index) {
+            const Band& band = bands_[index];
             const bool standsApart = !band.heading.empty();
             followsWords_ = !standsApart && !result.controls.empty() && isLeadIn(result.controls.back());
-            result.stack(band.card == Band::Card::None ? setBand(band, width) : setCard(band, width),
+            const std::size_t start = result.controls.size();
+            const bool inColumns = band.card == Band::Card::None;
+            lastColumns_.clear();
+            result.stack(inColumns ? setBand(band, width) : setCard(band, width),
                          standsApart ? 20 : gapAbove(band));
+            std::map<std::size_t, std::size_t> columns;
+            if (inColumns) {
+                for (const auto& [column, first] : lastColumns_) columns[column] = start + first;
+            }
+            if (inColumns && index > 0 && headsTheColumnsBelow(index - 1))
+                readEachInstructionWithItsColumn(result.controls, columnsAbove, columns);
+            columnsAbove = std::move(columns);
             if (result.height() > tallest) break;
         }
         result.move({0, result.ascent});
         return result;
+    }
+
+    // Lettered instructions side by side, one over each column of the band below, as two tables' headings
+    // are: each is read with its own column, though the two bands keep their columns' tops level.
+    bool headsTheColumnsBelow(std::size_t band) const {
+        const Band& above = bands_[band];
+        const Band& below = bands_[band + 1];
+        const bool instructions = std::ranges::all_of(above.columns, [](const Column& column) {
+            const Task* task =
+                column.blocks.size() == 1 ? std::get_if<Task>(&column.blocks.front()) : nullptr;
+            return task && task->part < 0;
+        });
+        return above.card == Band::Card::None && above.columns.size() > 1 && instructions &&
+               below.columns.size() == above.columns.size() && taskLetters_.size() > 1;
+    }
+
+    // The controls from the first column's start above to the end are read column by column: each column
+    // above, then the one below it.
+    static void readEachInstructionWithItsColumn(std::vector<Control>& controls,
+                                                 const std::map<std::size_t, std::size_t>& above,
+                                                 const std::map<std::size_t, std::size_t>& below) {
+        if (above.empty() || above.size() != below.size()) return;
+        const auto ranges = [&](const std::map<std::size_t, std::size_t>& starts, std::size_t end) {
+            std::map<std::size_t, std::pair<std::size_t, std::size_t>> spans;
+            std::vector<std::pair<std::size_t, std::size_t>> byStart;
+            for (const auto& [column, first] : starts) byStart.emplace_back(first, column);
+            std::ranges::sort(byStart);
+            for (std::size_t index = 0; index < byStart.size(); ++index) {
+                const std::size_t last = index + 1 < byStart.size() ? byStart[index + 1].first : end;
+                spans[byStart[index].second] = {byStart[index].first, last};
+            }
+            return spans;
+        };
+        const std::size_t firstBelow = std::ranges::min(below | std::views::values);
+        const std::size_t firstAbove = std::ranges::min(above | std::views::values);
+        const auto spansAbove = ranges(above, firstBelow);
+        const auto spansBelow = ranges(below, controls.size());
+        std::vector<Control> read;
+        for (const auto& [column, span] : spansAbove) {
+            for (const auto& [from, to] : {span, spansBelow.at(column)}) {
+                for (std::size_t index = from; index < to; ++index)
+                    read.push_back(std::move(controls[index]));
+            }
+        }
+        std::ranges::move(read, controls.begin() + static_cast<std::ptrdiff_t>(firstAbove));
     }
 
     void letterBoxesIn(const Block& block, const QString& letter) {
@@ -363,7 +420,12 @@ private:
 
         // A column that asks nothing, such as a figure, is read before the questions beside it, which ask
         // about it, once the words that introduce it are read.
-        std::vector<std::pair<Drawing, QPointF>> placed;
+        struct Placed {
+            Drawing down;
+            QPointF at;
+            std::size_t column;
+        };
+        std::vector<Placed> placed;
         qreal x = 0;
         for (const Column& column : band.columns) {
             const qreal columnWidth = std::floor(room * column.share / shares);
@@ -375,7 +437,7 @@ private:
                 down.faults << QString("a column is %1 too narrow").arg(down.width - columnWidth);
             }
             const qreal baseline = down.ascent;
-            placed.emplace_back(std::move(down), QPointF(x, baseline));
+            placed.push_back({std::move(down), QPointF(x, baseline), placed.size()});
             x += columnWidth + gutter;
         }
         // Columns stand with their tops level, but those that open with a line of words stand with those
@@ -387,25 +449,30 @@ private:
         };
         qreal firstBaseline = 0;
         for (std::size_t index = 0; index < placed.size(); ++index) {
-            if (opensWithWords(index)) firstBaseline = std::max(firstBaseline, placed[index].second.y());
+            if (opensWithWords(index)) firstBaseline = std::max(firstBaseline, placed[index].at.y());
         }
         for (std::size_t index = 0; index < placed.size(); ++index) {
-            if (opensWithWords(index)) placed[index].second.setY(firstBaseline);
+            if (opensWithWords(index)) placed[index].at.setY(firstBaseline);
         }
-        std::ranges::stable_partition(placed, [](const auto& column) {
-            return std::ranges::none_of(column.first.controls, [](const Control& control) {
+        std::ranges::stable_partition(placed, [](const Placed& column) {
+            return std::ranges::none_of(column.down.controls, [](const Control& control) {
                 return !control.name.isEmpty() || control.part >= 0;
             });
         });
         Drawing across;
         std::vector<std::size_t> columnStarts;
-        for (auto& [down, at] : placed) {
+        std::vector<std::size_t> columnsRead;
+        for (auto& [down, at, column] : placed) {
             columnStarts.push_back(across.controls.size());
+            columnsRead.push_back(column);
             across.place(std::move(down), at);
         }
         if (placed.size() > 1) readWordsBeforeTheirFigures(across.controls, columnStarts, followsWords_);
         Drawing result = setParagraph({band.heading, Paragraph::Look::Heading},
                                       context_.inBold().inColour(colourOf(band)), width);
+        lastColumns_.clear();
+        for (std::size_t index = 0; index < columnsRead.size(); ++index)
+            lastColumns_[columnsRead[index]] = result.controls.size() + columnStarts[index];
         result.stack(std::move(across), context_.spacing.gap);
         return result;
     }
@@ -642,6 +709,8 @@ private:
     std::vector<QString> taskLetters_;
     std::vector<QString> partLetters_;
     std::size_t lettersUsed_ = 0;
+    // Where each column of the band last set starts among its controls, by the column's place from the left.
+    std::map<std::size_t, std::size_t> lastColumns_;
     qreal left_ = 0;  // of the column being set, from the page's left edge
     int steps_ = 0;
     bool hasNarrowColumn_ = false;
