@@ -212,6 +212,10 @@ Figure letteredCuboid(double width, double depth, double height, std::string_vie
         figure.describe(
             fmt::format("The lines {} and {} are drawn in blue, with the angle {} between them marked",
                         path.substr(0, 2), path.substr(1), path));
+    } else if (path.size() == 4 && path.front() == path.back()) {
+        // A path that closes on itself is a triangle, not one line.
+        figure.describe(fmt::format("The sides {}, {} and {} of the triangle {} are drawn in blue",
+                                    path.substr(0, 2), path.substr(1, 2), path.substr(2), path.substr(0, 3)));
     } else {
         figure.describe(fmt::format("The line {} is drawn in blue", path));
     }

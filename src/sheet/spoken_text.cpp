@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "sheet/markup.h"
+#include "sheet/spoken_words.h"
 
 namespace tickmark {
 namespace {
@@ -33,7 +34,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 17> signWord
 }};
 
 // Signs within a word or a number, which a reader might skip or misread.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 12> glyphWords{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 13> glyphWords{{
     {"−", "minus "},
     {"×", " times "},
     {"÷", " divided by "},
@@ -48,6 +49,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 12> glyphWor
     {"^", " caret "},
     // The wide space that sets a list's dots apart, as in "5, 7, 9, …".
     {"\u2002", " "},
+    // The wider space that sets a sentence apart from the formula before it.
+    {"\u2003", ". "},
 }};
 
 // The words for a sign, or else the sign itself.
@@ -184,11 +187,7 @@ std::string withGlyphsSaid(std::string_view text) {
 std::string say(const Node& node);
 
 // A rounding as a page may shorten it, "to 1dp", "to 2 d.p." or "to 3 s.f.", in words.
-struct Rounding {
-    std::string_view shortened;
-    std::string_view one;
-    std::string_view many;
-};
+using Rounding = Shortening;
 
 constexpr std::array<Rounding, 3> roundings{{
     {"dp", "decimal place", "decimal places"},
@@ -207,6 +206,14 @@ std::string withPlacesSaid(std::string word) {
     const bool isLetterAfter = end + 2 < word.size() && isLetter(word[end + 2]);
     if (isLetterAfter) return word;
     return word.replace(end, 2, " " + roundingWords(roundings[0], word.substr(0, end)));
+}
+
+// "145p", a price in pence in one word, as "145 pence"; "p" after a number in a formula is a variable.
+std::string withPenceSaid(std::string word) {
+    const auto end = word.find_first_not_of("0123456789");
+    if (end == 0 || end == std::string::npos || word[end] != 'p') return word;
+    if (end + 1 < word.size() && (isLetter(word[end + 1]) || isDigit(word[end + 1]))) return word;
+    return word.replace(end, 1, word.compare(0, end, "1") == 0 ? " penny" : " pence");
 }
 
 // "d.p." after its count, a word of its own, perhaps closing a bracket or a sentence: "decimal places". The
@@ -251,9 +258,15 @@ bool isCompoundHalf(const Node& row) {
             }));
 }
 
+// A root over a number, which said straight on would be heard as the root of the whole fraction.
+bool holdsRoot(const Node& row) {
+    if (row.kind == Kind::Root) return true;
+    return row.kind == Kind::Row && std::ranges::any_of(row.children, holdsRoot);
+}
+
 bool isCompoundFraction(const Node& node) {
-    return node.kind == Kind::Fraction &&
-           (isCompoundHalf(node.children[0]) || isCompoundHalf(node.children[1]));
+    return node.kind == Kind::Fraction && (isCompoundHalf(node.children[0]) || holdsRoot(node.children[0]) ||
+                                           isCompoundHalf(node.children[1]));
 }
 
 // What a fraction multiplies, as in "frac(1, 2)ab sin C", which said straight on would be heard as 1 over 2ab
@@ -330,6 +343,30 @@ std::string citedSign(std::string_view word) {
     return std::string(wordFor(sign).substr(3)) + std::string(stop);
 }
 
+// The names of signs that a page shows alone, to say what they mean.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 1> signNames{{
+    {"∝", "for proportion"},
+}};
+
+std::string_view signNamed(const Node& formula) {
+    if (formula.kind != Kind::Row || formula.children.size() != 1) return "";
+    const Node& sign = formula.children.front();
+    const auto named =
+        std::ranges::find(signNames, sign.text, &std::pair<std::string_view, std::string_view>::first);
+    return sign.kind == Kind::Operator && named != signNames.end() ? named->second : "";
+}
+
+// "0 point 1 6", digit by digit, as the digits that recur after them are said: "0.16" might be heard as
+// sixteen hundredths, and "0.117" as a hundred and seventeen.
+std::string withDecimalsApart(std::string said) {
+    const std::size_t start = said.find_last_not_of("0123456789.") + 1;
+    const std::size_t point = said.find('.', start);
+    if (point == std::string::npos) return said;
+    std::string decimals = " point";
+    for (const char digit : std::string_view(said).substr(point + 1)) decimals += std::string{' ', digit};
+    return said.replace(point, std::string::npos, decimals);
+}
+
 std::string say(const std::vector<Node>& nodes) {
     std::string said;
     bool inverse = false;
@@ -344,6 +381,11 @@ std::string say(const std::vector<Node>& nodes) {
             const auto at = &node - nodes.data() + step;
             return at >= 0 && at < std::ssize(nodes) && nodes[static_cast<std::size_t>(at)].kind == Kind::Row;
         };
+        // A sign that stands alone, as in "The sign ∝ means …", is named rather than used.
+        if (const std::string_view name = signNamed(node); !name.empty()) {
+            said += " " + std::string(name) + " ";
+            continue;
+        }
         if (node.kind == Kind::LineBreak && isMaths(-1) && isMaths(1)) {
             said += "; ";
             continue;
@@ -388,9 +430,9 @@ std::string say(const std::vector<Node>& nodes) {
             std::string block;
             for (const Node* digit = &node;
                  digit != nodes.data() + nodes.size() && digit->kind == Kind::Dotted; ++digit)
-                block += say(digit->children);
-            if (said.ends_with('.')) said.replace(said.size() - 1, 1, " point");
-            said += ", then " + block + " recurring ";
+                block += " " + say(digit->children);
+            said = withDecimalsApart(std::move(said));
+            said += ", then" + block + " recurring ";
             continue;
         }
         if (node.kind == Kind::Word && isCitedSign(nodes, &node - nodes.data())) {
@@ -422,12 +464,43 @@ std::string say(const std::vector<Node>& nodes) {
     return said;
 }
 
+// A fraction of small whole numbers as a teacher says it, "one third" or "two thirds"; empty for any other.
+std::string fractionInWords(const Node& node) {
+    if (node.kind == Kind::Row && node.children.size() == 1) return fractionInWords(node.children.front());
+    if (node.kind == Kind::Row && node.children.size() == 2 && opensWithMinus(node.children.front())) {
+        const std::string fraction = fractionInWords(node.children.back());
+        return fraction.empty() ? "" : "minus " + fraction;
+    }
+    if (node.kind != Kind::Fraction) return "";
+    constexpr std::array<std::string_view, 10> counts{"",     "one", "two",   "three", "four",
+                                                      "five", "six", "seven", "eight", "nine"};
+    constexpr std::array<std::string_view, 11> parts{
+        "", "", "half", "third", "quarter", "fifth", "sixth", "seventh", "eighth", "ninth", "tenth"};
+    const std::string over = say(node.children[0]);
+    const std::string under = say(node.children[1]);
+    const auto isSmall = [](const std::string& said, std::size_t below) {
+        return said.size() <= 2 && std::ranges::all_of(said, isDigit) && !said.empty() &&
+               std::stoul(said) > 0 && std::stoul(said) < below;
+    };
+    if (!isSmall(over, counts.size()) || !isSmall(under, parts.size()) || parts[std::stoul(under)].empty())
+        return "";
+    const std::size_t count = std::stoul(over);
+    const std::string_view part = parts[std::stoul(under)];
+    const std::string plural = part == "half" ? "halves" : std::string(part) + "s";
+    return std::string(counts[count]) + " " + (count == 1 ? std::string(part) : plural);
+}
+
 std::string power(const Node& exponent) {
+    // "8 to the power one third", not "8 to the power 1 over 3", which might be heard as a third of 8.
+    if (const std::string fraction = fractionInWords(exponent); !fraction.empty())
+        return " to the power " + fraction + " ";
     const std::string said = say(exponent);
     // Spaced on both sides, as a letter may follow: "pi r squared h".
     if (said == "2") return " squared ";
     if (said == "3") return " cubed ";
-    return " to the power " + said + (isCompound(exponent) ? ", end power " : " ");
+    const bool isFraction =
+        std::ranges::any_of(exponent.children, [](const Node& term) { return term.kind == Kind::Fraction; });
+    return " to the power " + said + (isCompound(exponent) || isFraction ? ", end power " : " ");
 }
 
 std::string say(const Node& node) {
@@ -463,7 +536,7 @@ std::string say(const Node& node) {
             if (node.text == "|") return " bar ";
             // The mark of an angle or a side that is to be found.
             if (node.text == "?") return " question mark ";
-            return withGlyphsSaid(withPlacesSaid(withUnitApart(node.text)));
+            return withGlyphsSaid(withPenceSaid(withPlacesSaid(withUnitApart(node.text))));
         case Kind::Upright:
         case Kind::Variable: return withGlyphsSaid(node.text) + say(inner);
         default: return say(inner);
@@ -493,7 +566,7 @@ std::string spokenText(const Markup& markup) {
 }
 
 std::string spokenText(const std::vector<Node>& nodes) {
-    return tidied(say(nodes));
+    return withWordsSaid(tidied(say(nodes)), nodes.size() == 1 && nodes.front().kind == Kind::Word);
 }
 
 }  // namespace tickmark

@@ -183,6 +183,8 @@ void expectSaidInWords(const Tree& tree) {
     static const QStringList signs{"−", "×", "÷", "±", "=", "<", ">", "≤", "≥", "≠", "≈", "≡",
                                    "∝", "²", "³", "√", "π", "θ", "°", "′", "^", "→", "⇒"};
     static const QRegularExpression runs(R"(\d \d|\d[-–]\d|[a-z]/[a-z])");
+    // Save the digits of a recurring decimal, which are said one by one: "0 point 1, then 4 5 recurring".
+    static const QRegularExpression recurring(R"(\bpoint( \d)*, then( \d)+ recurring\b)");
     // A sign after a plus or a minus is the term's own, "negative": "plus minus" is heard as plus or minus.
     static const QRegularExpression twoSigns(R"(\b(plus|minus) minus\b)");
     // Roundings and units as a reader would say them, not letters that a page shortens them to.
@@ -192,7 +194,7 @@ void expectSaidInWords(const Tree& tree) {
         for (const QString& said : {object.name, object.description}) {
             for (const QString& sign : signs)
                 EXPECT_FALSE(said.contains(sign)) << sign.toStdString() << " in " << describe(object);
-            EXPECT_FALSE(runs.match(said).hasMatch()) << describe(object);
+            EXPECT_FALSE(runs.match(QString(said).remove(recurring)).hasMatch()) << describe(object);
             EXPECT_FALSE(twoSigns.match(said).hasMatch()) << describe(object);
             EXPECT_FALSE(shortened.match(said).hasMatch()) << describe(object);
         }

@@ -24,21 +24,21 @@ TEST(SpokenText, SaysSignsAsWords) {
         {"$sqrt(x)$", "the square root of x"},
         {"$y = 2x - 3$", "y equals 2x minus 3"},
         {"Area = 50 cm²", "Area equals 50 square centimetres"},
-        {"$A'B'$", "A prime B prime"},
+        {"$A'B'$", "A- prime B prime"},
         {"$vec(3, -2)$", "the column vector 3, minus 2"},
         {"$m~(180, -1)$", "m (180, minus 1)"},
         {"**Graph A**", "Graph A"},
         {"$y ∝ frac(1, x)$", "y is proportional to 1 over x"},
         {"$7sqrt(3) - sqrt(12)$", "7 times the square root of 3 minus the square root of 12"},
         {"$2πr^2$", "2 pi r squared"},
-        {"$A = πr^2$", "A equals pi r squared"},
+        {"$A = πr^2$", "A- equals pi r squared"},
         {"$πr^2h$", "pi r squared h"},
         {"Which is an identity?", "Which is an identity?"},
         {"?", "question mark"},
         {"πr²h and 20°C", "pi r squared h and 20 degrees C"},
-        {"the vector $arrow(EA)$", "the vector EA"},
+        {"the vector $arrow(EA)$", "the vector E.A"},
         {"$y = a cos(bx + p)$", "y equals a cos (bx plus p)"},
-        {"It is 3-5 m or 0.5–1.5 litres, long-term.", "It is 3 to 5 m or 0.5 to 1.5 litres, long-term."},
+        {"It is 3-5 m or 0.5–1.5 litres, long-term.", "It is 3 to 5 metres or 0.5 to 1.5 litres, long-term."},
         {"**white : red : yellow**, in the ratio 1 : 3, Key:",
          "white to red to yellow, in the ratio 1 to 3, Key:"},
         {"2 | 9 means 29", "2 bar 9 means 29"},
@@ -46,7 +46,7 @@ TEST(SpokenText, SaysSignsAsWords) {
          "7 cakes (times 7), 1 cake (divided by 4), remembering plus or minus, x minus 3 equals plus or "
          "minus the "
          "square root of 13"},
-        {"Calculate side $A'C'$: show it.", "Calculate side A prime C prime: show it."},
+        {"Calculate side $A'C'$: show it.", "Calculate side A- prime C prime: show it."},
         {"$x + y = 5$\n$x - y = 1$", "x plus y equals 5; x minus y equals 1"},
         {"Solve\n$x = 2$. Then\nstop.", "Solve x equals 2. Then stop."},
     });
@@ -90,7 +90,8 @@ TEST(SpokenText, SaysSignsThatAReaderMightSkip) {
         {"so $x < 5$ or $x > 7$.", "so x is less than 5 or x is greater than 7."},
         {"The region is…", "The region is"},
         {"An average car is about 1.5 …", "An average car is about 1.5 blank"},
-        {"Wrote 30cm, 2.5kg and 7 m, at 30 km/h.", "Wrote 30 cm, 2.5 kg and 7 m, at 30 kilometres per hour."},
+        {"Wrote 30cm, 2.5kg and 7 m, at 30 km/h.",
+         "Wrote 30 centimetres, 2.5 kilograms and 7 metres, at 30 kilometres per hour."},
         {"All → 0.9", "All rounds to 0.9"},
         {"25.7 degrees to 1dp, or 2dp.", "25.7 degrees to 1 decimal place, or 2 decimal places."},
         {"$4.1972$ to 2 d.p. is 4.20, to 1 s.f. is 4",
@@ -102,7 +103,7 @@ TEST(SpokenText, SaysSignsThatAReaderMightSkip) {
         {"860000 m² in km², and 2 m³", "860000 square metres in square kilometres, and 2 cubic metres"},
         {"1 km² is 1000000 m², at 1 m/s or 0.1 km/h.",
          "1 square kilometre is 1000000 square metres, at 1 metre per second or 0.1 kilometres per hour."},
-        {"at 4 m/s on 3 cm² of mm", "at 4 metres per second on 3 square centimetres of mm"},
+        {"at 4 m/s on 3 cm² of mm", "at 4 metres per second on 3 square centimetres of millimetres"},
     });
 }
 
@@ -126,10 +127,82 @@ TEST(SpokenText, SaysASignAfterASumAsNegative) {
 // Which digits recur is said as one block, after those that do not: dots over 1 and 9 are not two numbers.
 TEST(SpokenText, SaysWhichDigitsRecur) {
     expectSaid({
-        {"$0.0 dot(1) dot(9) =$", "0.0, then 19 recurring equals"},
-        {"$0.dot(8) dot(9)$", "0 point, then 89 recurring"},
+        {"$0.0 dot(1) dot(9) =$", "0 point 0, then 1 9 recurring equals"},
+        {"$0.dot(8) dot(9)$", "0 point, then 8 9 recurring"},
         {"$0.dot(3)$ is a third", "0 point, then 3 recurring is a third"},
-        {"$0.1 dot(6) = frac(1, 6)$", "0.1, then 6 recurring equals 1 over 6"},
+        {"$0.1 dot(6) = frac(1, 6)$", "0 point 1, then 6 recurring equals 1 over 6"},
+        {"$0.dot(1) dot(1) dot(7) =$", "0 point, then 1 1 7 recurring equals"},
+    });
+}
+
+// A synthesiser says a run of capitals as a word where it can, "ABCD" as "abkd", and a lone "A" before a word
+// as the article; with stops between them, or a dash after the A, it says them as letters.
+TEST(SpokenText, SaysLettersAsLetters) {
+    expectSaid({
+        {"ABCD is a square, with $AC$ across it.", "A.B.C.D is a square, with A.C across it."},
+        {"Calculate angle $AGE$: in rows ABC, HID, GFE",
+         "Calculate angle A.G.E: in rows A.B.C, H.I.D, G.F.E"},
+        {"the vector $arrow(AB)$, and its HCF", "the vector A.B, and its H.C.F"},
+        {"Triangles A and B; A is $(3, 4)$.", "Triangles A- and B; A- is (3, 4)."},
+        {"Is it congruent to A? Graph A: p, at A", "Is it congruent to A? Graph A: p, at \u2063A"},
+        {"Example: A is the start, and 1. A has", "Example: A- is the start, and 1. A- has"},
+        // The article stays one, at the start of a sentence, a part or a heading's words.
+        {"A triangle. (a) A box can be negative. Key: A door",
+         "A triangle. (a) A box can be negative. Key: A door"},
+        {"Use SOH CAH TOA.", "Use SOH CAH TOA."},
+        // A synthesiser says "of a", "at a", "for a", "than a" and "was a" as one word, a capital A too.
+        {"The bearing of A from B, at A, half of AB, (A) and for ABCD",
+         "The bearing of \u2063A- from B, at \u2063A, half of \u2063A.B, (A-) and for \u2063A.B.C.D"},
+        {"through A(0, 2) and B(2, 10)", "through A-(0, 2) and B(2, 10)"},
+        {"It is A. Often a cost of A4 paper.", "It is A. Often a cost of A4 paper."},
+    });
+}
+
+// Units in words, singular after 1, wherever they stand beside a number or in a heading; a letter alone is a
+// unit only after a number or as the whole text, and else a part's letter or a variable.
+TEST(SpokenText, SaysUnitsInWords) {
+    expectSaid({
+        {"12cm and 1 cm, 7 kg and 1 kg, 45 km",
+         "12 centimetres and 1 centimetre, 7 kilograms and 1 kilogram, "
+         "45 kilometres"},
+        {"1000 mg equals 1 g, 250 ml, 2 m high, 1 m",
+         "1000 milligrams equals 1 gram, 250 millilitres, 2 metres "
+         "high, 1 metre"},
+        {"Height (cm), Mass (kg), $(x + 3)$ cm",
+         "Height (centimetres), Mass (kilograms), (x plus 3) centimetres"},
+        {"kg", "kilograms"},
+        {"m", "metres"},
+        {"$g$", "g"},
+        {"(m) If $m = 4$, find $4m - 3n$ and 5 g.", "(m) If m equals 4, find 4m minus 3n and 5 grams."},
+    });
+}
+
+// Money as a teacher says it, pounds and pence.
+TEST(SpokenText, SaysMoneyInWords) {
+    expectSaid({
+        {"£3.50 and £24.08", "3 pounds 50 and 24 pounds 8 pence"},
+        {"£1, £1.01, £9.00, £0.50 and £0.01", "1 pound, 1 pound 1 penny, 9 pounds, 50 pence and 1 penny"},
+        {"£12,000, to the nearest penny", "12,000 pounds, to the nearest penny"},
+        {"£2.5 or £0.125.", "2.5 pounds or 0.125 pounds."},
+        {"The prices, £P, of cars. Price (£P)", "The prices, P pounds, of cars. Price (P pounds)"},
+        {"at 145p per litre, 1p, or 2p.", "at 145 pence per litre, 1 penny, or 2 pence."},
+        {"$2p + πq$", "2p plus pi q"},
+    });
+}
+
+// A power that is a fraction in a teacher's words, and a sign that stands alone by its name.
+TEST(SpokenText, SaysFractionalPowersAndLoneSignsInWords) {
+    expectSaid({
+        {"$8^(frac(1, 3)) =$", "8 to the power one third equals"},
+        {"$125^(frac(2, 3))$ and $4^(-frac(1, 2))$",
+         "125 to the power two thirds and 4 to the power minus one half"},
+        {"$9^(frac(3, 2))$", "9 to the power three halves"},
+        {"$2^(frac(1, 12)) = 3$", "2 to the power 1 over 12, end power equals 3"},
+        {"The sign $∝$ means \"is proportional to\".", "The sign for proportion means “is proportional to”."},
+        {"$x^2 = 16$\u2003Give both solutions.", "x squared equals 16. Give both solutions."},
+        {"$frac(sqrt(11), 11)$ and $frac(1, sqrt(5))$",
+         "the fraction with numerator the square root of 11 and denominator 11, and 1 over the square root "
+         "of 5"},
     });
 }
 

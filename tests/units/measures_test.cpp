@@ -26,9 +26,10 @@ TEST(Measures, Areas) {
                     });
     }
     // The first two sloping sides were drawn no longer than their heights.
-    EXPECT_THAT(wordingOf("H3.4", draws), AllOf(HasSubstr("height 5 cm and a sloping side of 6 cm"),
-                                                HasSubstr("height 4 cm and a sloping side of 5 cm"),
-                                                HasSubstr("height 4 cm and a sloping side of 9 cm")));
+    EXPECT_THAT(wordingOf("H3.4", draws),
+                AllOf(HasSubstr("height 5 centimetres and a sloping side of 6 centimetres"),
+                      HasSubstr("height 4 centimetres and a sloping side of 5 centimetres"),
+                      HasSubstr("height 4 centimetres and a sloping side of 9 centimetres")));
 }
 
 bool hasPointAt(const Figure& figure, Point point) {
@@ -377,9 +378,10 @@ TEST(Measures, CurvedSolids) {
                      boxes("U3qu6ansbox", {"31.42", "62.83", "452.45"}, 5),
                      {0, 0}},
                 });
-    EXPECT_THAT(wordingOf("H3.6", draws),
-                AllOf(HasSubstr("diameter 4 cm and perpendicular height 3 cm"),
-                      HasSubstr("diameter 4 cm and slant height 8 cm"), HasSubstr("14cm²")));
+    EXPECT_THAT(
+        wordingOf("H3.6", draws),
+        AllOf(HasSubstr("diameter 4 centimetres and perpendicular height 3 centimetres"),
+              HasSubstr("diameter 4 centimetres and slant height 8 centimetres"), HasSubstr("14cm²")));
 }
 
 TEST(Measures, Frustum) {

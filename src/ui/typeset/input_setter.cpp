@@ -41,7 +41,7 @@ struct Phrase {
 // A currency sign before a box says what the number is in, as a unit after it does: "in pounds", where a
 // reader would end the name on a bare "pound".
 Phrase phraseBefore(const QString& before) {
-    if (before == "£") return {"in pounds", true};
+    if (before == "pounds") return {"in pounds", true};
     if (before == "€") return {"in euros", true};
     return {before};
 }

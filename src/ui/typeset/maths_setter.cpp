@@ -42,6 +42,7 @@ Context inPair(const Node& brackets, Context context) {
     const auto isBox = [](const Node& node) { return node.kind == Kind::Embedded; };
     context.isPair =
         inside.size() == 3 && isBox(inside[0]) && inside[1].kind == Kind::Comma && isBox(inside[2]);
+    context.inBrackets = !context.isPair;
     return context;
 }
 
@@ -191,6 +192,7 @@ Drawing setRow(const Node& row, const Context& context) {
         Context inner = node.kind == Kind::Embedded ? context.beside(row.children, at) : context;
         if (context.isPair) inner = inner.at(at == 0 ? "first of the pair" : "second of the pair");
         inner.isPair = false;
+        inner.inBrackets = false;
         Drawing next = setMaths(node, inner);
         baseAscent = next.ascent;
         result.append(std::move(next));

@@ -98,6 +98,7 @@ struct Context {
     QString after = {};            // as far as the next box
     bool afterReachesBox = false;  // rather than the end of the line
     bool isPair = false;           // for the row of a pair in brackets
+    bool inBrackets = false;       // for the row in other brackets, which a box at its start opens
     qreal left = 0;                // of the column, from the page's left edge
     TabPlan* tabPlan = nullptr;
     PageMemo* memo = nullptr;  // none where a figure or a text is set on its own

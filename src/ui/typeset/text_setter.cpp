@@ -130,6 +130,11 @@ Context Context::beside(const std::vector<Node>& row, std::size_t at) const {
     result.before = start == row.begin() ? words(start, here) : sharedOut(words(start, here)).second;
     result.after = end == row.end() ? words(here + 1, end) : sharedOut(words(here + 1, end)).first;
     result.afterReachesBox = end != row.end();
+    // "(x − [ ])² = [ ]" is heard as "open bracket x minus" and "close bracket squared equals": without the
+    // brackets, it would be x minus the square.
+    if (start == row.begin() && inBrackets) result.before = ("open bracket " + result.before).trimmed();
+    if (start != row.begin() && (start - 1)->kind == Node::Kind::Brackets)
+        result.before = ("close bracket " + result.before).trimmed();
     // What follows a box can say what it is: a mixed number's whole part, a root's multiplier, a power's
     // base.
     const Node::Kind next = here + 1 != row.end() ? (here + 1)->kind : Node::Kind::Space;

@@ -1,0 +1,198 @@
+#include "sheet/spoken_words.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <utility>
+
+namespace tickmark {
+namespace {
+
+bool isLetter(char character) {
+    return std::isalpha(static_cast<unsigned char>(character)) != 0;
+}
+
+bool isDigit(char character) {
+    return std::isdigit(static_cast<unsigned char>(character)) != 0;
+}
+
+bool isCapital(char character) {
+    return std::isupper(static_cast<unsigned char>(character)) != 0;
+}
+
+bool isCapitals(std::string_view word) {
+    return std::ranges::all_of(word, isCapital);
+}
+
+// What teachers say as words, as the letters of no point.
+constexpr std::array<std::string_view, 3> capitalWords{"SOH", "CAH", "TOA"};
+
+// "A.B.C.D": a synthesiser says a run of capitals as letters only where it cannot say it as a word, and so
+// says "ABCD" and "AGE" as words; with stops between them it spells them, whatever follows.
+std::string asLetters(std::string_view word) {
+    std::string letters;
+    for (const char letter : word) {
+        if (!letters.empty()) letters += '.';
+        letters += letter;
+    }
+    return letters;
+}
+
+// Words after which a capital A is a letter, as in "A is (3, 4)" or "Triangles A and B": no article stands
+// before them.
+constexpr std::array<std::string_view, 22> afterTheLetter{
+    "and", "or",    "is",    "are",  "was",  "has", "lies", "being", "to",     "from", "onto",
+    "on",  "prime", "moves", "maps", "goes", "in",  "at",   "with",  "equals", "then", "but",
+};
+
+// Where a sentence, a clause or a part starts, and so an "A" might be the article.
+bool startsSentence(std::string_view before) {
+    while (before.ends_with(' ')) before.remove_suffix(1);
+    if (before.empty()) return true;
+    if (before.ends_with("“") || before.ends_with("\"")) return true;
+    const char last = before.back();
+    if (last == '.' || last == '?' || last == '!' || last == ':' || last == ';' || last == '(') return true;
+    // After a part's letter, "(a)".
+    return before.size() >= 3 && last == ')' && before[before.size() - 3] == '(' &&
+           std::islower(static_cast<unsigned char>(before[before.size() - 2])) != 0;
+}
+
+// A lone "A" is a letter unless it opens a sentence before a word that an article may stand before.
+bool isLetterA(std::string_view before, std::string_view after) {
+    if (!after.starts_with(' ') || after.size() < 2 || !isLetter(after[1])) return true;
+    after.remove_prefix(1);
+    const std::string_view next = after.substr(0, std::ranges::find_if_not(after, isLetter) - after.begin());
+    if (!std::islower(static_cast<unsigned char>(next.front()))) return true;
+    return !startsSentence(before) || std::ranges::find(afterTheLetter, next) != afterTheLetter.end();
+}
+
+// Words that a synthesiser joins to an "a" after them, as "of a" and "at a", whatever the letter's case.
+constexpr std::array<std::string_view, 5> joinedToAnA{"of", "at", "for", "than", "was"};
+
+// An invisible separator keeps the letters from such a word, which it cannot then join to them.
+std::string apartFromWordBefore(std::string_view before, std::string letters) {
+    while (before.ends_with(' ')) before.remove_suffix(1);
+    const auto start = std::ranges::find_if_not(before.rbegin(), before.rend(), isLetter).base();
+    const std::string_view word = before.substr(static_cast<std::size_t>(start - before.begin()));
+    const bool isJoined = std::ranges::any_of(joinedToAnA, [word](std::string_view joined) {
+        return word.size() == joined.size() &&
+               std::equal(word.begin(), word.end(), joined.begin(),
+                          [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+    });
+    return letters.starts_with('A') && isJoined ? "\u2063" + letters : letters;
+}
+
+// "A-": the dash keeps a synthesiser from saying the letter as the article, before a word or a bracket.
+std::string letterA(std::string_view after) {
+    return !after.empty() && (after.front() == ' ' || after.front() == '(' || after.front() == ')') ? "A-"
+                                                                                                    : "A";
+}
+
+constexpr std::array<Shortening, 9> unitWords{{
+    {"mm", "millimetre", "millimetres"},
+    {"cm", "centimetre", "centimetres"},
+    {"km", "kilometre", "kilometres"},
+    {"mg", "milligram", "milligrams"},
+    {"kg", "kilogram", "kilograms"},
+    {"ml", "millilitre", "millilitres"},
+    // A letter alone is a unit only after its number: elsewhere it may be a part's letter or a variable.
+    {"m", "metre", "metres"},
+    {"g", "gram", "grams"},
+    {"l", "litre", "litres"},
+}};
+
+// The number that a word follows, past one space, as in "12 cm"; empty where none stands there.
+std::string_view numberBefore(std::string_view before) {
+    if (!before.ends_with(' ')) return {};
+    before.remove_suffix(1);
+    const auto start = before.find_last_not_of("0123456789.,");
+    const std::string_view number = before.substr(start == std::string_view::npos ? 0 : start + 1);
+    if (number.empty() || !isDigit(number.back())) return {};
+    if (start != std::string_view::npos && isLetter(before[start])) return {};
+    return number;
+}
+
+std::string unitSaid(std::string_view word, std::string_view before, bool isUnitAlone) {
+    const auto unit = std::ranges::find(unitWords, word, &Shortening::shortened);
+    if (unit == unitWords.end()) return {};
+    const std::string_view number = numberBefore(before);
+    if (word.size() == 1 && number.empty() && !isUnitAlone) return {};
+    return std::string(number == "1" ? unit->one : unit->many);
+}
+
+// "£3.50" as "3 pounds 50" and "£24.08" as "24 pounds 8 pence", as a teacher says them; "£P" as "P pounds".
+std::pair<std::string, std::size_t> moneySaid(std::string_view text) {
+    // Commas between the thousands, as in "£12,000", but not one that ends the amount.
+    std::size_t digitsEnd = 0;
+    while (digitsEnd < text.size() &&
+           (isDigit(text[digitsEnd]) || (text[digitsEnd] == ',' && digitsEnd > 0 &&
+                                         digitsEnd + 1 < text.size() && isDigit(text[digitsEnd + 1]))))
+        ++digitsEnd;
+    const std::string_view pounds = text.substr(0, digitsEnd);
+    if (pounds.empty()) {
+        const std::size_t letters = std::ranges::find_if_not(text, isLetter) - text.begin();
+        if (letters == 0) return {"pounds", 0};
+        return {std::string(text.substr(0, letters)) + " pounds", letters};
+    }
+    std::string said = std::string(pounds) + (pounds == "1" ? " pound" : " pounds");
+    const std::string_view rest = text.substr(pounds.size());
+    const bool hasPence = rest.size() >= 3 && rest[0] == '.' && isDigit(rest[1]) && isDigit(rest[2]) &&
+                          (rest.size() == 3 || !isDigit(rest[3]));
+    if (!hasPence && rest.size() >= 2 && rest[0] == '.' && isDigit(rest[1])) {
+        // Not pence, as "£2.5" or "£0.125" in a working: the pounds with their decimals.
+        const std::size_t end = std::min(rest.find_first_not_of("0123456789", 1), rest.size());
+        return {std::string(pounds) + std::string(rest.substr(0, end)) + " pounds", pounds.size() + end};
+    }
+    if (!hasPence) return {said, pounds.size()};
+    const int pence = (rest[1] - '0') * 10 + (rest[2] - '0');
+    if (pence == 0) return {said, pounds.size() + 3};
+    std::string penceSaid = std::to_string(pence);
+    if (pence < 10) penceSaid += pence == 1 ? " penny" : " pence";
+    if (pounds == "0") return {std::to_string(pence) + (pence == 1 ? " penny" : " pence"), pounds.size() + 3};
+    return {said + " " + penceSaid, pounds.size() + 3};
+}
+
+}  // namespace
+
+std::string withWordsSaid(std::string_view said, bool isWordAlone) {
+    constexpr std::string_view pound = "£";
+    std::string result;
+    result.reserve(said.size() + said.size() / 8);
+    for (std::size_t at = 0; at < said.size();) {
+        const std::string_view rest = said.substr(at);
+        if (rest.starts_with(pound)) {
+            const auto [money, length] = moneySaid(rest.substr(pound.size()));
+            result += money;
+            at += pound.size() + length;
+            continue;
+        }
+        if (!isLetter(rest.front()) || (!result.empty() && isLetter(result.back()))) {
+            result += rest.front();
+            ++at;
+            continue;
+        }
+        const std::size_t length = std::ranges::find_if_not(rest, isLetter) - rest.begin();
+        const std::string_view word = rest.substr(0, length);
+        const std::string_view after = rest.substr(length);
+        at += length;
+        // A word joined to a number or a letter by a sign of its own, as "km/h" or "x²", is said whole.
+        if (!after.empty() && (isDigit(after.front()) || after.front() == '\'' || after.front() == '_')) {
+            result += word;
+            continue;
+        }
+        if (word.size() > 1 && isCapitals(word) &&
+            std::ranges::find(capitalWords, word) == capitalWords.end()) {
+            result += apartFromWordBefore(result, asLetters(word));
+            continue;
+        }
+        if (word == "A" && isLetterA(result, after)) {
+            result += apartFromWordBefore(result, letterA(after));
+            continue;
+        }
+        const std::string unit = unitSaid(word, result, isWordAlone && result.empty() && after.empty());
+        result += unit.empty() ? std::string(word) : unit;
+    }
+    return result;
+}
+
+}  // namespace tickmark

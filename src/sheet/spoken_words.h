@@ -1,0 +1,22 @@
+// The last of the spoken form: words that a speech synthesiser would say other than the page means, however
+// they came to be in the text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tickmark {
+
+// A shortening that a page uses, as "cm" or "d.p.", and its words after 1 and after any other count.
+struct Shortening {
+    std::string_view shortened;
+    std::string_view one;
+    std::string_view many;
+};
+
+// Letters that name points and sides said as letters, and units and money in words. A
+// letter alone is a unit only after a number, or as a word of prose that stands alone, as an option's "m"
+// does; elsewhere it is a variable or a part's letter.
+std::string withWordsSaid(std::string_view said, bool isWordAlone);
+
+}  // namespace tickmark
