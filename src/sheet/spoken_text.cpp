@@ -70,6 +70,8 @@ bool isLetter(char character) {
 }
 
 bool endsInLetterOrDigit(std::string_view said) {
+    // The letter a, said "a-" to be heard as a letter.
+    if (said.ends_with("a-")) said.remove_suffix(1);
     return !said.empty() && (isLetter(said.back()) || isDigit(said.back()));
 }
 
@@ -367,6 +369,31 @@ std::string withDecimalsApart(std::string said) {
     return said.replace(point, std::string::npos, decimals);
 }
 
+// A letter of its own in a formula, as the a, b and x of "ab" or "ax".
+bool isLetterVariable(const Node& node) {
+    return node.kind == Kind::Variable && node.children.empty() && node.text.size() == 1 &&
+           isLetter(node.text.front());
+}
+
+// Letters side by side are said apart where a synthesiser could read them as a word: "ab" as the word "ab",
+// "ut" and "at" as words, and "a" alone as the article; "a.b" and "a-" are said as letters.
+std::string lettersSaid(const std::vector<Node>& nodes, const Node& node, std::string_view said) {
+    const auto at = static_cast<std::size_t>(&node - nodes.data());
+    std::size_t first = at;
+    while (first > 0 && isLetterVariable(nodes[first - 1])) --first;
+    std::size_t last = at;
+    while (last + 1 < nodes.size() && isLetterVariable(nodes[last + 1])) ++last;
+    const bool hasVowel =
+        std::any_of(nodes.begin() + static_cast<std::ptrdiff_t>(first),
+                    nodes.begin() + static_cast<std::ptrdiff_t>(last) + 1, [](const Node& letter) {
+                        return std::string_view("aeiou").find(letter.text.front()) != std::string_view::npos;
+                    });
+    if (first == last) {
+        return node.text == "a" && !endsInLetterOrDigit(said) ? "a-" : node.text;
+    }
+    return (at != first && hasVowel ? "." : "") + node.text;
+}
+
 std::string say(const std::vector<Node>& nodes) {
     std::string said;
     bool inverse = false;
@@ -443,6 +470,10 @@ std::string say(const std::vector<Node>& nodes) {
         if (node.kind == Kind::Word && node.text == ":" && &node != nodes.data() &&
             (&node - 1)->kind != Kind::Space) {
             said += ":";
+            continue;
+        }
+        if (isLetterVariable(node)) {
+            said += lettersSaid(nodes, node, said);
             continue;
         }
         // "2 and 3 over 4"
@@ -566,7 +597,12 @@ std::string spokenText(const Markup& markup) {
 }
 
 std::string spokenText(const std::vector<Node>& nodes) {
-    return withWordsSaid(tidied(say(nodes)), nodes.size() == 1 && nodes.front().kind == Kind::Word);
+    // A unit's letter with nothing else, as an option's "m" or the "m" after a box, is the unit.
+    const auto isSpace = [](const Node& node) { return node.kind == Kind::Space; };
+    const auto word = std::ranges::find_if_not(nodes, isSpace);
+    const bool isWordAlone =
+        std::ranges::count_if(nodes, isSpace) + 1 == std::ssize(nodes) && word->kind == Kind::Word;
+    return withWordsSaid(tidied(say(nodes)), isWordAlone);
 }
 
 }  // namespace tickmark

@@ -52,7 +52,8 @@ bool startsSentence(std::string_view before) {
     if (before.ends_with("“") || before.ends_with("\"")) return true;
     const char last = before.back();
     if (last == '.' || last == '?' || last == '!' || last == ':' || last == ';' || last == '(') return true;
-    // After a part's letter, "(a)".
+    // After a part's letter, "(b)", or "(a-)" as it is said.
+    if (before.ends_with("(a-)")) return true;
     return before.size() >= 3 && last == ')' && before[before.size() - 3] == '(' &&
            std::islower(static_cast<unsigned char>(before[before.size() - 2])) != 0;
 }
@@ -79,13 +80,35 @@ std::string apartFromWordBefore(std::string_view before, std::string letters) {
                std::equal(word.begin(), word.end(), joined.begin(),
                           [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
     });
-    return letters.starts_with('A') && isJoined ? "\u2063" + letters : letters;
+    const bool isA = letters.starts_with('A') || letters.starts_with('a');
+    return isA && isJoined ? "\u2063" + letters : letters;
 }
 
 // "A-": the dash keeps a synthesiser from saying the letter as the article, before a word or a bracket.
 std::string letterA(std::string_view after) {
     return !after.empty() && (after.front() == ' ' || after.front() == '(' || after.front() == ')') ? "A-"
                                                                                                     : "A";
+}
+
+// Words that no article stands before, so that a small "a" before them is a letter: "where a is at least 1",
+// "a in y equals".
+constexpr std::array<std::string_view, 9> afterTheSmallLetter{
+    "is", "and", "or", "equals", "when", "in", "are", "has", "was",
+};
+
+// A small "a" that names a length, a vector or a part, said "a-" as a letter: "(a)", "by a (so right",
+// "here a and b"; "a.b" from a formula is said as letters already.
+bool isSmallLetterA(std::string_view before, std::string_view after) {
+    if (before.size() >= 2 && before.back() == '.' && isLetter(before[before.size() - 2])) return false;
+    if (after.empty()) return true;
+    if (after.front() == ')' || after.starts_with(" (")) return true;
+    // Before a stop or a comma, as in "the angles are a, b and c", where no article can stand.
+    if (std::string_view(",;:?!").find(after.front()) != std::string_view::npos) return true;
+    if (after.front() == '.') return after.size() == 1 || !isLetter(after[1]);
+    if (!after.starts_with(' ')) return false;
+    after.remove_prefix(1);
+    const std::string_view next = after.substr(0, std::ranges::find_if_not(after, isLetter) - after.begin());
+    return std::ranges::find(afterTheSmallLetter, next) != afterTheSmallLetter.end();
 }
 
 constexpr std::array<Shortening, 9> unitWords{{
@@ -187,6 +210,10 @@ std::string withWordsSaid(std::string_view said, bool isWordAlone) {
         }
         if (word == "A" && isLetterA(result, after)) {
             result += apartFromWordBefore(result, letterA(after));
+            continue;
+        }
+        if (word == "a" && (after.starts_with('-') || isSmallLetterA(result, after))) {
+            result += apartFromWordBefore(result, after.starts_with('-') ? "a" : "a-");
             continue;
         }
         const std::string unit = unitSaid(word, result, isWordAlone && result.empty() && after.empty());

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <map>
 #include <set>
 
@@ -29,11 +30,18 @@ const std::map<QChar, QString> letterNames{
 // A sentence of its own between texts, so that what is said of each can be told apart.
 constexpr const char* divider = "Quokka.";
 
+bool hasSynthesiser() {
+    return !QStandardPaths::findExecutable("espeak-ng").isEmpty();
+}
+
+#define SKIP_WITHOUT_SYNTHESISER() \
+    if (!hasSynthesiser()) GTEST_SKIP() << "espeak-ng is not installed, so nothing can be heard"
+
 // What the synthesiser says of each text, as the phonemes of its words, in one call.
 std::vector<QStringList> phonemesOf(const QStringList& texts) {
     QProcess synthesiser;
     synthesiser.start("espeak-ng", {"-q", "-x", "--stdin"});
-    EXPECT_TRUE(synthesiser.waitForStarted()) << "espeak-ng is not installed";
+    EXPECT_TRUE(synthesiser.waitForStarted()) << "espeak-ng did not start";
     QString input;
     for (const QString& text : texts) input += text + "\n\n" + divider + "\n\n";
     synthesiser.write((QString(divider) + "\n\n" + input).toUtf8());
@@ -78,12 +86,20 @@ QStringList letterRuns(const QString& text) {
     // A capital that begins a word joined by a dash, as "U-shaped", is said with it.
     static const QRegularExpression run(R"((?<![A-Za-z.’'])([A-Z](?:\.?[A-Z])*)-?(?![A-Za-z]|-[a-z]))");
     static const std::set<QString> words{"SOH", "CAH", "TOA"};
-    QStringList runs;
+    // A small a before a word that no article stands before, or closing a part's brackets, is a letter.
+    static const QRegularExpression smallA(
+        R"((?<![A-Za-z.’'])a-?(?=\)| \(| (?:is|and|or|equals|when|in|are|has|was)\b|$))");
+    std::vector<std::pair<qsizetype, QString>> runs;
     for (const auto& match : run.globalMatch(text)) {
         const QString letters = match.captured(1).remove('.');
-        if (!words.contains(letters) && !isArticle(text, match)) runs << letters;
+        if (!words.contains(letters) && !isArticle(text, match))
+            runs.emplace_back(match.capturedStart(), letters);
     }
-    return runs;
+    for (const auto& match : smallA.globalMatch(text)) runs.emplace_back(match.capturedStart(), "A");
+    std::ranges::sort(runs);
+    QStringList inOrder;
+    for (const auto& [at, letters] : runs) inOrder << letters;
+    return inOrder;
 }
 
 QString lettersPattern(const QString& letters) {
@@ -126,7 +142,8 @@ struct Rule {
 const std::vector<Rule>& rules() {
     static const std::vector<Rule> all{
         {"a unit in letters",
-         QRegularExpression(R"(\b(mm|cm|km|mg|kg|ml)\b|\d (m|g|l)\b|\b\d+p (per|each)\b)")},
+         QRegularExpression(
+             R"(\b(mm|cm|km|mg|kg|ml)\b|\d (m|g|l)\b|\b\d+p (per|each)\b|^(m|g|l)$|[Ff]ollowed by (m|g|l)\b)")},
         {"a sum of money in signs", QRegularExpression("[£€]")},
         {"a fractional power said as a fraction of the power",
          QRegularExpression(R"(power (minus )?\d+ over \d+(?!, end power))")},
@@ -142,24 +159,34 @@ const std::vector<Rule>& rules() {
 void collectTexts(const std::vector<AccessibleObject>& tree, std::set<QString>& texts) {
     for (const AccessibleObject& object : tree) {
         if (object.state.invisible) continue;
-        for (const QString& text : {object.name, object.description, object.value}) {
+        // What a student typed into a box is read back as she typed it.
+        const QString value = object.role == QAccessible::EditableText ? QString() : object.value;
+        for (const QString& text : {object.name, object.description, value}) {
             if (!text.trimmed().isEmpty()) texts.insert(text);
         }
     }
 }
 
-std::vector<std::string> faultsHeard(const std::set<QString>& texts) {
-    const QStringList list(texts.begin(), texts.end());
-    const std::vector<QStringList> said = phonemesOf(list);
-    std::vector<std::string> faults;
-    for (qsizetype at = 0; at < list.size(); ++at) {
-        expectLettersSaid(list[at], said[static_cast<std::size_t>(at)], faults);
+// The faults heard in each text, with the synthesiser called once for them all.
+std::vector<std::vector<std::string>> faultsOfEach(const QStringList& texts) {
+    const std::vector<QStringList> said = phonemesOf(texts);
+    std::vector<std::vector<std::string>> faults(static_cast<std::size_t>(texts.size()));
+    for (qsizetype at = 0; at < texts.size(); ++at) {
+        auto& ofText = faults[static_cast<std::size_t>(at)];
+        expectLettersSaid(texts[at], said[static_cast<std::size_t>(at)], ofText);
         for (const Rule& rule : rules()) {
-            if (rule.pattern.match(list[at]).hasMatch())
-                faults.push_back(fmt::format("{} in \"{}\"", rule.fault, list[at].toStdString()));
+            if (rule.pattern.match(texts[at]).hasMatch())
+                ofText.push_back(fmt::format("{} in \"{}\"", rule.fault, texts[at].toStdString()));
         }
     }
     return faults;
+}
+
+std::vector<std::string> faultsHeard(const std::set<QString>& texts) {
+    std::vector<std::string> all;
+    for (auto& faults : faultsOfEach(QStringList(texts.begin(), texts.end())))
+        all.insert(all.end(), faults.begin(), faults.end());
+    return all;
 }
 
 class Heard : public testing::TestWithParam<std::string> {
@@ -178,10 +205,11 @@ protected:
 std::unique_ptr<Preview> Heard::preview;
 
 TEST_P(Heard, EveryQuestionUnmarkedAndMarked) {
+    SKIP_WITHOUT_SYNTHESISER();
     std::set<QString> texts;
     for (const Question* question : questionsMatching(GetParam())) {
-        for (const std::uint64_t seed : {3, 141, 977}) {
-            for (const char* answered : {"", seed % 2 == 0 ? "right" : "wrong"})
+        for (const std::uint64_t seed : {3, 141, 977, 2026}) {
+            for (const char* answered : {"", "right", "wrong"})
                 collectTexts(treeOf({.subject = questionName(*question), .seed = seed, .answered = answered}),
                              texts);
         }
@@ -195,6 +223,7 @@ INSTANTIATE_TEST_SUITE_P(Units, Heard, testing::Values("H1", "H2", "H3", "F1", "
 using HeardAlone = Heard;
 
 TEST_F(HeardAlone, EveryNotesPanelAndScreen) {
+    SKIP_WITHOUT_SYNTHESISER();
     std::set<QString> texts;
     std::set<std::string_view> panels;
     for (const Question* question : questionsMatching("")) {
@@ -209,29 +238,41 @@ TEST_F(HeardAlone, EveryNotesPanelAndScreen) {
 // The checks themselves, over texts whose faults are known: each would pass a text that a synthesiser
 // mis-says.
 TEST(Listening, FindsWhatASynthesiserMisSays) {
-    const std::set<QString> faulty{
+    SKIP_WITHOUT_SYNTHESISER();
+    const QStringList faulty{
         "ABCD is a cuboid.",
         "Triangles A and B",
         "AGE is",
+        "vector AB equals a and vector AH equals b.",
+        "(a) Find it.",
         "12 cm",
+        "(c) The length of a car, followed by m",
         "£3.50",
         "8 to the power 1 over 3 equals",
         "0 point, then 117 recurring",
         "0.0, then 2 recurring",
+        "The sign ∝ means “is proportional to”.",
         "x squared equals 16 Give both solutions.",
         "The bearing of A- from B",
         "at 145p per litre",
     };
-    EXPECT_EQ(faultsHeard(faulty).size(), faulty.size()) << testing::PrintToString(faultsHeard(faulty));
+    const auto faults = faultsOfEach(faulty);
+    for (qsizetype at = 0; at < faulty.size(); ++at)
+        EXPECT_THAT(faults[static_cast<std::size_t>(at)], testing::Not(testing::IsEmpty()))
+            << faulty[at].toStdString();
     const std::set<QString> sound{
         "A.B.C.D is a cuboid.",
         "Triangles A- and B",
         "angle A.G.E",
+        "vector A.B equals a- and vector A.H equals b.",
+        "(a-) Find it. A box is a square.",
         "12 centimetres",
+        "(c) The length of a car, followed by metres",
         "3 pounds 50",
         "8 to the power one third equals",
         "0 point, then 1 1 7 recurring",
         "0 point 0, then 2 recurring",
+        "The sign for proportion means “is proportional to”.",
         "x squared equals 16. Give both solutions.",
         "A triangle has a base.",
         "The bearing of \u2063A- from B, at \u2063A. (A-) is",

@@ -144,7 +144,7 @@ const Arrival arrivals[] = {
      {"higher", "specific", "stats", "begin"},
      "Data Handling - Higher Analysis",
      "twtinput1",
-     "(a) Boys, History | Data Handling - Higher Analysis. Two-way tables. Question 1 of 17"},
+     "(a-) Boys, History | Data Handling - Higher Analysis. Two-way tables. Question 1 of 17"},
     {"a question's notes",
      From::menu,
      {"higher", "specific", "stats", "begin", "usefulnotes"},
@@ -156,7 +156,7 @@ const Arrival arrivals[] = {
      {"higher", "specific", "stats", "begin", "checknsave", "begin"},
      "Data Handling - Higher Analysis",
      "word1",
-     "(a) Which of these five words best describes the probability of picking a blue ball? | Impossible | "
+     "(a-) Which of these five words best describes the probability of picking a blue ball? | Impossible | "
      "Data Handling - Higher Analysis. Probability and relative frequency. Question 2 of 17"},
     {"a unit's skills, from a question",
      From::menu,
@@ -169,20 +169,20 @@ const Arrival arrivals[] = {
      {"higher", "specific", "specifictopics.summary", "button2", "updatebutton"},
      "Revision list",
      "word1",
-     "(a) Which of these five words best describes the probability of picking a blue ball? | Impossible | "
+     "(a-) Which of these five words best describes the probability of picking a blue ball? | Impossible | "
      "Revision list. Probability and relative frequency. Question 1 of 1"},
     {"the question of the day, which has no number",
      From::menu,
      {"higher", "qutoday"},
      "Single question",
      "twtinput1",
-     "(a) Boys, History | Single question. Two-way tables"},
+     "(a-) Boys, History | Single question. Two-way tables"},
     {"a random question",
      From::menu,
      {"higher", "taketest", "randqu"},
      "Single question",
      "prob4cinput3",
-     "(a) The first ball is red. What is the probability that the second is red? Numerator | Single "
+     "(a-) The first ball is red. What is the probability that the second is red? Numerator | Single "
      "question. "
      "Picks without replacement"},
     {"a five-question test",
@@ -190,14 +190,14 @@ const Arrival arrivals[] = {
      {"higher", "taketest", "fivequick"},
      "Five-question test",
      "U3qu2ansbox1",
-     "(a) Find angle x in the first diagram. Followed by degrees | Five-question test. Circle theorems. "
+     "(a-) Find angle x in the first diagram. Followed by degrees | Five-question test. Circle theorems. "
      "Question 1 of 5"},
     {"a designed test",
      From::menu,
      {"higher", "taketest", "designtest", "button2", "updatebutton"},
      "Designed test",
      "word1",
-     "(a) Which of these five words best describes the probability of picking a blue ball? | Impossible | "
+     "(a-) Which of these five words best describes the probability of picking a blue ball? | Impossible | "
      "Designed test. Probability and relative frequency. Question 1 of 1"},
     {"a test's results, of a blank page",
      From::menu,

@@ -697,7 +697,7 @@ struct TableHeard {
 // headings. A table of values has its headings down the left, and gives each value with the x that it is for.
 const TableHeard tablesOfOneRow[] = {
     {"boxnotes", {"Lowest: 4", "Median: 16", "Highest: 30"}},
-    {"surdsnotes", {"Squaring: the square root of a times the square root of a equals a"}},
+    {"surdsnotes", {"Squaring: the square root of \u2063a- times the square root of \u2063a- equals a-"}},
     {"trignotes", {"SOH: sin x equals opposite over hypotenuse", "TOA: tan x equals opposite over adjacent"}},
     {"coordinatesnotes", {"y when x is minus 2: 10", "y when x is 2: 10"}},
     {"directproportionnotes", {"y when x is 2: 14", "y when x is question mark: 180"}},
@@ -733,7 +733,7 @@ TEST_F(Screens, TablesCallACountedRowByItsItem) {
         {QAccessible::Button, "Ham: add one to the tally"},
         {QAccessible::StaticText, "Ham, Frequency: "},
         {QAccessible::Graphic, "Pepper, Pictogram: "},
-        {QAccessible::EditableText, "(a) Pepper, Frequency"},
+        {QAccessible::EditableText, "(a-) Pepper, Frequency"},
     };
     // Each row's count is said once, with its item.
     EXPECT_EQ(std::ranges::find(tree, QString("2"), &AccessibleObject::name), tree.end());

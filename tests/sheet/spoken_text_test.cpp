@@ -37,7 +37,7 @@ TEST(SpokenText, SaysSignsAsWords) {
         {"?", "question mark"},
         {"πr²h and 20°C", "pi r squared h and 20 degrees C"},
         {"the vector $arrow(EA)$", "the vector E.A"},
-        {"$y = a cos(bx + p)$", "y equals a cos (bx plus p)"},
+        {"$y = a cos(bx + p)$", "y equals a- cos (bx plus p)"},
         {"It is 3-5 m or 0.5–1.5 litres, long-term.", "It is 3 to 5 metres or 0.5 to 1.5 litres, long-term."},
         {"**white : red : yellow**, in the ratio 1 : 3, Key:",
          "white to red to yellow, in the ratio 1 to 3, Key:"},
@@ -56,7 +56,7 @@ TEST(SpokenText, SaysSignsAsWords) {
 TEST(SpokenText, SaysWhereAFractionARootAndAPowerEnd) {
     expectSaid({
         {"$a = frac(30d - b, 5 - 36c)$",
-         "a equals the fraction with numerator 30d minus b and denominator 5 minus 36c"},
+         "a- equals the fraction with numerator 30d minus b and denominator 5 minus 36c"},
         {"$frac(n + 1, 4) + 2$", "the fraction with numerator n plus 1 and denominator 4, plus 2"},
         {"$frac(2 * 13, 7 * 13)$", "the fraction with numerator 2 times 13 and denominator 7 times 13"},
         {"$frac(2, 7) + frac(1, x)$", "2 over 7 plus 1 over x"},
@@ -70,7 +70,7 @@ TEST(SpokenText, SaysWhereAFractionARootAndAPowerEnd) {
          "at the fraction with numerator n plus 1 and denominator 4, and at the fraction with numerator 3(n "
          "plus "
          "1) and denominator 4."},
-        {"$frac(1, 2)ab sin C$", "1 over 2, times ab sin C"},
+        {"$frac(1, 2)ab sin C$", "1 over 2, times a.b sin C"},
         {"$frac(sin x°, 8) = frac(group(30d - b), 5)$",
          "the fraction with numerator sin x degrees and denominator 8, equals the fraction with numerator "
          "30d "
@@ -147,14 +147,28 @@ TEST(SpokenText, SaysLettersAsLetters) {
         {"Is it congruent to A? Graph A: p, at A", "Is it congruent to A? Graph A: p, at \u2063A"},
         {"Example: A is the start, and 1. A has", "Example: A- is the start, and 1. A- has"},
         // The article stays one, at the start of a sentence, a part or a heading's words.
-        {"A triangle. (a) A box can be negative. Key: A door",
-         "A triangle. (a) A box can be negative. Key: A door"},
+        {"A triangle. (a-) A box can be negative. Key: A door",
+         "A triangle. (a-) A box can be negative. Key: A door"},
         {"Use SOH CAH TOA.", "Use SOH CAH TOA."},
         // A synthesiser says "of a", "at a", "for a", "than a" and "was a" as one word, a capital A too.
         {"The bearing of A from B, at A, half of AB, (A) and for ABCD",
          "The bearing of \u2063A- from B, at \u2063A, half of \u2063A.B, (A-) and for \u2063A.B.C.D"},
         {"through A(0, 2) and B(2, 10)", "through A-(0, 2) and B(2, 10)"},
         {"It is A. Often a cost of A4 paper.", "It is A. Often a cost of A4 paper."},
+    });
+}
+
+// A small a that names a length, a vector or a part is a letter, and letters side by side that might be heard
+// as a word are said apart; the article stays one.
+TEST(SpokenText, SaysSmallLettersAsLetters) {
+    expectSaid({
+        {"(a) Find $a$ when $F = ma$.", "(a-) Find a- when F equals m.a."},
+        {"$arrow(AB) = bold(a)$ and $v = u + at$, $s = ut$",
+         "vector A.B equals a- and v equals u plus a.t, s equals u.t"},
+        {"$a^2 + b^2$ and $2a + 3b$, $xy$", "a- squared plus b squared and 2a plus 3b, xy"},
+        {"moves left by a (so right, if a is negative), here a and b",
+         "moves left by a- (so right, if a- is negative), here a- and b"},
+        {"If a plus is printed, a box, a 1 in 6 chance", "If a plus is printed, a box, a 1 in 6 chance"},
     });
 }
 

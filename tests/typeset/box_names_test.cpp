@@ -41,7 +41,7 @@ TEST(BoxNames, SayTheirPartPlaceAndUnit) {
     EXPECT_THAT(
         boxNames(sheet),
         testing::ElementsAre(
-            "(a) Work out its area. Followed by square centimetres",
+            "(a-) Work out its area. Followed by square centimetres",
             "(b) Write 7/2 as a mixed number. Whole number", "(b) Write 7/2 as a mixed number. Numerator",
             "(b) Write 7/2 as a mixed number. Denominator", "(c) Solve the equations. x equals",
             "(c) Solve the equations. y equals", "(d) Where is the midpoint? First of the pair",
@@ -79,7 +79,7 @@ TEST(BoxNames, InATableSayTheirRowColumnAndTheLetterThatAsksForThem) {
     sheet.placedPart(firstSkill, {box("y", 2)});
     sheet.placedPart(firstSkill, {box("z", 1)});
 
-    EXPECT_THAT(boxNames(sheet), testing::ElementsAre("(a) Boys, History", "(a) Girls, Total",
+    EXPECT_THAT(boxNames(sheet), testing::ElementsAre("(a-) Boys, History", "(a-) Girls, Total",
                                                       "(b) How many boys prefer history?", "(c) y is 9, x",
                                                       "(d) x is 1, y", "(e) x is 1, z"));
     QStringList readings;
@@ -87,7 +87,7 @@ TEST(BoxNames, InATableSayTheirRowColumnAndTheLetterThatAsksForThem) {
         if (control.kind == Control::Kind::Reading) readings << control.description;
     }
     EXPECT_THAT(readings, testing::IsSupersetOf({"Boys, Total: 9", "Girls, History: 3",
-                                                 "(a) Complete the table.", "x is 2, y: 6"}));
+                                                 "(a-) Complete the table.", "x is 2, y: 6"}));
     // The 9 that names its row's box is said by the box, before it is filled in, and not again alone after
     // it.
     EXPECT_TRUE(std::ranges::none_of(readings, [](const QString& words) { return words.endsWith("y: 9"); }));

@@ -8,6 +8,7 @@
 #include "ui/theme.h"
 #include "ui/typeset/audit.h"
 #include "ui/typeset/layout.h"
+#include "ui/typeset/setters.h"
 #include "units/questions.h"
 
 namespace tickmark::typeset {
@@ -187,8 +188,8 @@ TEST_F(NamedPages, AQuestionIsAskedBeforeItsAnswers) {
         const char* firstAnswer;
         bool standsAbove = true;  // or else beside, as a figure that a question asks about
     };
-    for (const Case& test : {Case{"H1.2", "(a) Which of these five words", "Impossible"},
-                             {"F1.4", "(a) Which of these five words", "Impossible"},
+    for (const Case& test : {Case{"H1.2", "(a-) Which of these five words", "Impossible"},
+                             {"F1.4", "(a-) Which of these five words", "Impossible"},
                              {"H1.11", "A cumulative frequency graph is to be drawn", "fpinput1"},
                              {"H1.14", "Work out each frequency density", "histoinput1"},
                              {"H3.19", "y equals cos x: a wave", "tginput13", false}}) {
@@ -208,7 +209,7 @@ TEST_F(NamedPages, ListsOfLinesReadDownOneColumn) {
         lay(name, 74);
         SCOPED_TRACE(name);
         for (const char* next : {"(b)", "(c)", "(d)"}) {
-            const QRectF above = control(QString("(%1)").arg(QChar(next[1] - 1))).bounds;
+            const QRectF above = control(spokenLetter(QString("(%1)").arg(QChar(next[1] - 1)))).bounds;
             EXPECT_EQ(control(next).bounds.left(), above.left());
             EXPECT_GT(control(next).bounds.top(), above.bottom());
         }
@@ -224,16 +225,16 @@ TEST_F(NamedPages, TheBoxesOfAPageShareOneColumn) {
         std::vector<const char*> letters;
         bool inOneColumn = true;
     };
-    for (const Case& test : {Case{"F3.4", 74, {"(a)", "(b)", "(c)", "(d)"}},
-                             {"F3.14", 74, {"(a)", "(b)", "(c)"}},
-                             {"H3.15", 75, {"(a)", "(b)", "(c)"}},
-                             {"F3.6", 74, {"(a)", "(b)"}},
-                             {"H3.16", 76, {"(a)", "(b)"}, false},
+    for (const Case& test : {Case{"F3.4", 74, {"(a-)", "(b)", "(c)", "(d)"}},
+                             {"F3.14", 74, {"(a-)", "(b)", "(c)"}},
+                             {"H3.15", 75, {"(a-)", "(b)", "(c)"}},
+                             {"F3.6", 74, {"(a-)", "(b)"}},
+                             {"H3.16", 76, {"(a-)", "(b)"}, false},
                              {"H2.12", 74, {"(c)", "(d)"}},
                              {"H2.12", 75, {"(c)", "(d)"}},
-                             {"H2.1", 74, {"(a)", "(b)", "(c)", "(d)", "(e)"}},
-                             {"H3.1", 1, {"(a)", "(b)", "(c)", "(d)"}},
-                             {"F2.13", 7, {"(a)", "(b)", "(c)", "(d)", "(f)", "(g)"}}}) {
+                             {"H2.1", 74, {"(a-)", "(b)", "(c)", "(d)", "(e)"}},
+                             {"H3.1", 1, {"(a-)", "(b)", "(c)", "(d)"}},
+                             {"F2.13", 7, {"(a-)", "(b)", "(c)", "(d)", "(f)", "(g)"}}}) {
         lay(test.name, test.seed);
         SCOPED_TRACE(testing::Message() << test.name << " --seed " << test.seed);
         std::vector<qreal> lefts;

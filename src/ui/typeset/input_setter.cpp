@@ -63,7 +63,7 @@ QString withLetterOf(const Part& part, const Context& context, const QString& wo
     const auto index = static_cast<std::size_t>(part.index());
     const QString letter =
         context.letters && index < context.letters->size() ? context.letters->at(index) : "";
-    return (letter + " " + words).trimmed();
+    return (spokenLetter(letter) + " " + words).trimmed();
 }
 
 // As a student reads the box on the page: its part's letter, its question or its cell's headings, what it

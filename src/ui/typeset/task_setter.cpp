@@ -82,7 +82,7 @@ Drawing assemble(Line line, const LetteredTask& task, qreal tab, const Context& 
     const Markup& wording = task.task->prompt;
     const auto wrapPromptAt = [&](qreal width) {
         if (line.prompt.width > width) line.prompt = setText(wording, context, width);
-        const QString words = (task.letter + " " + spoken(wording)).trimmed();
+        const QString words = (spokenLetter(task.letter) + " " + spoken(wording)).trimmed();
         line.prompt.describe(Control::Kind::Reading, words);
         if (!words.isEmpty()) line.prompt.controls.front().asks = true;
     };

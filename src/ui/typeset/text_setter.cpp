@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "sheet/spoken_words.h"
 #include "ui/typeset/setters.h"
 
 namespace tickmark::typeset {
@@ -142,6 +143,10 @@ Context Context::beside(const std::vector<Node>& row, std::size_t at) const {
     if (next == Node::Kind::Root) result = result.at("number before the root");
     if (next == Node::Kind::Index) result = result.at("base");
     return result;
+}
+
+QString spokenLetter(const QString& letter) {
+    return QString::fromStdString(withWordsSaid(letter.toStdString(), false));
 }
 
 QString spoken(const Markup& markup) {
