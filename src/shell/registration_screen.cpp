@@ -54,8 +54,8 @@ void RegistrationScreen::create() {
 
 bool RegistrationScreen::mayHaveMadeAnother() const {
     // The same school and user id reach the account that the try made, with its password, or are refused.
-    return unanswered_ && !unanswered_->completing &&
-           !(sameName(unanswered_->school, school_) && sameName(unanswered_->userId, userId_));
+    // A try that completed an account that the school made counts too: that account is the student's.
+    return unanswered_ && !(sameName(unanswered_->school, school_) && sameName(unanswered_->userId, userId_));
 }
 
 void RegistrationScreen::askAboutLastTry() {
@@ -78,15 +78,32 @@ void RegistrationScreen::askAboutLastTry() {
         const auto account = [sameUserId](const QString& userId, const QString& school) {
             return sameUserId ? QString("%1 at %2").arg(userId, school) : userId;
         };
+        const QString named = account(last.userId, last.school);
+        const QString wanted = account(userId_, school_);
         stage.showError(
-            {.heading = "Your last try made an account",
-             .advice = QString("The account %1 is there, with the password you gave then, though its answer "
-                               "did not reach you. Log in to it, or make a new account as %2.")
-                           .arg(account(last.userId, last.school), account(userId_, school_)),
+            {.heading = last.completing ? "You have an account already" : "Your last try made an account",
+             .advice = last.completing
+                           ? QString("Your school made the account %1, and your last try was to complete it. "
+                                     "Log in to it, or make a new account as %2.")
+                                 .arg(named, wanted)
+                           : QString("The account %1 is there, with the password you gave then, though its "
+                                     "answer did not reach you. Log in to it, or make a new account as %2.")
+                                 .arg(named, wanted),
              .dismissal = "Log in to it",
              .news = true,
              .otherWay = "Make a new one"},
-            [this, student = *answer.student] { admit(student, "Details confirmed. Logging in."); },
+            [this, last, student = *answer.student] {
+                if (!last.completing) return admit(student, "Details confirmed. Logging in.");
+                // That try may not have arrived, so it is made again, in its own form, as it was given.
+                chooseExisting();
+                school_ = last.school;
+                userId_ = last.userId;
+                password_ = last.password;
+                className_ = last.className;
+                emit changed();
+                emit formChanged();
+                updateAccount();
+            },
             [this] {
                 unanswered_.reset();
                 createAccount();
@@ -131,7 +148,7 @@ void RegistrationScreen::admitById(const Reply& reply, const QString& message) {
     if (!id) {
         // Then it may have made the account, or completed it, all the same.
         if (reply.trouble != Trouble::Unreachable && reply.trouble != Trouble::Failed)
-            unanswered_ = UnansweredTry{school_, userId_, password_, doneBefore.enabled()};
+            unanswered_ = UnansweredTry{school_, userId_, password_, className_, doneBefore.enabled()};
         return refuseUnanswered(reply);
     }
     const Student student{*id, schoolCode(school_)};

@@ -31,7 +31,8 @@ private:
     void choose(SceneObject& form, SceneObject& other);
     void updateAccount();
     void createAccount();
-    // Whether a registration try that had no answer may have made an account that this one would not reach.
+    // Whether a try that had no answer may have left the student an account that this registration would not
+    // reach.
     bool mayHaveMadeAnother() const;
     // Finds out, as a login with what that try gave, whether it made the account. If it did, the student
     // chooses between logging in to it and making the new one; if not, the new one is made.

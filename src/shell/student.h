@@ -18,6 +18,7 @@ struct UnansweredTry {
     QString school;
     QString userId;
     QString password;
+    QString className;
     bool completing = false;  // it completed an account that the school made, and so made none
 };
 

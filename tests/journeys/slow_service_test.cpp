@@ -607,7 +607,26 @@ struct Changed {
     const char* accounts;  // the user id and class of each account, in the order made
     const char* userId;    // the account that the student reaches
     const char* password;  // that logs in to it
+    std::function<void(Driver&)> fillIn = [](Driver& driver) { fillInNewAccount(driver); };  // the first try
 };
+
+void completeAda(Driver& driver) {
+    importAda(driver);
+    fillInImportedAccount(driver);
+}
+
+// Then the student turns to making a new account.
+std::function<void(Driver&)> newAccountAs(const QString& userId) {
+    return [userId](Driver& driver) {
+        fillInNewAccount(driver);
+        driver.fill("userid", userId);
+    };
+}
+
+constexpr auto hasAda =
+    "You have an account already. Your school made the account Ada, and your last try was to complete it. "
+    "Log "
+    "in to it, or make a new account as Eli.";
 
 void PrintTo(const Changed& changed, std::ostream* out) {
     *out << changed.name;
@@ -653,6 +672,13 @@ const Changed changes[] = {
          driver.fill("passwordid", "kite");
      },
      nullptr, nullptr, "Eli,11B;", "Eli", "kite"},
+    {"a new account as another user id, after completing one that the school made", ways[0],
+     newAccountAs("Eli"), hasAda, "errordismiss", "Ada,11B;", "Ada", "engine", completeAda},
+    // Completed as the student is logged in to it, the account takes the class that she gave then.
+    {"a new account as another user id, after completing one that the school made, which never arrived",
+     neverArrived, newAccountAs("Eli"), hasAda, "errordismiss", "Ada,11B;", "Ada", "engine", completeAda},
+    {"a new account as another user id, after completing one that the school made, making the new one too",
+     ways[1], newAccountAs("Eli"), hasAda, "errormenu", "Ada,11B;Eli,11B;", "Eli", "engine", completeAda},
 };
 
 struct ChangedAfterNoAnswer : Driver, testing::WithParamInterface<Changed> {};
@@ -660,7 +686,7 @@ struct ChangedAfterNoAnswer : Driver, testing::WithParamInterface<Changed> {};
 TEST_P(ChangedAfterNoAnswer, MakesASecondAccountOnlyWhenTheStudentChoosesIt) {
     const Changed& changed = GetParam();
     click("createnew");
-    fillInNewAccount(*this);
+    changed.fillIn(*this);
     changed.first.send(*this);
     settle();
     ASSERT_EQ(text("errorlogin"), changed.first.line);
