@@ -130,5 +130,17 @@ TEST(ScaleAudit, ComparesTheFiguresSeenTogether) {
     }
 }
 
+// A card of the notes that says it is not drawn accurately says it of its own figures, not of the next
+// card's.
+TEST(ScaleAudit, TakesWhatACardSaysOfItsOwnFigures) {
+    Sheet sheet;
+    sheet.hint("The diagram is not drawn accurately.");
+    sheet.figure(squares(40, 40, false).embeddedFigures().front());
+    sheet.fullWidth();
+    sheet.figures(squares(40, 20, false).embeddedFigures());
+    EXPECT_THAT(scaleFaults(sheet, Seen::CardByCard), SizeIs(1));
+    EXPECT_THAT(scaleFaults(sheet, Seen::WholePage), IsEmpty());
+}
+
 }  // namespace
 }  // namespace tickmark::typeset

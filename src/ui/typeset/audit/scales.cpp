@@ -61,14 +61,33 @@ std::optional<QString> outOfOrder(const DrawnLength& one, const DrawnLength& oth
         .arg(shorter->pixels, 0, 'f', 1);
 }
 
-// The figures that a student sees together, by their places among a sheet's embedded figures: those of each
-// band, side by side, in its columns or one under another, or all of the sheet's where it is seen whole.
-std::vector<std::vector<std::size_t>> rowsOf(const Sheet& sheet, Seen seen) {
+// As on a printed paper, a line over the figures may say it of them all.
+bool saysItOfAll(const Band& band) {
+    return std::ranges::any_of(band.columns, [](const Column& column) {
+        return std::ranges::any_of(column.blocks, [](const Block& block) {
+            const auto* paragraph = std::get_if<Paragraph>(&block);
+            return paragraph && QString::fromStdString(paragraph->text.source)
+                                    .contains("not drawn accurately", Qt::CaseInsensitive);
+        });
+    });
+}
+
+// Figures that a student sees together, by their places among a sheet's embedded figures, and whether a
+// line among them says that they are not drawn accurately.
+struct Row {
+    std::vector<std::size_t> figures;
+    bool saidOfAll = false;
+};
+
+// Those of each band, side by side, in its columns or one under another, or all of the sheet's where it is
+// seen whole; and each figure elsewhere on its own.
+std::vector<Row> rowsOf(const Sheet& sheet, Seen seen) {
     static const QRegularExpression embedded(R"(^\[@(\d+)\]$)");
-    std::vector<std::vector<std::size_t>> rows;
+    std::vector<Row> rows;
     std::set<std::size_t> inRows;
     for (const Band& band : sheet.bands()) {
         if (rows.empty() || seen == Seen::CardByCard) rows.emplace_back();
+        rows.back().saidOfAll |= saysItOfAll(band);
         for (const Column& column : band.columns) {
             for (const Block& block : column.blocks) {
                 const auto* spread = std::get_if<Spread>(&block);
@@ -76,14 +95,15 @@ std::vector<std::vector<std::size_t>> rowsOf(const Sheet& sheet, Seen seen) {
                 for (const Markup& item : spread->items) {
                     const auto match = embedded.match(QString::fromStdString(item.source));
                     if (!match.hasMatch()) continue;
-                    rows.back().push_back(match.captured(1).toULong());
-                    inRows.insert(rows.back().back());
+                    rows.back().figures.push_back(match.captured(1).toULong());
+                    inRows.insert(rows.back().figures.back());
                 }
             }
         }
     }
+    const bool saidOfPage = seen == Seen::WholePage && !rows.empty() && rows.front().saidOfAll;
     for (std::size_t index = 0; index < sheet.embeddedFigures().size(); ++index) {
-        if (!inRows.contains(index)) rows.push_back({index});
+        if (!inRows.contains(index)) rows.push_back({{index}, saidOfPage});
     }
     return rows;
 }
@@ -128,18 +148,8 @@ QStringList scaleFaults(const std::vector<std::vector<MeasuredFigure>>& rows) {
 }
 
 QStringList scaleFaults(const Sheet& sheet, Seen seen) {
-    // As on a printed paper, a line over the figures may say it of them all.
-    const bool saidOfAll = std::ranges::any_of(sheet.bands(), [](const Band& band) {
-        return std::ranges::any_of(band.columns, [](const Column& column) {
-            return std::ranges::any_of(column.blocks, [](const Block& block) {
-                const auto* paragraph = std::get_if<Paragraph>(&block);
-                return paragraph && QString::fromStdString(paragraph->text.source)
-                                        .contains("not drawn accurately", Qt::CaseInsensitive);
-            });
-        });
-    });
     std::vector<std::vector<MeasuredFigure>> rows;
-    for (const std::vector<std::size_t>& row : rowsOf(sheet, seen)) {
+    for (const auto& [row, saidOfAll] : rowsOf(sheet, seen)) {
         std::vector<MeasuredFigure>& figures = rows.emplace_back();
         for (const std::size_t index : row) {
             figures.push_back(measured(sheet.embeddedFigures().at(index)));

@@ -35,7 +35,7 @@ QStringList scaleFaults(const std::vector<std::vector<MeasuredFigure>>& rows);
 // one at a time.
 enum class Seen { WholePage, CardByCard };
 // The same of a sheet's figures, with all those that she sees together as one row, and each figure elsewhere
-// on its own.
+// on its own. A line among them that says that they are not drawn accurately says it of that row.
 QStringList scaleFaults(const Sheet& sheet, Seen seen);
 
 }  // namespace tickmark::typeset
