@@ -34,6 +34,7 @@ void MenuScreen::setHighlights(int tier, int choice) {
 }
 
 void MenuScreen::askQuestionOfTheDay() {
+    stage.beginChange();
     stage.awaitReply(fetchingMarks);
     stage.raiseVeil();
     const auto asked = [this](const StoredMarks& marks) {

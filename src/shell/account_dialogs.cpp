@@ -15,6 +15,7 @@ ProfileDialog::ProfileDialog(Screen& screen) : Dialog(screen) {
 
 void ProfileDialog::fetch() {
     if (panel.moving()) return;  // as open() does
+    screen_.stage.beginChange();
     screen_.stage.raiseVeil(quick);
     screen_.stage.awaitReply("Fetching your profile");
     screen_.request("editprofile1c.php", {}, [this](const Reply& reply) {

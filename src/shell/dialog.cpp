@@ -7,6 +7,7 @@ void Dialog::open() {
     if (panel.moving()) return;
     screen_.stage.raiseVeil();
     panel.appear();
+    screen_.stage.endChange(panel);
 }
 
 void Dialog::close() {

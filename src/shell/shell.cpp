@@ -36,7 +36,7 @@ void Shell::goTo(int number) {
     if (const int* target = std::get_if<int>(&found->second)) return goTo(*target);
 
     if (screen_) screen_->release();
-    if (!stage.changing()) stage.beginChange();
+    stage.beginChange();
     std::unique_ptr<Screen> next = std::get<Entry>(found->second)();
     Screen* const left = std::exchange(screen_, std::move(next)).release();
     screenNumber_ = found->first;

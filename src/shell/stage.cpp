@@ -52,6 +52,8 @@ void Stage::keepFrame(const QString& newTitle) {
 }
 
 void Stage::showError(Problem problem, Action dismissed, Action toMenu) {
+    // What comes is the panel, which a press made before it came was not meant for.
+    forgetChange();
     problem_ = std::move(problem);
     errorDismissed_ = std::move(dismissed);
     errorToMenu_ = std::move(toMenu);
@@ -134,24 +136,43 @@ void Stage::dismissError() {
     errorToMenu_ = {};
     hideLoadingBars();
     errorMessage.vanish();
+    // The way on may lead to another screen, which the student watches coming from this press.
+    beginChange();
     fadedBackground.fadeOut(slow, [this] {
         fadedBackground.setEnabled(false);
         if (const Action dismissed = std::exchange(errorDismissed_, {})) dismissed();
+        // Back on the screen that was there, which the student has watched coming back.
+        if (!fadedBackground.enabled()) endChangeHere();
     });
 }
 
 void Stage::beginChange() {
+    if (changing_) return;
     changing_ = true;
     changeBegan_ = timeline().now();
 }
 
+bool Stage::meantForWhatComes() const {
+    return changing_ && timeline().now() - changeBegan_ >= sightOfIt;
+}
+
 void Stage::endChange(SceneObject& panel) {
-    changing_ = false;
+    if (changing_) panel.partOfChange(timeline().now() - changeBegan_);
+    endChangeHere();
+}
+
+void Stage::endChangeHere() {
+    if (!std::exchange(changing_, false)) return;
     const Duration watched = timeline().now() - changeBegan_;
-    for (SceneObject* each : {&panel, &backToMenu, &usefulNotes, &summary, static_cast<SceneObject*>(&begin),
+    for (SceneObject* each : {&backToMenu, &usefulNotes, &summary, static_cast<SceneObject*>(&begin),
                               static_cast<SceneObject*>(&checkNSave)}) {
         each->partOfChange(watched);
     }
+    emit changeEnded(true);
+}
+
+void Stage::forgetChange() {
+    if (std::exchange(changing_, false)) emit changeEnded(false);
 }
 
 void Stage::fadeControls(Duration length) {

@@ -88,14 +88,22 @@ public:
     bool waiting() const { return static_cast<bool>(stopWaiting_); }
     bool waitInSight() const { return waitInSight_; }
 
-    // A change of screen begins as the screen in sight starts to go, or else as the next one comes, and runs
-    // behind the veil through any fetch that the next one needs. A press made as the next one arrives is
-    // meant for it once the student has watched the change for sightOfIt, however late in the change it
-    // arrives.
+    // A change of screen begins with the press that sets it off, as the screen in sight starts to go or a
+    // fetch for the next one starts, or else as the next one comes, and runs behind the veil through any
+    // fetch that the next one needs. A press made once the student has watched the change for sightOfIt is
+    // meant for the next one, however late in the change it arrives: a key pressed behind the veil is kept
+    // for it, and one pressed as it comes in is held until it is at rest. A change under way goes on.
     void beginChange();
     bool changing() const { return changing_; }
-    // Brings in the screen's panel, with the shared buttons that it shows, as the end of the change.
+    bool meantForWhatComes() const;
+    // Brings in the screen's panel, or a dialog's, with the shared buttons that it shows, as the end of the
+    // change.
     void endChange(SceneObject& panel);
+    // Ends a change on the screen that was there, as the veil over it lifts and its shared buttons come
+    // back: the keys kept are meant for it.
+    void endChangeHere();
+    // Ends a change that brings the error panel instead, which the keys kept were not meant for.
+    void forgetChange();
 
     // The title and the buttons leave with a screen...
     void fadeControls(Duration length);
@@ -108,6 +116,8 @@ public:
 signals:
     void errorShown();
     void waitChanged();
+    // A change is over, with the next screen or dialog in sight if it `arrived`.
+    void changeEnded(bool arrived);
 
 private:
     QString errorHeading() const { return problem_.heading; }

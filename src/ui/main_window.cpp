@@ -11,6 +11,7 @@
 
 #include "shell/shell.h"
 #include "ui/character_set.h"
+#include "ui/keys_ahead.h"
 #include "ui/page_canvas.h"
 #include "ui/painted_items.h"
 #include "ui/screen_reader.h"
@@ -92,7 +93,9 @@ MainWindow::MainWindow(Shell& shell) : escapeKey_([&shell] { shell.escape(); }) 
     window_.reset(qobject_cast<QQuickWindow*>(root));
     if (!window_) throw std::runtime_error(component.errorString().toStdString());
     window_->setIcon(icon);
-    // The filter installed last sees each key first: a repeat is marked as one before Escape is heard.
+    // The filter installed last sees each key first: a repeat is marked as one before Escape is heard, and
+    // Escape is heard before a key is kept for the screen that comes.
+    window_->installEventFilter(new KeysAhead(shell.stage, *window_));
     window_->installEventFilter(&escapeKey_);
     window_->installEventFilter(&keyRepeats_);
 }

@@ -1,6 +1,7 @@
-// A press made as a screen comes in is held and taken once it is at rest, if the student had watched the
-// change for long enough to see it: however late in the change the screen came, after a fetch too. One made
-// sooner, or while the screen before was going, was meant for what was there, and is lost.
+// A press made as a screen changes is taken by the screen that comes, once it is at rest, if the student had
+// watched the change for long enough to see it: a key pressed behind the veil as the screen before goes or
+// a fetch is made, or one pressed as the next comes in, however late in the change it came. One made sooner
+// was meant for what was there, as a quick second press is, and is dropped.
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <functional>
@@ -23,12 +24,16 @@ std::shared_ptr<Attempt> choiceFirst(const Question& question) {
     return std::make_shared<Attempt>(std::move(sheet));
 }
 
+// How the service answers what the change fetches: at once, or only after the press, with what was asked
+// for or with a failure, so that the error panel comes in place of what the press was meant for.
+enum class Service { Answers, Holds, Fails };
+
 struct Change {
     const char* name;
     std::function<void(Driver&)> reach;  // the keyboard on the control whose press sets off the change
     Qt::Key press;                       // made as the next screen comes in
     std::function<bool(const Driver&)> taken;
-    int from;  // how long after the change set off a press is first taken, in milliseconds
+    Service service = Service::Answers;
 };
 
 bool loginTried(const Driver& driver) {
@@ -48,6 +53,15 @@ bool choiceMade(const Driver& driver) {
     return focused && focused->property("chosen").toBool();
 }
 
+// Return in the profile's first box saves it.
+bool profileSent(const Driver& driver) {
+    return driver.web.endpoints().contains("editprofileupdate2b.php");
+}
+
+bool errorPanelPressed(const Driver& driver) {
+    return !driver.shows("errormessage");
+}
+
 // A new student's way from the menu to the button whose press sets off the change.
 std::function<void(Driver&)> registeredThen(std::vector<QString> clicks, QString button) {
     return [clicks, button](Driver& driver) {
@@ -58,46 +72,46 @@ std::function<void(Driver&)> registeredThen(std::vector<QString> clicks, QString
 }
 
 const Change changes[] = {
-    // The screen before fades out for a second behind the veil, which catches every press meanwhile.
+    // The screen before fades out for a second behind the veil, which keeps the keys pressed meanwhile.
     {"from the login to the registration", [](Driver& driver) { driver.tabTo("createnew"); }, Qt::Key_Space,
-     [](const Driver& driver) { return driver.shows("schoolb"); }, 1000},
+     [](const Driver& driver) { return driver.shows("schoolb"); }},
     {"from the registration back to the login",
      [](Driver& driver) {
          driver.click("createnew");
          driver.tabTo("backbutton");
      },
-     Qt::Key_Return, loginTried, 1000},
+     Qt::Key_Return, loginTried},
     {"from a new account to the menu",
      [](Driver& driver) {
          driver.fillNewAccount();
          driver.tabTo("createnew");
      },
-     Qt::Key_Space, [](const Driver& driver) { return driver.shows("specific"); }, 1000},
+     Qt::Key_Space, [](const Driver& driver) { return driver.shows("specific"); }},
     // The menu goes in half a second, and the unit comes once its progress has.
     {"from the menu to a unit, after its fetch", registeredThen({"higher", "specific"}, "stats"),
-     Qt::Key_Space, firstQuestionShown, 500},
+     Qt::Key_Space, firstQuestionShown},
     {"from a unit to its first question", registeredThen({"higher", "specific", "stats"}, "begin"),
-     Qt::Key_Space, choiceMade, 1000},
+     Qt::Key_Space, choiceMade},
     {"from a question to the next",
      registeredThen({"higher", "specific", "stats", "begin", "checknsave"}, "begin"), Qt::Key_Space,
-     choiceMade, 1000},
+     choiceMade},
     {"from a question back to its unit, after its fetch",
      registeredThen({"higher", "specific", "stats", "begin"}, "backtomenu"), Qt::Key_Space,
-     firstQuestionShown, 1000},
+     firstQuestionShown},
     // Resume fades the unit out, fetches its marks and only then goes to the question.
     {"resuming a unit, after fetching its marks",
      registeredThen({"higher", "specific", "stats", "begin", "checknsave", "backtomenu"}, "begin"),
-     Qt::Key_Space, choiceMade, 1000},
+     Qt::Key_Space, choiceMade},
     {"from the menu to a test's first question", registeredThen({"higher", "taketest"}, "randqu"),
-     Qt::Key_Space, choiceMade, 500},
+     Qt::Key_Space, choiceMade},
     {"from a test's last question to its results",
      registeredThen({"higher", "taketest", "designtest", "button1", "updatebutton", "checknsave"}, "begin"),
-     Qt::Key_Return, [](const Driver& driver) { return driver.screen() == screens::mainMenu; }, 1000},
+     Qt::Key_Return, [](const Driver& driver) { return driver.screen() == screens::mainMenu; }},
     {"from the menu to the analysis, after its fetch", registeredThen({"higher"}, "summary"), Qt::Key_Space,
-     [](const Driver& driver) { return driver.screen() == firstPage; }, 500},
+     [](const Driver& driver) { return driver.screen() == firstPage; }},
     {"from a page of skills to the next",
      registeredThen({"higher", "choices.summary", "skillslists"}, "summary1higher"), Qt::Key_Return,
-     [](const Driver& driver) { return driver.screen() == firstPage + 2; }, 500},
+     [](const Driver& driver) { return driver.screen() == firstPage + 2; }},
     // The error panel's veil fades for a second before the unit is opened and fetched again.
     {"trying a unit again after its fetch failed",
      [](Driver& driver) {
@@ -107,12 +121,47 @@ const Change changes[] = {
          driver.click("stats");
          ASSERT_EQ(driver.focused(), "errordismiss");
      },
-     Qt::Key_Space, firstQuestionShown, 1000},
-    // These come at once in the place of what was pressed, so a quick second press was meant for that.
-    {"from the logout to the login", registeredThen({"logout"}, "yesbutton"), Qt::Key_Return, loginTried,
-     400},
+     Qt::Key_Space, firstQuestionShown},
+    // These fetch before the screen or dialog that they bring starts to come.
+    {"to the question of the day, after its fetch", registeredThen({"higher"}, "qutoday"), Qt::Key_Space,
+     choiceMade},
+    {"from a question to its unit's summary, after its fetch",
+     registeredThen({"higher", "specific", "stats", "begin", "checknsave"}, "summary"), Qt::Key_Return,
+     [](const Driver& driver) { return driver.screen() != unitOf(Tier::Higher, 1).firstSummaryScreen; }},
+    {"to the profile, after its fetch", registeredThen({}, "editprofile"), Qt::Key_Return, profileSent},
+    // Pressed while the fetch is still on its way, behind the veil.
+    {"to the profile, while it is fetched", registeredThen({}, "editprofile"), Qt::Key_Return, profileSent,
+     Service::Holds},
+    {"from the menu to a unit, while its progress is fetched",
+     registeredThen({"higher", "specific"}, "stats"), Qt::Key_Space, firstQuestionShown, Service::Holds},
+    {"resuming a unit, while its marks are fetched",
+     registeredThen({"higher", "specific", "stats", "begin", "checknsave", "backtomenu"}, "begin"),
+     Qt::Key_Space, choiceMade, Service::Holds},
+    {"to the question of the day, while the marks are fetched", registeredThen({"higher"}, "qutoday"),
+     Qt::Key_Space, choiceMade, Service::Holds},
+    {"from the menu to the analysis, while it is fetched", registeredThen({"higher"}, "summary"),
+     Qt::Key_Space, [](const Driver& driver) { return driver.screen() == firstPage; }, Service::Holds},
+    // The error panel comes instead, and is not dismissed unread by a press meant for what did not come.
+    {"to a unit whose progress does not come", registeredThen({"higher", "specific"}, "stats"), Qt::Key_Space,
+     errorPanelPressed, Service::Fails},
+    {"to the profile, which does not come", registeredThen({}, "editprofile"), Qt::Key_Space,
+     errorPanelPressed, Service::Fails},
+    {"to the question of the day, whose marks do not come", registeredThen({"higher"}, "qutoday"),
+     Qt::Key_Space, errorPanelPressed, Service::Fails},
+    // The screen that was there comes back from behind the panel's veil, and the press is its own.
+    {"back on a question after its save failed",
+     [](Driver& driver) {
+         registeredThen({"higher", "specific", "stats", "begin"}, "checknsave")(driver);
+         driver.web.failNext();
+         driver.key(Qt::Key_Return);
+         driver.settle();
+         ASSERT_EQ(driver.focused(), "errordismiss");
+     },
+     Qt::Key_Return, [](const Driver& driver) { return driver.shows("begin"); }},
+    // These come at once in the place of what was pressed.
+    {"from the logout to the login", registeredThen({"logout"}, "yesbutton"), Qt::Key_Return, loginTried},
     {"starting again", registeredThen({"higher"}, "reset"), Qt::Key_Space,
-     [](const Driver& driver) { return driver.shows("choices"); }, 400},
+     [](const Driver& driver) { return driver.shows("choices"); }},
 };
 
 struct Timing {
@@ -127,7 +176,8 @@ void PrintTo(const Timing& timing, std::ostream* out) {
 std::vector<Timing> timings() {
     std::vector<Timing> all;
     for (const Change& change : changes) {
-        for (const int after : {100, 300, 600, 800, 1100, 1250, 1500, 2500}) all.push_back({change, after});
+        for (const int after : {100, 300, 450, 600, 800, 1100, 1250, 1500, 2500})
+            all.push_back({change, after});
     }
     return all;
 }
@@ -139,18 +189,35 @@ struct ArrivalPresses : Driver, testing::WithParamInterface<Timing> {
 TEST_P(ArrivalPresses, AreTakenOnceTheChangeIsInSight) {
     const auto& [change, after] = GetParam();
     ASSERT_NO_FATAL_FAILURE(change.reach(*this));
+    if (change.service != Service::Answers) web.holdReplies();
+    if (change.service == Service::Fails) web.failNext();
     key(Qt::Key_Return);
     awaitReplies();
     wait(Duration(after));
     awaitReplies();
     key(change.press);
+    web.releaseReplies();
     settle();
-    EXPECT_EQ(change.taken(*this), after >= change.from);
+    EXPECT_EQ(change.taken(*this), change.service != Service::Fails && after >= sightOfIt.count());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryChange, ArrivalPresses, testing::ValuesIn(timings()), [](const auto& info) {
     return testName(info.param.change.name) + "At" + std::to_string(info.param.after);
 });
+
+// Keys pressed while a dialog is fetched are all typed into it as it comes, in the order pressed.
+TEST_F(ArrivalPresses, KeysPressedWhileADialogIsFetchedGoToIt) {
+    registerStudent();
+    web.holdReplies();
+    tabToAndPress("editprofile");
+    wait(Duration(800));
+    key(Qt::Key_Tab);
+    key(Qt::Key_X);
+    web.releaseReplies();
+    settle();
+    EXPECT_EQ(focused(), "classname");
+    EXPECT_EQ(text("classname"), "11Bx");
+}
 
 }  // namespace
 }  // namespace tickmark

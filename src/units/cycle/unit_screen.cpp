@@ -33,6 +33,7 @@ void UnitScreen::failFetch(const Reply& reply) {
 }
 
 void UnitScreen::openSummary() {
+    stage.beginChange();
     stage.raiseVeil(quick);
     stage.awaitReply(fetchingMarks);
     fetchOutcomes([this] {

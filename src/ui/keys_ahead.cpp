@@ -1,0 +1,48 @@
+#include "ui/keys_ahead.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "shell/stage.h"
+
+namespace tickmark {
+
+KeysAhead::KeysAhead(Stage& stage, QQuickWindow& window) : QObject(&window), stage_(stage), window_(window) {
+    // Once the screen's view has given the keyboard to what it names.
+    connect(&stage, &Stage::changeEnded, this, &KeysAhead::pressKept, Qt::QueuedConnection);
+}
+
+bool KeysAhead::nothingTakes() const {
+    // Behind the veil the keyboard stays with the scope that holds it and all above it, which takes no key,
+    // or else with the words of the wait for what comes, which take none but Escape.
+    const QQuickItem* const focused = window_.activeFocusItem();
+    if (!focused || focused->property("takesKeyboard").toBool()) return true;
+    for (const QQuickItem* each : focused->childItems()) {
+        if (each->objectName() == "beneathveil") return true;
+    }
+    return false;
+}
+
+bool KeysAhead::eventFilter(QObject*, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->isAutoRepeat() || key->key() == Qt::Key_Escape || !stage_.meantForWhatComes() || !nothingTakes())
+        return false;
+    kept_.push_back({key->key(), key->modifiers(), key->text()});
+    return true;
+}
+
+void KeysAhead::pressKept(bool arrived) {
+    const std::vector<Kept> kept = std::exchange(kept_, {});
+    if (!arrived || stage_.changing()) return;
+    for (const Kept& each : kept) {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent pressed(type, each.key, each.modifiers, each.text);
+            QCoreApplication::sendEvent(&window_, &pressed);
+        }
+    }
+}
+
+}  // namespace tickmark
