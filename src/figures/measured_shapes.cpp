@@ -72,6 +72,21 @@ Figure onItsBase(const std::string& name, const std::vector<Point>& corners, dou
     // Roughly, in pixels: the label, its gap from the height, and a little room off the side beyond it.
     const double labelWidth = 8 * static_cast<double>(plainText(heightText).size()) + 12;
 
+    // How far, in pixels, the foot of a height from a corner stands from the nearest corner of the base.
+    const auto offTheBasesCorners = [&](Point corner) {
+        double least = INFINITY;
+        for (const Point end : corners) {
+            if (end.y == 0) least = std::min(least, std::abs(end.x - corner.x) * pixels);
+        }
+        return least;
+    };
+    // A height dropped just beside a corner of the base, within the base or beyond it, seems to meet that
+    // corner, and runs so close along a side up from it that the two merge; one that stands on the side is
+    // the side.
+    const auto besideACorner = [&](Point corner) {
+        const double apart = offTheBasesCorners(corner);
+        return apart > 1e-9 && apart < rightAngleRoom;
+    };
     Point from = top;
     double labelWay = 1;  // to the right of the height, or -1 to the left
     bool outside = false, roomy = false;
@@ -81,7 +96,7 @@ Figure onItsBase(const std::string& name, const std::vector<Point>& corners, dou
             break;
         }
         // A height from the far end just inside the base would run almost along the sloping side there.
-        if (corner != top && (base - corner.x) * pixels < rightAngleRoom) continue;
+        if (corner == top ? besideACorner(corner) : offTheBasesCorners(corner) < rightAngleRoom) continue;
         const auto [left, right] = roomBeside(corners, corner.x, height, pixels);
         if (corner == top) labelWay = left > right ? -1 : 1;  // the roomier side, if neither has room enough
         if (std::max(left, right) >= labelWidth) {
@@ -90,8 +105,10 @@ Figure onItsBase(const std::string& name, const std::vector<Point>& corners, dou
         }
     }
     // At a scale shared with others, a height with no room for its label beside it is measured by an arrow
-    // beside the shape instead.
-    bool besideTheShape = !roomy && pixelsPerCm > 0;
+    // beside the shape instead; and so is one that would merge with a side, at any scale, with no line of
+    // its own.
+    const bool merged = besideACorner(from);
+    bool besideTheShape = merged || (!roomy && pixelsPerCm > 0);
     const Point foot(from.x, 0);
     // The height splits the base in two, so an arrow shows that the length is the whole of it.
     labelLength(figure, corners[0], corners[1], centimetres(base), top, 10);
@@ -117,19 +134,21 @@ Figure onItsBase(const std::string& name, const std::vector<Point>& corners, dou
     }
     // The base runs on to the foot beyond it, and on under a right angle marked on the far side of the foot,
     // so that the angle is seen to stand on the base's line.
-    if (outside)
-        figure.line(corners[1], foot + Point(roomAcross ? 0 : rightAngleRoom / pixels, 0), style::dashed);
-    const Markup insideText = besideTheShape ? Markup() : heightText;
-    if (roomAcross)
-        markHeight(figure, from, foot, foot + Point(markSide, 0), insideText, true);
-    else
-        markHeight(figure, from, foot, foot - Point(markSide, 0), insideText, false, 10, labelAt);
+    if (!merged) {
+        if (outside)
+            figure.line(corners[1], foot + Point(roomAcross ? 0 : rightAngleRoom / pixels, 0), style::dashed);
+        const Markup insideText = besideTheShape ? Markup() : heightText;
+        if (roomAcross)
+            markHeight(figure, from, foot, foot + Point(markSide, 0), insideText, true);
+        else
+            markHeight(figure, from, foot, foot - Point(markSide, 0), insideText, false, 10, labelAt);
+    }
     if (besideTheShape) {
         // Right of the shape, level with its rightmost corner at the top, and with its base's end or the
         // mark beyond it; nothing stands to the right of either.
         const Point topRight = *std::ranges::max_element(
             corners, {}, [](Point corner) { return corner.y > 0 ? corner.x : -INFINITY; });
-        const Point bottomRight(std::max(base, outside ? foot.x + reach : foot.x), 0);
+        const Point bottomRight(std::max(base, outside && !merged ? foot.x + reach : foot.x), 0);
         const double arrowX = std::max(topRight.x, bottomRight.x) + 12 / pixels;
         labelHeight(figure, topRight, bottomRight, arrowX, heightText);
         // The label stands wholly beyond the shape, so the row that shares its scale keeps room for it.

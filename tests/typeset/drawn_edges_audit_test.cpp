@@ -57,6 +57,25 @@ TEST(DrawnEdgesAudit, FindsALineThroughACornerThatItDoesNotJoinAndAlongAnEdge) {
     EXPECT_THAT(linesByCorners(fixedShapeCuboid({5.8, 2.5, 3.4}, {14, 7, 9}, "AF")), IsEmpty());
 }
 
+// A triangle on a base of 4 with its apex at (a, 8), and its height dashed from there, at 19 pixels a unit.
+Figure triangleWithHeight(double apex) {
+    Figure figure("A triangle");
+    figure.polygon({{0, 0}, {4, 0}, {apex, 8}}, style::shaded);
+    figure.line({apex, 8}, {apex, 0}, {.line = Ink::Blue, .width = 1.5, .dashed = true});
+    return figure.pixelsPerUnit(19);
+}
+
+TEST(DrawnEdgesAudit, FindsADashedHeightThatMergesWithASide) {
+    // An apex 0.12 beyond the base's end stands 2.3 pixels off the side, which the height runs beside all
+    // the way down; 1.5 short of it, 28.5 pixels, the two part at 11 degrees.
+    EXPECT_THAT(joined(linesByCorners(triangleWithHeight(4.12))), HasSubstr("The dashed line from"));
+    EXPECT_THAT(linesByCorners(triangleWithHeight(2.5)), IsEmpty());
+    // As the areas draw such a triangle, its height measured beside it, and a parallelogram whose height
+    // from the top's near corner would stand 0.13 short of the base's end, 2.2 pixels at 17 a unit.
+    EXPECT_THAT(linesByCorners(measuredTriangle(4, 8, 9, 19)), IsEmpty());
+    EXPECT_THAT(linesByCorners(measuredParallelogram(4, 7, 8, 17)), IsEmpty());
+}
+
 // Every solid that carries its lengths, with the lengths in each order, equal ones too: a longer length is
 // drawn longer, slanting edges included, and no line passes by a corner it does not join.
 TEST(DrawnEdgesAudit, SolidsDrawTheirLengthsInTheirOrder) {
@@ -81,6 +100,7 @@ TEST(DrawnEdgesAudit, SolidsDrawTheirLengthsInTheirOrder) {
         {"a low cone", coneWithHeight(5, 2)},
         {"a cone by its slant", coneWithSlant(5, 9)},
         {"a pyramid", measuredPyramid(15, 9)},
+        {"a low pyramid, whose hidden edges would run beside its front ones", measuredPyramid(17, 2, 17)},
         {"a frustum", measuredFrustum(10, 15, 6)},
     };
     for (const auto& [about, solid] : solids) {

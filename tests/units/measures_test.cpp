@@ -97,12 +97,13 @@ std::vector<std::vector<Point>> extensionsOf(const Figure& figure) {
 }
 
 TEST(Measures, ABaseRunsOnToAFootBeyondIt) {
-    // A sloping side of 11 on a height of 10 reaches 4.58 along, beyond a base of 4. At 16 pixels a
-    // centimetre the right angle's 13 pixels are 0.81 cm, which would reach back over the base's end, so it
-    // stands beyond the foot, and the base runs on under it to 4.58 + 0.81.
-    const Figure triangle = measuredTriangle(4, 10, 11, 16);
-    const double foot = std::sqrt(21.0);
-    EXPECT_EQ(heightOf(triangle), (std::vector<Point>{{foot, 10}, {foot, 0}}));
+    // A sloping side of 7 on a height of 5 reaches 4.90 along, 0.90 beyond a base of 4: 14.4 pixels at 16 a
+    // centimetre, clear of the side. The right angle's 13 pixels are 0.81 cm, which would reach back into
+    // the shape, whose side stands 4.15 along that high, so it stands beyond the foot, and the base runs on
+    // under it to 4.90 + 0.81.
+    const Figure triangle = measuredTriangle(4, 5, 7, 16);
+    const double foot = std::sqrt(24.0);
+    EXPECT_EQ(heightOf(triangle), (std::vector<Point>{{foot, 5}, {foot, 0}}));
     ASSERT_EQ(extensionsOf(triangle).size(), 1U);
     const std::vector<Point> extension = extensionsOf(triangle).front();
     EXPECT_EQ(extension.front(), Point(4, 0));
@@ -123,12 +124,32 @@ TEST(Measures, AHeightWithNoRoomForItsLabelIsMeasuredBesideTheShape) {
     EXPECT_LT(labelOf(measuredTriangle(10, 2, 9)).at.x, 10);
 }
 
+// A height whose foot stands within 13 pixels of its side's would run along the side and merge with it, so
+// an arrow 12 pixels right of the shape measures it instead, level with the top and the base, with no line
+// of its own. A sloping side of 9 on a height of 8 reaches 4.12 along: 0.12 cm or 2.3 pixels beyond a base
+// of 4 at 19 pixels a centimetre, or 0.88 cm, 12.3 pixels, short of a base of 5 at 14.
+TEST(Measures, AHeightThatWouldMergeWithItsSideIsMeasuredBesideTheShape) {
+    const double reach = std::sqrt(17.0);
+    for (const auto& [about, triangle, arrowAt] :
+         {std::tuple("just beyond the base", measuredTriangle(4, 8, 9, 19), reach + 12.0 / 19),
+          std::tuple("just short of the base's end", measuredTriangle(5, 8, 9, 14), 5 + 12.0 / 14)}) {
+        EXPECT_THAT(heightOf(triangle), testing::IsEmpty()) << about;
+        EXPECT_THAT(extensionsOf(triangle), testing::IsEmpty()) << about;
+        const auto label = std::ranges::find(triangle.labels, std::string("8cm"),
+                                             [](const Label& label) { return plainText(label.text); });
+        ASSERT_NE(label, triangle.labels.end()) << about;
+        EXPECT_NEAR(label->at.x, arrowAt, 1e-9) << about;
+        EXPECT_NEAR(label->at.y, 4, 1e-9) << about;
+    }
+}
+
 TEST(Measures, AHeightBesideASideTooCloseForItsLabelDropsFromTheFarEnd) {
-    // A top of 3 on a sloping side of 7 and a height of 6 starts 3.61 along and ends at 6.61, beyond the
-    // base of 6. At 14 pixels a centimetre, 9 pixels under the label's middle (0.36 of the way up), the right
-    // side is 6.15 along: 2.55 cm or 35.7 pixels right of the top's near corner, short of the 36 that "6 cm"
-    // takes with its gap and room off the side. So the height drops from the far end, outside the shape.
-    const Figure narrow = measuredTrapezium(3, 6, 6, 7, 14);
+    // A top of 3 on a sloping side of 7 and a height of 6 starts 3.61 along and ends at 6.61, 1.61 cm or 22.5
+    // pixels beyond the base of 5 at 14 pixels a centimetre. 9 pixels either side of the label's middle (0.36
+    // of the way up), the top's near corner has 26.9 pixels to the left side and 25.2 to the right one,
+    // short of the 36 that "6 cm" takes with its gap and room off the side. So the height drops from the far
+    // end, outside the shape.
+    const Figure narrow = measuredTrapezium(3, 5, 6, 7, 14);
     const double farEnd = std::sqrt(13.0) + 3;
     EXPECT_EQ(heightOf(narrow), (std::vector<Point>{{farEnd, 6}, {farEnd, 0}}));
 }
@@ -286,12 +307,13 @@ TEST(Measures, ARowOfShapesSharesAScaleWhereEachStaysLegible) {
         }
     }
     // The areas' shapes are 3.32, 7, 15.06 and 5 cm across, with room for 695 pixels together, and 4 or 5 cm
-    // high with room for 165. The triangle's foot is beyond its base, which runs on under the right angle for
-    // 13 pixels: at a scale of s pixels a centimetre, 30.38 s + 13 = 695, so s = 682 / 30.38.
+    // high with room for 165. The triangle's apex stands 0.32 cm beyond its base, too near its side for a
+    // height of its own, so an arrow 12 pixels right of it, with "5cm" 36 pixels wide, gives the height: at a
+    // scale of s pixels a centimetre, 30.38 s + 48 = 695, so s = 647 / 30.38.
     const Sheet areas = drawn("F3.11", {2, 3, 5, 4, 4, 3, 7, 9, 7, 4, 5, 30});
     ASSERT_EQ(areas.embeddedFigures().size(), 4U);
     for (const Figure& shape : areas.embeddedFigures()) {
-        EXPECT_NEAR(shape.pixelsPerUnitSoFar(), 22.45, 0.01) << shape.description;
+        EXPECT_NEAR(shape.pixelsPerUnitSoFar(), 21.30, 0.01) << shape.description;
         EXPECT_TRUE(shape.isDrawnAccurately()) << shape.description;
     }
 }

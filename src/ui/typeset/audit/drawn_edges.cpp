@@ -12,8 +12,10 @@ namespace {
 // Nearer than this, a line seems to a student to pass through a corner.
 constexpr qreal close = 4;
 // Nearer than this to the middle of an edge, a line's stroke touches the edge's; further than `followed`
-// along it, the line is seen to follow the edge.
+// along it, the line is seen to follow the edge. A dashed line's gaps let the edge show through them, so
+// that it merges with an edge from further off.
 constexpr qreal touching = 2;
+constexpr qreal touchingDashed = 4;
 constexpr qreal followed = 16;
 
 // A straight piece of a line, in pixels.
@@ -107,6 +109,15 @@ std::optional<qreal> drawnPixels(const Figure& figure, const Label& label) {
     return drawn;
 }
 
+// Whether two straight pieces cross each other, away from their ends.
+bool cross(const Edge& one, const Edge& other) {
+    const auto side = [](QPointF from, QPointF to, QPointF point) {
+        return (to.x() - from.x()) * (point.y() - from.y()) - (to.y() - from.y()) * (point.x() - from.x());
+    };
+    return side(one.from, one.to, other.from) * side(one.from, one.to, other.to) < 0 &&
+           side(other.from, other.to, one.from) * side(other.from, other.to, one.to) < 0;
+}
+
 // Nearer than this, a line passes through a point by design, as a tangent through the corner that it
 // touches at, or lies over an edge to pick it out.
 bool isOnIt(qreal distance) {
@@ -142,8 +153,6 @@ QStringList linesByCorners(const Figure& figure) {
     const QString name = QString::fromStdString(figure.description).left(40);
     QStringList faults;
     for (const Edge& line : edges) {
-        // A dashed line is kept off the solid ones, their corners too, by the rule of lines.
-        if (line.dashed) continue;
         for (const Edge& face : edges) {
             if (!face.ofAFace || &line == &face) continue;
             for (const QPointF corner : {face.from, face.to}) {
@@ -159,15 +168,25 @@ QStringList linesByCorners(const Figure& figure) {
             const bool neighbours = line.path == face.path && line.ofAFace &&
                                     (sameCorner(line.from, face.to) || sameCorner(line.to, face.from));
             if (face.dashed || neighbours) continue;
+            // Where a line crosses an edge, it is seen to run with it only where their strokes touch.
+            const bool crossing = cross(line, face);
             const int steps = std::max(static_cast<int>(line.length()), 1);
             int beside = 0;
             for (int step = 0; step <= steps; ++step) {
                 const QPointF point = line.from + (line.to - line.from) * (1.0 * step / steps);
                 const qreal off = distanceTo(point, face);
-                if (off < touching && !isOnIt(off) && !isHidden(figure, point, line.path)) ++beside;
+                if (off < (line.dashed && !crossing ? touchingDashed : touching) && !isOnIt(off) &&
+                    !isHidden(figure, point, line.path))
+                    ++beside;
             }
-            if (beside > followed)
-                faults << QString("The line from %1 to %2 runs %3 px along the edge from %4 to %5 in %6")
+            // Lines that meet at a corner run close by it, whichever they are; a dashed one merges with the
+            // other where it keeps close along most of either.
+            const bool meet = sameCorner(line.from, face.from) || sameCorner(line.from, face.to) ||
+                              sameCorner(line.to, face.from) || sameCorner(line.to, face.to);
+            const bool merges = !line.dashed || !meet || beside > std::min(line.length(), face.length()) / 2;
+            if (beside > followed && merges)
+                faults << QString("The %1line from %2 to %3 runs %4 px along the edge from %5 to %6 in %7")
+                              .arg(line.dashed ? "dashed " : "")
                               .arg(placeOf(line.from), placeOf(line.to))
                               .arg(beside)
                               .arg(placeOf(face.from), placeOf(face.to), name);

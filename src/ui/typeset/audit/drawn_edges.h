@@ -11,7 +11,8 @@ namespace tickmark::typeset {
 // is never drawn shorter than another, and equal ones are drawn alike, whatever a label says it measures.
 QStringList lengthsOutOfOrderAsDrawn(const Figure& figure);
 // A line that passes close by a corner that it does not join, or runs close along an edge, reads as a path
-// through that corner, and hides the edge.
+// through that corner, and hides the edge; a dashed one, such as a height, close beside a side merges with
+// it, and the side seems dashed.
 QStringList linesByCorners(const Figure& figure);
 // Both, of each figure of a sheet.
 QStringList drawnEdgeFaults(const Sheet& sheet);
