@@ -51,8 +51,8 @@ TEST(ScaleAudit, FindsLengthsThatAreNotDrawnToOneScale) {
 }
 
 // How a sheet sets two figures: spread side by side, each in a column of one band, one under the other in a
-// band, or each in a band of its own.
-enum class Setting { Spread, InColumns, Stacked, InBands };
+// band, each in a band of its own, as the pictures that a part offers, or as films side by side.
+enum class Setting { Spread, InColumns, Stacked, InBands, Offered, Films };
 
 // Two squares of 2 cm and 4 cm, drawn at these pixels a centimetre.
 Sheet squares(double first, double second, bool sayItOfAll, Setting setting = Setting::Spread) {
@@ -66,6 +66,20 @@ Sheet squares(double first, double second, bool sayItOfAll, Setting setting = Se
     }
     if (setting == Setting::Spread) {
         sheet.figures(std::move(row));
+        return sheet;
+    }
+    if (setting == Setting::Offered) {
+        sheet.part(0, "Which square is larger?").choose(pictureOptions("square", std::move(row)), 2);
+        return sheet;
+    }
+    if (setting == Setting::Films) {
+        Spread films;
+        for (const int number : {1, 2}) {
+            films.items.push_back(
+                sheet.embed(Animation{fmt::format("film{}", number), "A film", "A square", 1,
+                                      [square = row[number - 1]](double) { return square; }}));
+        }
+        sheet.add(std::move(films));
         return sheet;
     }
     if (setting == Setting::InColumns) sheet.columns();
@@ -112,7 +126,8 @@ TEST(ScaleAudit, ReadsTheLengthsOfASheetsFigures) {
 }
 
 // The figures that a student sees together are compared however the page sets them: on a question's page
-// all of them, and in the notes those of one card.
+// all of them, the pictures offered as answers and the films' last pictures too, and in the notes those of
+// one card.
 TEST(ScaleAudit, ComparesTheFiguresSeenTogether) {
     struct Case {
         Setting setting;
@@ -122,7 +137,8 @@ TEST(ScaleAudit, ComparesTheFiguresSeenTogether) {
     for (const auto& [setting, seen, faults] :
          {Case{Setting::Spread, Seen::CardByCard, 1}, Case{Setting::InColumns, Seen::CardByCard, 1},
           Case{Setting::Stacked, Seen::CardByCard, 1}, Case{Setting::InBands, Seen::WholePage, 1},
-          Case{Setting::InBands, Seen::CardByCard, 0}}) {
+          Case{Setting::InBands, Seen::CardByCard, 0}, Case{Setting::Offered, Seen::WholePage, 1},
+          Case{Setting::Films, Seen::WholePage, 1}}) {
         const auto about =
             fmt::format("setting {}, seen {}", static_cast<int>(setting), static_cast<int>(seen));
         EXPECT_THAT(scaleFaults(squares(40, 20, false, setting), seen), SizeIs(faults)) << about;

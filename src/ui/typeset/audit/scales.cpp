@@ -72,17 +72,18 @@ bool saysItOfAll(const Band& band) {
     });
 }
 
-// Figures that a student sees together, by their places among a sheet's embedded figures, and whether a
-// line among them says that they are not drawn accurately.
+// Figures that a student sees together, and whether a line among them says that they are not drawn
+// accurately. A film is seen as its last picture, where everything that it draws stands.
 struct Row {
-    std::vector<std::size_t> figures;
+    std::vector<Figure> figures;
     bool saidOfAll = false;
 };
 
 // Those of each band, side by side, in its columns or one under another, or all of the sheet's where it is
-// seen whole; and each figure elsewhere on its own.
+// seen whole, with the pictures offered as answers; and each figure elsewhere on its own.
 std::vector<Row> rowsOf(const Sheet& sheet, Seen seen) {
     static const QRegularExpression embedded(R"(^\[@(\d+)\]$)");
+    static const QRegularExpression film(R"(^\[(\w+)\]$)");
     std::vector<Row> rows;
     std::set<std::size_t> inRows;
     for (const Band& band : sheet.bands()) {
@@ -93,17 +94,36 @@ std::vector<Row> rowsOf(const Sheet& sheet, Seen seen) {
                 const auto* spread = std::get_if<Spread>(&block);
                 if (!spread) continue;
                 for (const Markup& item : spread->items) {
-                    const auto match = embedded.match(QString::fromStdString(item.source));
-                    if (!match.hasMatch()) continue;
-                    rows.back().figures.push_back(match.captured(1).toULong());
-                    inRows.insert(rows.back().figures.back());
+                    const QString source = QString::fromStdString(item.source);
+                    if (const auto match = embedded.match(source); match.hasMatch()) {
+                        const std::size_t index = match.captured(1).toULong();
+                        rows.back().figures.push_back(sheet.embeddedFigures().at(index));
+                        inRows.insert(index);
+                    } else if (const auto named = film.match(source); named.hasMatch()) {
+                        const auto animation = std::ranges::find(
+                            sheet.animations(), named.captured(1).toStdString(), &Animation::name);
+                        if (animation != sheet.animations().end())
+                            rows.back().figures.push_back(animation->frame(1));
+                    }
                 }
             }
         }
     }
     const bool saidOfPage = seen == Seen::WholePage && !rows.empty() && rows.front().saidOfAll;
+    for (const Part& part : sheet.parts()) {
+        Row offered{{}, saidOfPage};
+        for (const Option& option : part.offered()) {
+            if (option.picture) offered.figures.push_back(*option.picture);
+        }
+        if (offered.figures.empty()) continue;
+        if (seen == Seen::WholePage && !rows.empty())
+            rows.front().figures.insert(rows.front().figures.end(), offered.figures.begin(),
+                                        offered.figures.end());
+        else
+            rows.push_back(std::move(offered));
+    }
     for (std::size_t index = 0; index < sheet.embeddedFigures().size(); ++index) {
-        if (!inRows.contains(index)) rows.push_back({{index}, saidOfPage});
+        if (!inRows.contains(index)) rows.push_back({{sheet.embeddedFigures()[index]}, saidOfPage});
     }
     return rows;
 }
@@ -151,8 +171,8 @@ QStringList scaleFaults(const Sheet& sheet, Seen seen) {
     std::vector<std::vector<MeasuredFigure>> rows;
     for (const auto& [row, saidOfAll] : rowsOf(sheet, seen)) {
         std::vector<MeasuredFigure>& figures = rows.emplace_back();
-        for (const std::size_t index : row) {
-            figures.push_back(measured(sheet.embeddedFigures().at(index)));
+        for (const Figure& figure : row) {
+            figures.push_back(measured(figure));
             figures.back().saysNotDrawnAccurately |= saidOfAll;
         }
     }

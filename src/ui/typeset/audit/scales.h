@@ -34,8 +34,9 @@ QStringList scaleFaults(const std::vector<std::vector<MeasuredFigure>>& rows);
 // How much of a sheet a student has before her at once: a question's page whole, or a notes panel's cards
 // one at a time.
 enum class Seen { WholePage, CardByCard };
-// The same of a sheet's figures, with all those that she sees together as one row, and each figure elsewhere
-// on its own. A line among them that says that they are not drawn accurately says it of that row.
+// The same of a sheet's figures, with all those that she sees together as one row, the pictures that a part
+// offers and the last picture of each film among them, and each figure elsewhere on its own. A line among
+// them that says that they are not drawn accurately says it of that row.
 QStringList scaleFaults(const Sheet& sheet, Seen seen);
 
 }  // namespace tickmark::typeset
