@@ -506,5 +506,21 @@ TEST(Figures, NumberBothAxesAlongTheEdgesWhereOneMustBe) {
     }
 }
 
+// Lines just above and below the x-axis send its numbers to the bottom edge, and a point named at the left
+// edge leaves no room there for the y number 2: the y numbers stay by their axis, and the audit says that
+// the plane's two scales read apart.
+TEST(Figures, SayWhereOneAxisIsNumberedAlongTheEdgeAndTheOtherBesideIt) {
+    startOffScreen();
+    const Sheet sheet(1);
+    Graph graph = Graph::plane("A grid", {-5, 5, 2}, {-5, 5, 2}, {250, 250});
+    graph.lineThrough({-5, 0.35}, {5, 0.35}, "A line", {.line = Ink::Red, .width = 2.2});
+    graph.lineThrough({-5, -0.35}, {5, -0.35}, "A line", {.line = Ink::Red, .width = 2.2});
+    graph.label({-5, 2}, "$P$", towards::left);
+    const typeset::Drawing drawing =
+        typeset::layOutFigure({&sheet, Qt::black, nullptr, nullptr, true}, graph);
+    const QString faults = drawing.faults.join('\n');
+    EXPECT_TRUE(faults.contains("along the grid's edge")) << faults.toStdString();
+}
+
 }  // namespace
 }  // namespace tickmark::inspect

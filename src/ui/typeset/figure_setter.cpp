@@ -593,6 +593,8 @@ LabelledFigure labelFigure(const Figure& figure, const Context& outer) {
         Labelled again = placeLabels(moved);
         if (again.around.numbers.size() >= placed.around.numbers.size()) placed = std::move(again);
     }
+    if (context.page->audited && besideAnEdge(placed.around.crossingAxes))
+        result.faults << "one axis's numbers stand along the grid's edge and the other's beside their axis";
     return {std::move(result), std::move(placed.labels), std::move(placed.around),
             placed.extent,     std::move(obstacles),     std::move(gridLines),
             std::move(whole),  std::move(arcs),          std::move(drawnLines)};
