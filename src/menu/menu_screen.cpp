@@ -9,6 +9,11 @@ MenuScreen::MenuScreen(Shell& owner, Session& session)
     connect(&selection, &SelectionPanel::begun, this, [this](TestMode mode, const std::vector<int>& ids) {
         ids.empty() ? setHighlights(0, 0) : startTest(mode, ids, slow);
     });
+    // The screen in sight until now: the one she leaves for the menu. Every way off the menu but a dialog and
+    // Start again passes a tier press, so that tier is the one she left with.
+    const int from = owner.screenNumber();
+    if (from != 0 && from != screens::login && from != screens::registration && from != screens::mainMenu)
+        tierLeft_ = static_cast<int>(session_.tierSelected);
     stage.clear();
     arrive();
 }

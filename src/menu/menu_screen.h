@@ -12,6 +12,9 @@ class MenuScreen : public Screen {
     // Which of the four highlights show: 1 Foundation or 2 Higher, and 3 specific topics or 4 take a test.
     Q_PROPERTY(int tierHighlight MEMBER tierHighlight_ NOTIFY highlightsChanged)
     Q_PROPERTY(int choiceHighlight MEMBER choiceHighlight_ NOTIFY highlightsChanged)
+    // The tier that the student left the menu with, 1 or 2, where she comes back from what it led to, and
+    // so where the keyboard returns; 0 where the menu starts afresh, after a login or Start again.
+    Q_PROPERTY(int tierLeft MEMBER tierLeft_ CONSTANT)
 
 public:
     MenuScreen(Shell& owner, Session& session);
@@ -56,6 +59,7 @@ private:
     Pick pick_;
     int tierHighlight_ = 0;
     int choiceHighlight_ = 0;
+    int tierLeft_ = 0;
 };
 
 }  // namespace tickmark

@@ -3,7 +3,10 @@
 namespace tickmark {
 
 LoginScreen::LoginScreen(Shell& owner)
-    : AccountScreen(owner, "LoginScreen"), remembered_(owner.environment.dataDirectory) {
+    : AccountScreen(owner, "LoginScreen"),
+      remembered_(owner.environment.dataDirectory),
+      // The screen in sight until now: the one she leaves for this.
+      fromRegistration_(owner.screenNumber() == screens::registration) {
     // The school name may be left empty.
     check.require({FormCheck::filled("userId", userId_), FormCheck::filled("password", password_)});
     shell.student.reset();

@@ -7,6 +7,9 @@ namespace tickmark {
 
 class LoginScreen : public AccountScreen {
     Q_OBJECT
+    // Whether the student comes back from registration, so that the keyboard returns to the button that led
+    // there.
+    Q_PROPERTY(bool fromRegistration MEMBER fromRegistration_ CONSTANT)
 
 public:
     explicit LoginScreen(Shell& owner);
@@ -20,6 +23,7 @@ private:
     void readReply(const Reply& reply);
 
     RememberedLogin remembered_;
+    bool fromRegistration_;
 };
 
 }  // namespace tickmark

@@ -9,6 +9,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
+#include <functional>
 #include <utility>
 
 #include "ui/accessible_text_box.h"
@@ -140,22 +141,32 @@ bool hasKeyboard(const QObject* object) {
 QString screenTitle;
 bool arriving = false;
 QPointer<QObject> arrival;
+// A dialog that has come, and what it says on arrival in place of the screen's title; none while a screen
+// comes.
+QPointer<QQuickItem> dialogArriving;
+QString dialogWords;
 
-bool isOnPage(const QObject* object) {
+bool isWithin(const QObject* object, const std::function<bool(const QQuickItem*)>& isScope) {
     for (const auto* item = qobject_cast<const QQuickItem*>(object); item; item = item->parentItem()) {
-        if (item->objectName() == veiledPageName) return true;
+        if (isScope(item)) return true;
     }
     return false;
 }
 
-// A wait, or a panel over the page, may have the keyboard first: the title waits for the page's own control.
+bool isWhereArriving(const QObject* focus) {
+    if (dialogArriving) return isWithin(focus, [](const QQuickItem* item) { return item == dialogArriving; });
+    return isWithin(focus, [](const QQuickItem* item) { return item->objectName() == veiledPageName; });
+}
+
+// A wait, or a panel over the page, may have the keyboard first: the title waits for the page's own control,
+// and a dialog's words for the dialog's.
 void arriveAt(QObject* focus) {
     if (arrival && arrival != focus) {
         QObject* left = std::exchange(arrival, nullptr);
         QAccessibleEvent withoutTitle(left, QAccessible::DescriptionChanged);
         send(&withoutTitle);
     }
-    if (!arriving || !isOnPage(focus)) return;
+    if (!arriving || !isWhereArriving(focus)) return;
     arrival = focus;
     arriving = false;
 }
@@ -210,6 +221,13 @@ void sendSafely(QAccessibleEvent* event) {
 
 void ScreenTitles::arrive() {
     arriving = true;
+    dialogArriving = nullptr;
+}
+
+void ScreenTitles::arriveIn(QQuickItem* dialog, const QString& words) {
+    arriving = !words.isEmpty();
+    dialogArriving = dialog;
+    dialogWords = words;
 }
 
 QString ScreenTitles::title() const {
@@ -221,8 +239,9 @@ void ScreenTitles::setTitle(const QString& words) {
 }
 
 QString describedOnArrival(const QObject* object, const QString& own) {
-    if (!object || object != arrival || screenTitle.isEmpty()) return own;
-    return own.isEmpty() ? screenTitle : screenTitle + ". " + own;
+    const QString& title = dialogArriving ? dialogWords : screenTitle;
+    if (!object || object != arrival || title.isEmpty()) return own;
+    return own.isEmpty() ? title : title + ". " + own;
 }
 
 void installScreenReaderRules() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QQuickItem>
 #include <QString>
 
 namespace tickmark {
@@ -25,6 +26,9 @@ class ScreenTitles : public QObject {
 public:
     // A screen has come: the next control of its page that the keyboard is told to be at says the title.
     Q_INVOKABLE void arrive();
+    // A dialog has come: the next control in it that the keyboard is told to be at says these words, the
+    // dialog's own line beneath its title, which the dialog's name says.
+    Q_INVOKABLE void arriveIn(QQuickItem* dialog, const QString& words);
     QString title() const;
     void setTitle(const QString& words);
 };

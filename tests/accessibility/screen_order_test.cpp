@@ -112,27 +112,46 @@ struct Arrival {
 const Arrival arrivals[] = {
     {"the login screen", From::start, {}, "", "school", "School name | Welcome"},
     {"registration", From::start, {"createnew"}, "", "yescirclering", "Yes, complete it | Create an account"},
+    // A return lands on what the student left, and says the title of the screen that she comes back to.
+    {"the login screen, back from registration",
+     From::start,
+     {"createnew", "backbutton"},
+     "",
+     "createnew",
+     "Create an account | Welcome"},
     {"the main menu",
      From::menu,
      {},
      "",
      "foundation",
      "Foundation | Tickmark. Step 1: Choose your tier. Build the core skills, one step at a time."},
-    {"the profile", From::menu, {"editprofile"}, "", "school", "Your profile | School name"},
-    {"a suggestion", From::menu, {"suggestion"}, "", "suggestion", "Make a suggestion | Your suggestion"},
+    {"the profile",
+     From::menu,
+     {"editprofile"},
+     "",
+     "school",
+     "Your profile | School name | Every box needs to be filled in."},
+    {"a suggestion",
+     From::menu,
+     {"suggestion"},
+     "",
+     "suggestion",
+     "Make a suggestion | Your suggestion | What would make Tickmark better for you?"},
     {"logging out", From::menu, {"logout"}, "", "nobutton", "Log out? | No, stay"},
     {"a revision list's topics",
      From::menu,
      {"higher", "specific", "specifictopics.summary"},
      "",
      "button1",
-     "Make a revision list | Two-way tables"},
+     "Make a revision list | Two-way tables | Tick the topics to revise. Either part of a two-part question "
+     "brings both."},
     {"a designed test's topics",
      From::menu,
      {"higher", "taketest", "designtest"},
      "",
      "button1",
-     "Design a test | Two-way tables"},
+     "Design a test | Two-way tables | Tick the topics to be tested on. Either part of a two-part question "
+     "brings both."},
     {"a unit's start",
      From::menu,
      {"higher", "specific", "stats"},
@@ -218,6 +237,45 @@ const Arrival arrivals[] = {
      "Data Handling - Foundation Analysis",
      "summary1foundation",
      "Next | Data Handling - Foundation Analysis. Unit 1 skills, page 1 of 3"},
+    {"the analysis, back from a skills page",
+     From::menu,
+     {"foundation", "choices.summary", "skillslists", "backtomenu"},
+     "Summary - Foundation Analysis",
+     "skillslists",
+     "See every skill | Summary - Foundation Analysis"},
+    // Returns, after the draws above: each lands on what the student left, and says the title of the screen
+    // that she comes back to, but for a dialog's return to the same screen.
+    {"the main menu, back from a unit's start, where the tier left was Higher, though none is chosen now",
+     From::menu,
+     {"higher", "specific", "stats", "backtomenu"},
+     "",
+     "higher",
+     "Higher | Tickmark. Step 1: Choose your tier. Take on the harder topics, for the top grades."},
+    {"the main menu, back from the analysis",
+     From::menu,
+     {"higher", "choices.summary", "backtomenu"},
+     "",
+     "higher",
+     "Higher | Tickmark. Step 1: Choose your tier. Take on the harder topics, for the top grades."},
+    {"the main menu after Start again, which starts it afresh",
+     From::menu,
+     {"higher", "reset"},
+     "",
+     "foundation",
+     "Foundation | Tickmark. Step 1: Choose your tier. Build the core skills, one step at a time."},
+    // Back from a dialog on the same screen, its title is not said again.
+    {"a question, back from its notes",
+     From::menu,
+     {"higher", "specific", "stats", "begin", "usefulnotes", "closebutton"},
+     "Data Handling - Higher Analysis",
+     "probtree1",  // the unit goes on where it was left
+     "(a-) What is the probability that the first toss lands on tails?"},
+    {"the main menu, from a test's results",
+     From::menu,
+     {"higher", "taketest", "designtest", "button2", "updatebutton", "checknsave", "begin", "backtomenu"},
+     "",
+     "higher",
+     "Higher | Tickmark. Step 1: Choose your tier. Take on the harder topics, for the top grades."},
     // The title of the screen left is on its way out, and is not heard with the one that comes.
     {"the login screen, on logging out",
      From::menu,
@@ -384,6 +442,25 @@ TEST_F(ScreenOrder, TheKeyboardIsHeardToGoStraightToEachArrival) {
         }
         expectStraightTo(focused());  // which question comes depends on those before
         if (screen() < screens::mainMenu) logIn("Hill School", "Ada", "engine");
+    }
+}
+
+// Dismissed, an error gives the keyboard back to the button whose request it tells of, which says only its
+// own name: the screen has not changed.
+TEST_F(ScreenOrder, AnErrorGivesTheKeyboardBackToWhatRaisedIt) {
+    registerStudent();
+    stopService();
+    for (const Qt::Key dismissal : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(dismissal == Qt::Key_Return ? "OK" : "Escape");
+        tabToAndPress("editprofile");
+        ASSERT_EQ(focused(), "errordismiss");
+        focuses.clear();
+        key(dismissal);
+        settle();
+        EXPECT_EQ(focused(), "editprofile");
+        ASSERT_EQ(focuses.size(), 1);
+        EXPECT_EQ(focuses.front().name, "Profile");
+        EXPECT_EQ(focuses.front().description, "");
     }
 }
 

@@ -75,12 +75,13 @@ const Change changes[] = {
     // The screen before fades out for a second behind the veil, which keeps the keys pressed meanwhile.
     {"from the login to the registration", [](Driver& driver) { driver.tabTo("createnew"); }, Qt::Key_Space,
      [](const Driver& driver) { return driver.shows("schoolb"); }},
+    // Where the keyboard comes back to Create an account, which the press makes again.
     {"from the registration back to the login",
      [](Driver& driver) {
          driver.click("createnew");
          driver.tabTo("backbutton");
      },
-     Qt::Key_Return, loginTried},
+     Qt::Key_Return, [](const Driver& driver) { return driver.screen() == screens::registration; }},
     {"from a new account to the menu",
      [](Driver& driver) {
          driver.fillNewAccount();

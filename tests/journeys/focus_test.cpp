@@ -1,5 +1,6 @@
-// Wherever the student arrives, by keyboard alone, the keyboard is on the first box or the main action, in
-// sight and ringed, and it is what a screen reader is told has the focus.
+// Wherever the student arrives, by keyboard alone, the keyboard is on the first box or the main action, or
+// on what she left where she comes back, in sight and ringed, and it is what a screen reader is told has the
+// focus.
 #include <QAccessible>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -125,7 +126,7 @@ TEST_F(Focus, EveryArrivalHasTheKeyboard) {
     press("backtomenu");
     press("backtomenu");
     ASSERT_EQ(screen(), screens::mainMenu);
-    expectFocusOn("foundation");
+    expectFocusOn("higher");  // the tier that she left with, though none is chosen now
 
     press("higher");
     press("taketest");

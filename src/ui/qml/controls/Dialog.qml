@@ -21,6 +21,9 @@ FocusScope {
     // The main action, at the right of the bottom row, where the words of the wait stand in its place, clear
     // of every label.
     property Item action
+    // Said with the control that the keyboard arrives at, after the dialog's name: the line beneath the title,
+    // unless a control in it says that line itself.
+    property string heardOnArrival: subtitle
 
     signal closed
 
@@ -29,6 +32,7 @@ FocusScope {
     focus: true
     Accessible.role: Accessible.Dialog
     Accessible.name: title
+    Component.onCompleted: ScreenTitles.arriveIn(dialog, heardOnArrival)
 
     Card { anchors.fill: parent }
     Badge { id: badge; x: dialog.padding; y: dialog.padding; size: 44; accent: dialog.accent }

@@ -12,7 +12,7 @@ ScreenView {
 
     objectName: "login"
     title: "Welcome"
-    arrival: controller.userId === "" ? school : password
+    arrival: controller.fromRegistration ? createNew : controller.userId === "" ? school : password
 
     Welcome {}
     Item {
@@ -46,6 +46,7 @@ ScreenView {
                 onClicked: view.controller.logIn()
             }
             Button {
+                id: createNew
                 objectName: "createnew"
                 y: 412
                 width: parent.width

@@ -36,7 +36,8 @@ ScreenView {
 
     objectName: "menu"
     title: "Tickmark. Step 1: Choose your tier"
-    arrival: controller.tierHighlight === 2 ? higher : foundation
+    // Back from what a tier led to, the keyboard returns to that tier, though none is chosen on arrival.
+    arrival: (controller.tierHighlight || controller.tierLeft) === 2 ? higher : foundation
     // Beneath the choices and the units, where nothing is written whichever shows.
     waitY: 566
 

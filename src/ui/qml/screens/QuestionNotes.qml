@@ -16,6 +16,7 @@ Overlay {
         height: 608
         title: notes.title
         subtitle: "Revision notes"
+        heardOnArrival: ""  // the notes' body is named by it
         icon: "book"
         accent: Theme.accent(overlay.controller.unit)
         onClosed: overlay.controller.notes.close()
