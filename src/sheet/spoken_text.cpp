@@ -375,23 +375,15 @@ bool isLetterVariable(const Node& node) {
            isLetter(node.text.front());
 }
 
-// Letters side by side are said apart where a synthesiser could read them as a word: "ab" as the word "ab",
-// "ut" and "at" as words, and "a" alone as the article; "a.b" and "a-" are said as letters.
+// Letters side by side are said apart, with a stop between them, as a synthesiser says "a.b" and "x.y.z":
+// run together it may read them as a word, "ab" as the word ab, "xyz" as one syllable and "st" as saint; "a"
+// alone is said "a-", as it would else be the article.
 std::string lettersSaid(const std::vector<Node>& nodes, const Node& node, std::string_view said) {
     const auto at = static_cast<std::size_t>(&node - nodes.data());
-    std::size_t first = at;
-    while (first > 0 && isLetterVariable(nodes[first - 1])) --first;
-    std::size_t last = at;
-    while (last + 1 < nodes.size() && isLetterVariable(nodes[last + 1])) ++last;
-    const bool hasVowel =
-        std::any_of(nodes.begin() + static_cast<std::ptrdiff_t>(first),
-                    nodes.begin() + static_cast<std::ptrdiff_t>(last) + 1, [](const Node& letter) {
-                        return std::string_view("aeiou").find(letter.text.front()) != std::string_view::npos;
-                    });
-    if (first == last) {
-        return node.text == "a" && !endsInLetterOrDigit(said) ? "a-" : node.text;
-    }
-    return (at != first && hasVowel ? "." : "") + node.text;
+    const bool isFirst = at == 0 || !isLetterVariable(nodes[at - 1]);
+    const bool isLast = at + 1 == nodes.size() || !isLetterVariable(nodes[at + 1]);
+    if (isFirst && isLast) return node.text == "a" && !endsInLetterOrDigit(said) ? "a-" : node.text;
+    return (isFirst ? "" : ".") + node.text;
 }
 
 std::string say(const std::vector<Node>& nodes) {

@@ -216,6 +216,11 @@ std::string withWordsSaid(std::string_view said, bool isWordAlone) {
             result += apartFromWordBefore(result, after.starts_with('-') ? "a" : "a-");
             continue;
         }
+        // "the nth term", as a teacher says it: a synthesiser spells it out as "N T H".
+        if (word == "nth") {
+            result += "enth";
+            continue;
+        }
         const std::string unit = unitSaid(word, result, isWordAlone && result.empty() && after.empty());
         result += unit.empty() ? std::string(word) : unit;
     }

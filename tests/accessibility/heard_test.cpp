@@ -150,6 +150,12 @@ const std::vector<Rule>& rules() {
         {"a recurring decimal in another form than one",
          QRegularExpression(R"(\d\d+ recurring|\d\.\d+, then)")},
         {"two sentences run together", QRegularExpression(R"(\d [A-Z][a-z]+ )")},
+        {"a ratio's colon, which a synthesiser passes over", QRegularExpression(R"(\s:\s)")},
+        // A word of consonants alone, which none but these is, may be said as one: "xyz" as one syllable,
+        // "st" as saint. An ordinal's ending after its number is no such word.
+        {"letters of a formula run together",
+         QRegularExpression(R"((?:(?<![A-Za-z0-9.’'\-])|(?<=\d)(?!(?:th|st|nd|rd)\b))(?!(?:by|my|try|why)\b))"
+                            R"([b-df-hj-np-tv-z]{2,}(?![A-Za-z’']))")},
         {"a sign said by the synthesiser's own name for it", QRegularExpression("[−×÷±=<>≤≥≠≈≡∝²³√π°′^→⇒…]")},
     };
     return all;
@@ -208,7 +214,7 @@ TEST_P(Heard, EveryQuestionUnmarkedAndMarked) {
     SKIP_WITHOUT_SYNTHESISER();
     std::set<QString> texts;
     for (const Question* question : questionsMatching(GetParam())) {
-        for (const std::uint64_t seed : {3, 141, 977, 2026}) {
+        for (const std::uint64_t seed : {5, 8, 13, 21, 34, 55, 89, 144, 233, 377}) {
             for (const char* answered : {"", "right", "wrong"})
                 collectTexts(treeOf({.subject = questionName(*question), .seed = seed, .answered = answered}),
                              texts);
@@ -255,6 +261,9 @@ TEST(Listening, FindsWhatASynthesiserMisSays) {
         "x squared equals 16 Give both solutions.",
         "The bearing of A- from B",
         "at 145p per litre",
+        "numerator xyz and denominator st plus k, 2bc",
+        "The nth term",
+        "Practise: Write a ratio in the form 1 : m : n",
     };
     const auto faults = faultsOfEach(faulty);
     for (qsizetype at = 0; at < faulty.size(); ++at)
@@ -280,6 +289,9 @@ TEST(Listening, FindsWhatASynthesiserMisSays) {
         "through A-(0, 2), on a U-shaped curve",
         "Use SOH CAH TOA.",
         "R.S.T.U and W.X.Y.Z, H.I.D",
+        "numerator x.y.z and denominator s.t plus k, 2b.c",
+        "The enth term, the 100th and the 2nd, by my try",
+        "Practise: Write a ratio in the form 1 to m to n",
     };
     EXPECT_THAT(faultsHeard(sound), testing::IsEmpty());
 }

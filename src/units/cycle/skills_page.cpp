@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "sheet/markup.h"
 #include "shell/text.h"
 #include "units/cycle/rating.h"
 #include "units/cycle/unit_screen.h"
@@ -66,6 +67,9 @@ QVariantList SkillsPage::rows() const {
         rows << QVariantMap{
             {"skill", skill},
             {"caption", toQt(unit_.skills[skill - 1].caption)},
+            // As a screen reader says it: "1 : m : n" is heard with no ratio, and "HCF" may be heard as a
+            // word.
+            {"spokenCaption", toQt(spokenText(Markup(unit_.skills[skill - 1].caption)))},
             {"topic", toQt(questionMarking(unit_, skill)->topic)},
             {"score", score},
             {"maximum", maximum},

@@ -79,7 +79,7 @@ ScreenView {
                         text: "Practise"
                         icon: "forward"
                         iconAfter: true
-                        Accessible.name: `Practise: ${row.modelData.caption}`
+                        Accessible.name: `Practise: ${row.modelData.spokenCaption}`
                         // The rest of the row, as a reader that moves from button to button hears it.
                         Accessible.description: `Skill ${row.modelData.skill}, ${row.modelData.topic}. `
                                                 + `Marks: ${score.text || 0} ${outOf.text}. Rating: ${rating.text}.`
