@@ -240,10 +240,17 @@ Figure measuredPrism(double base, double height, double slope, double length, do
     const double endHeight = height * std::min(ownScale, pixelsPerCm > 0 ? pixelsPerCm : ownScale);
     // An end too low beside a long prism to hold its right angle clear of its slopes is drawn taller than it
     // is, keeping the order of its lengths; one too low to hold the label of its height has it beside the
-    // end.
-    const bool toScale = endHeight >= 32, labelInside = endHeight >= 48;
+    // end, and so has one drawn out of scale, which gives the room to the prism's length.
+    constexpr double roomyEnd = 48;  // pixels high
+    const bool toScale = endHeight >= 32, labelInside = toScale && endHeight >= roomyEnd;
     const Point taller = base > slope && slope > height ? Point(8, 4.4) : Point(8, 8 * height / base);
-    const double seenOutOfScale = runningBack(taller.x, taller.y, 9 * backwards.length());
+    // Its length runs back as it would at the scale of the end's base, so that a long prism looks long; but
+    // no further than leaves the end, fitted to the room, as high as a roomy one.
+    const Point way = prismBackwards(taller.x, taller.y) / backwards.length();
+    const double furthest = std::min((room.y * taller.y / roomyEnd - taller.y) / way.y,
+                                     (room.x * taller.y / roomyEnd - taller.x) / way.x);
+    const double seenOutOfScale =
+        runningBack(taller.x, taller.y, std::min(length * taller.x / base * backwards.length(), furthest));
     const auto [front, back] =
         toScale ? drawTriangularPrism(figure, base, height, drawnLength)
                 : drawTriangularPrism(figure, taller.x, taller.y, seenOutOfScale / backwards.length());
@@ -258,12 +265,12 @@ Figure measuredPrism(double base, double height, double slope, double length, do
     // Seen running back, the length is drawn shorter than it is.
     labelSide(figure, right, back[1], centimetres(length), apex).measures = toScale ? length : seenOutOfScale;
     // The right angle on the left leaves the label room to slide down the height, where the end is wider.
-    if (labelInside || !toScale) {
+    if (labelInside) {
         markHeight(figure, apex, midpoint(left, right), left, centimetres(height), true);
     } else {
         // Beside the far end, where nothing stands to the right of its apex or of its right corner.
         markHeight(figure, apex, midpoint(left, right), left, {}, true);
-        labelHeight(figure, back[2], back[1], back[1].x + 0.08 * base, centimetres(height));
+        labelHeight(figure, back[2], back[1], back[1].x + 0.08 * (right.x - left.x), centimetres(height));
     }
     // Nearer the apex than the labels of the sides and the height; but at the far end, whose apex the ridge
     // runs into, nearer its feet.

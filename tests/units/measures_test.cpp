@@ -216,7 +216,15 @@ TEST(Measures, SolidsAreDrawnFromTheirLengths) {
     // drawn out of scale. Beside a length of 15 it is 15.2 pixels a centimetre and 46 pixels high, which is
     // to scale but too low for the label of its height, which stands beside the far end, right of its corner
     // at 13.97.
-    EXPECT_EQ(plainText(measuredPrism(8, 3, 5, 25).caption), "Not drawn accurately");
+    const Figure longer = measuredPrism(8, 3, 5, 25);
+    EXPECT_EQ(plainText(longer.caption), "Not drawn accurately");
+    // Drawn out of scale, its end 8 wide and 4.4 high, it still runs back as far as at the base's scale: 25
+    // of the usual 0.5 across and 0.34 up, to a far corner at (20.5, 8.5), with its height's label beside it.
+    EXPECT_TRUE(hasPointAt(longer, {20.5, 8.5}));
+    const auto longerHeight = std::ranges::find(longer.labels, std::string("3cm"),
+                                                [](const Label& label) { return plainText(label.text); });
+    ASSERT_NE(longerHeight, longer.labels.end());
+    EXPECT_GT(longerHeight->at.x, 20.5);
     const Figure lower = measuredPrism(8, 3, 5, 15);
     EXPECT_TRUE(lower.caption.empty());
     const auto heightLabel = std::ranges::find(lower.labels, std::string("3cm"),
