@@ -48,8 +48,8 @@ void RegistrationScreen::create() {
         if (!chosen()) return;  // the choice says why itself
         return refuse(check.wanting().values().contains(QString(needsFilling)) ? incomplete : badExamYear);
     }
-    if (doneBefore.enabled()) return updateAccount();
-    mayHaveMadeAnother() ? askAboutLastTry() : createAccount();
+    const auto send = [this] { doneBefore.enabled() ? updateAccount() : createAccount(); };
+    mayHaveMadeAnother() ? askAboutLastTry(send) : send();
 }
 
 bool RegistrationScreen::mayHaveMadeAnother() const {
@@ -58,56 +58,69 @@ bool RegistrationScreen::mayHaveMadeAnother() const {
     return unanswered_ && !(sameName(unanswered_->school, school_) && sameName(unanswered_->userId, userId_));
 }
 
-void RegistrationScreen::askAboutLastTry() {
+void RegistrationScreen::askAboutLastTry(const Action& ifNotMade) {
     const UnansweredTry last = *unanswered_;
     say("Checking database...", Saying::Wait);
     const Form login{{"schoolname", last.school},
                      {"userid", last.userId},
                      {"passwordid", last.password},
                      {"school", QString::number(schoolCode(last.school))}};
-    request("checkclassuser3.php", login, [this, last](const Reply& reply) {
+    request("checkclassuser3.php", login, [this, last, ifNotMade](const Reply& reply) {
         const LoginAnswer answer = readLogin(reply);
         if (answer.refused) {
             // It made no account, so nothing is said of it.
             unanswered_.reset();
-            return createAccount();
+            return ifNotMade();
         }
         if (!answer.student) return refuseUnanswered(reply);
         say({});
-        const bool sameUserId = sameName(last.userId, userId_);
-        const auto account = [sameUserId](const QString& userId, const QString& school) {
-            return sameUserId ? QString("%1 at %2").arg(userId, school) : userId;
-        };
-        const QString named = account(last.userId, last.school);
-        const QString wanted = account(userId_, school_);
-        stage.showError(
-            {.heading = last.completing ? "You have an account already" : "Your last try made an account",
-             .advice = last.completing
-                           ? QString("Your school made the account %1, and your last try was to complete it. "
-                                     "Log in to it, or make a new account as %2.")
-                                 .arg(named, wanted)
-                           : QString("The account %1 is there, with the password you gave then, though its "
-                                     "answer did not reach you. Log in to it, or make a new account as %2.")
-                                 .arg(named, wanted),
-             .dismissal = "Log in to it",
-             .news = true,
-             .otherWay = "Make a new one"},
-            [this, last, student = *answer.student] {
-                if (!last.completing) return admit(student, "Details confirmed. Logging in.");
-                // That try may not have arrived, so it is made again, in its own form, as it was given.
-                chooseExisting();
-                school_ = last.school;
-                userId_ = last.userId;
-                password_ = last.password;
-                className_ = last.className;
-                emit changed();
-                emit formChanged();
-                updateAccount();
-            },
-            [this] {
-                unanswered_.reset();
-                createAccount();
-            });
+        offerLastTry(last, *answer.student);
+    });
+}
+
+void RegistrationScreen::offerLastTry(const UnansweredTry& last, Student student) {
+    const bool sameSchool = sameName(last.school, school_);
+    const bool sameAccount = sameSchool && sameName(last.userId, userId_);
+    const auto account = [sameSchool](const QString& userId, const QString& school) {
+        return sameSchool ? userId : QString("%1 at %2").arg(userId, school);
+    };
+    const QString named = account(last.userId, last.school);
+    const bool completingNow = doneBefore.enabled();
+    // The form names that account with another password, which the service refused: the only way on is to
+    // log in to it as the try gave it.
+    const QString onlyWay = "Log in to it. You can change its password in your profile, from the main menu.";
+    const QString otherWay = QString(completingNow ? "Log in to it, or complete the account %1."
+                                                   : "Log in to it, or make a new account as %1.")
+                                 .arg(account(userId_, school_));
+    const QString why =
+        last.completing
+            ? QString("Your school made the account %1, and your last try was to complete it.").arg(named)
+            : QString(
+                  "The account %1 is there, with the password you gave then, though its "
+                  "answer did not reach you.")
+                  .arg(named);
+    const Action logIn = [this, last, student] {
+        if (!last.completing) return admit(student, "Details confirmed. Logging in.");
+        // That try may not have arrived, so it is made again, in its own form, as it was given.
+        chooseExisting();
+        school_ = last.school;
+        userId_ = last.userId;
+        password_ = last.password;
+        className_ = last.className;
+        emit changed();
+        emit formChanged();
+        updateAccount();
+    };
+    Problem offer{
+        .heading = last.completing ? "You have an account already" : "Your last try made an account",
+        .advice = why + " " + (sameAccount ? onlyWay : otherWay),
+        .dismissal = "Log in to it",
+        .news = true};
+    if (sameAccount) return stage.showError(offer, logIn);
+    offer.otherWay = completingNow ? "Complete the other" : "Make a new one";
+    stage.showError(offer, logIn, [this, completingNow] {
+        unanswered_.reset();
+        completingNow ? updateAccount() : createAccount();
     });
 }
 
@@ -116,7 +129,13 @@ void RegistrationScreen::updateAccount() {
     submit(
         "addclassuser3.php", {{"classname", className_}},
         [this](const Reply& reply) {
-            if (reply.refused()) return refuse(notRecognised);
+            if (reply.refused()) {
+                // The account that a try with another password made is not recognised by this one.
+                if (unanswered_ && unanswered_->password != password_)
+                    return askAboutLastTry([this] { refuse(notRecognised); });
+                unanswered_.reset();
+                return refuse(notRecognised);
+            }
             // A service of an earlier release says only that it was done before, and logs nobody in.
             if (reply.succeeded())
                 return refuse("This account is already up to date. Press Back and log in to it.");
@@ -132,13 +151,15 @@ void RegistrationScreen::createAccount() {
         [this](const Reply& reply) {
             if (!reply.refused()) return admitById(reply, created);
             // The account's own password would have logged in to it. So the user id is someone else's, or the
-            // student's own from a try that had no answer, and that gave another password.
-            if (!unanswered_) {
+            // student's own from a try that had no answer, and that gave another password than this one.
+            const auto taken = [this] {
                 setHint("If it is yours, press Back and log in to it. If not, choose another.");
-                return refuse("This user ID is taken.");
-            }
-            setHint("If so, log in with the password you gave then. If not, choose another.");
-            refuse("This user ID is taken, perhaps by your last try.");
+                refuse("This user ID is taken.");
+            };
+            if (unanswered_ && unanswered_->password != password_) return askAboutLastTry(taken);
+            // A try with this very password would have been let in, so it made nothing.
+            unanswered_.reset();
+            taken();
         },
         &write_);
 }

@@ -34,9 +34,12 @@ private:
     // Whether a try that had no answer may have left the student an account that this registration would not
     // reach.
     bool mayHaveMadeAnother() const;
-    // Finds out, as a login with what that try gave, whether it made the account. If it did, the student
-    // chooses between logging in to it and making the new one; if not, the new one is made.
-    void askAboutLastTry();
+    // Finds out, as a login with what that try gave, whether it made the account. If it did, the student is
+    // offered to log in to it; if not, the form goes on as if there had been no such try.
+    void askAboutLastTry(const Action& ifNotMade);
+    // Where the form names another account, the student chooses between that try's account, the first
+    // choice, and the one that the form names; where it names the same one, only logging in leads on.
+    void offerLastTry(const UnansweredTry& last, Student student);
     // Logs in, first saying what stands where the account holds other details than the form gave.
     void admitById(const Reply& reply, const QString& message);
     QString standingDetails(const Reply& reply) const;

@@ -5,6 +5,7 @@
 #include <QtTest/qtestmouse.h>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <ostream>
@@ -475,14 +476,18 @@ std::function<void(Driver&)> inANewWindow(std::function<void(Driver&)> fillIn) {
     };
 }
 
-constexpr auto takenPerhapsByThatTry = "This user ID is taken, perhaps by your last try.";
+constexpr auto taken = "This user ID is taken.";
 
 const Retry retries[] = {
     {"a new account", [](Driver& driver) { fillInNewAccount(driver); }, [](Driver&) {}, nullptr, nullptr},
     {"a new account from a new window", [](Driver& driver) { fillInNewAccount(driver); },
      inANewWindow([](Driver& driver) { fillInNewAccount(driver); }), nullptr, nullptr},
+    // The window still knows the password that the try gave, and finds out that it made the account.
     {"a new account with another password", [](Driver& driver) { fillInNewAccount(driver); },
-     refilled("passwordid", "kite"), takenPerhapsByThatTry, nullptr},
+     refilled("passwordid", "kite"), nullptr,
+     "Your last try made an account. The account Ada is there, with the password you gave then, though its "
+     "answer did not reach you. Log in to it. You can change its password in your profile, from the main "
+     "menu."},
     {"a new account with another class", [](Driver& driver) { fillInNewAccount(driver); },
      refilled("classname", "10F"), nullptr,
      "Your account was made earlier. You are logged in to it. It keeps the class 11B that it was given then. "
@@ -521,7 +526,7 @@ const Retry retries[] = {
          driver.click({"logout", "yesbutton", "createnew"});
          fillInNewAccount(driver, "a different password");
      },
-     [](Driver&) {}, takenPerhapsByThatTry, nullptr},
+     [](Driver&) {}, taken, nullptr},
 };
 
 void PrintTo(const Retry& retry, std::ostream* out) {
@@ -568,7 +573,7 @@ TEST_P(GivenUp, TheSameAccountIsReachedOnceAndEveryWordIsTrue) {
     click("createnew");
     if (retry.refusal) {
         EXPECT_EQ(text("errorlogin"), retry.refusal);
-        EXPECT_EQ(text("hint"), "If so, log in with the password you gave then. If not, choose another.");
+        EXPECT_EQ(text("hint"), "If it is yours, press Back and log in to it. If not, choose another.");
         EXPECT_EQ(screen(), screens::registration);
         click("backbutton");
     } else {
@@ -597,7 +602,7 @@ INSTANTIATE_TEST_SUITE_P(Retries, GivenUp,
 // After a try that had no answer, another user id or school would make a second account if that try made
 // one. So the window first finds out, as a login with what that try gave, whether it did: if so, the student
 // chooses between logging in to it, the first choice, and making the new one; if not, the new one is made
-// without a word.
+// without a word. The same account with another password is refused, and then found out the same way.
 struct Changed {
     const char* name;
     const Unanswered& first;
@@ -608,6 +613,7 @@ struct Changed {
     const char* userId;    // the account that the student reaches
     const char* password;  // that logs in to it
     std::function<void(Driver&)> fillIn = [](Driver& driver) { fillInNewAccount(driver); };  // the first try
+    const char* otherWay = "Make a new one";  // the panel's second choice, if any
 };
 
 void completeAda(Driver& driver) {
@@ -643,6 +649,18 @@ const Unanswered neverArrived{"never arrived",
 constexpr auto madeAda =
     "Your last try made an account. The account Ada is there, with the password you gave then, though its "
     "answer did not reach you. Log in to it, or make a new account as Eli.";
+constexpr auto madeThisOne =
+    "Your last try made an account. The account Ada is there, with the password you gave then, though its "
+    "answer did not reach you. Log in to it. You can change its password in your profile, from the main "
+    "menu.";
+
+void fillInAdaToComplete(Driver& driver, const QString& userId, const QString& password) {
+    driver.click("yescirclering");
+    driver.fill("schoolb", "Hill School");
+    driver.fill("useridb", userId);
+    driver.fill("passwordidb", password);
+    driver.fill("classnameb", "10F");
+}
 
 const Changed changes[] = {
     {"another user id, logging in to the account that the last try made", ways[0], refilled("userid", "Eli"),
@@ -679,6 +697,28 @@ const Changed changes[] = {
      neverArrived, newAccountAs("Eli"), hasAda, "errordismiss", "Ada,11B;", "Ada", "engine", completeAda},
     {"a new account as another user id, after completing one that the school made, making the new one too",
      ways[1], newAccountAs("Eli"), hasAda, "errormenu", "Ada,11B;Eli,11B;", "Eli", "engine", completeAda},
+    {"another password, refused and then logging in to the account that the last try made", ways[1],
+     refilled("passwordid", "kite"), madeThisOne, "errordismiss", "Ada,11B;", "Ada", "engine",
+     [](Driver& driver) { fillInNewAccount(driver); }, nullptr},
+    {"another password, after going back to the login and returning", ways[0],
+     [](Driver& driver) {
+         driver.click({"backbutton", "createnew"});
+         fillInNewAccount(driver, "kite");
+     },
+     madeThisOne, "Escape", "Ada,11B;", "Ada", "engine", [](Driver& driver) { fillInNewAccount(driver); },
+     nullptr},
+    {"another password, after a try that never arrived", neverArrived, refilled("passwordid", "kite"),
+     nullptr, nullptr, "Ada,11B;", "Ada", "kite"},
+    // The student turns to the form for an account that her school made, though the try made her one.
+    {"an account that the school made as another user id", ways[0],
+     [](Driver& driver) { fillInAdaToComplete(driver, "Eli", "kite"); },
+     "Your last try made an account. The account Ada is there, with the password you gave then, though its "
+     "answer did not reach you. Log in to it, or complete the account Eli.",
+     "errordismiss", "Ada,11B;", "Ada", "engine", [](Driver& driver) { fillInNewAccount(driver); },
+     "Complete the other"},
+    {"the same account, on the form for one that the school made, with another password", ways[1],
+     [](Driver& driver) { fillInAdaToComplete(driver, "Ada", "kite"); }, madeThisOne, "errordismiss",
+     "Ada,11B;", "Ada", "engine", [](Driver& driver) { fillInNewAccount(driver); }, nullptr},
 };
 
 struct ChangedAfterNoAnswer : Driver, testing::WithParamInterface<Changed> {};
@@ -695,16 +735,23 @@ TEST_P(ChangedAfterNoAnswer, MakesASecondAccountOnlyWhenTheStudentChoosesIt) {
     const auto sentBefore = web.sent.size();
     click("createnew");
     // That try's own details, sent as a login, which is spaced after wrong passwords as any other is.
-    ASSERT_GT(web.sent.size(), sentBefore);
-    const TappedClient::Request& asked = web.sent[sentBefore];
-    EXPECT_EQ(asked.endpoint, "checkclassuser3.php");
-    EXPECT_EQ(asked.fields.value("userid"), "Ada");
-    EXPECT_EQ(asked.fields.value("schoolname"), "Hill School");
-    EXPECT_EQ(asked.fields.value("passwordid"), "engine");
+    const auto asked =
+        std::find_if(web.sent.begin() + static_cast<std::ptrdiff_t>(sentBefore), web.sent.end(),
+                     [](const auto& sent) { return sent.endpoint == "checkclassuser3.php"; });
+    if (asked != web.sent.end()) {
+        EXPECT_EQ(asked->fields.value("userid"), "Ada");
+        EXPECT_EQ(asked->fields.value("schoolname"), "Hill School");
+        EXPECT_EQ(asked->fields.value("passwordid"), "engine");
+    }
     if (changed.panel) {
+        ASSERT_NE(asked, web.sent.end()) << "asked before it was told";
         EXPECT_EQ(text("errormessage"), changed.panel);
         EXPECT_EQ(text("errordismiss"), "Log in to it");
-        EXPECT_EQ(text("errormenu"), "Make a new one");
+        if (changed.otherWay) {
+            EXPECT_EQ(text("errormenu"), changed.otherWay);
+        } else {
+            EXPECT_FALSE(shows("errormenu"));
+        }
         EXPECT_EQ(focused(), "errordismiss") << "the first choice";
         QString(changed.choice) == "Escape" ? key(Qt::Key_Escape) : tap(changed.choice);
         settle();
