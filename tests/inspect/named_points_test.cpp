@@ -5,12 +5,13 @@
 namespace tickmark::inspect {
 namespace {
 
-// A sheet whose words are these, beside a circle lettered O and a triangle lettered A, B' and C.
+// A sheet whose words are these, beside a circle lettered O and a triangle lettered A, B' and C, with an
+// angle y° and a side of x cm.
 Sheet lettered(const std::string& words) {
     Sheet sheet;
     sheet.text("{}", words);
     Figure figure("A circle with centre O, and a triangle AB'C");
-    for (const char* letter : {"$O$", "$A$", "$B'$", "$C$"}) figure.label({}, letter);
+    for (const char* letter : {"$O$", "$A$", "$B'$", "$C$", "$y$°", "$x$ cm"}) figure.label({}, letter);
     sheet.figure(std::move(figure));
     return sheet;
 }
@@ -26,6 +27,12 @@ TEST(NamedPoints, AreLetteredOnAFigure) {
         {"$Q$ marks the centre of the circle.", "the words name the point Q, which no figure letters"},
         {"Find angle $ABC$ and the side $DE$.", "the words name the point B, D, E, which no figure letters"},
         {"The line is drawn from $D$.", "the words name the point D, which no figure letters"},
+        {"Find the angle $y$ and the length $x$; then $x + y = a$.", ""},
+        {"The opposite side faces the angle $a$, the side $b$.",
+         "the words name the angle or length a, b, which no figure marks"},
+        // An angle by a length's letter, or a length by an angle's.
+        {"Find the angle $x$ and the side $y$.",
+         "the words name the angle or length x, y, which no figure marks"},
     };
     for (const auto& [words, fault] : cases) {
         if (fault.empty())

@@ -27,7 +27,7 @@ Faults auditNotesOf(const Question& question) {
         const Notes notes = readNotes(question.notesPanel);
         if (notes.title.empty()) return {prefix + "no title"};
         Faults faults = listed(typeset::auditNotes(notes.page, Theme::notesWidth), prefix);
-        for (const std::string& fault : unletteredPoints(notes.page)) faults.push_back(prefix + fault);
+        for (const std::string& fault : unletteredPointsByCard(notes.page)) faults.push_back(prefix + fault);
         return faults;
     } catch (const std::exception& error) {
         return {prefix + error.what()};

@@ -42,6 +42,18 @@ Figure smallTriangle(std::array<Markup, 3> sides, std::array<Markup, 3> angles) 
         .notDrawnAccurately();
 }
 
+// The sides named from the angle x, as the method names them.
+Figure sidesNamed() {
+    Figure figure = smallRightTriangle({{}, {"adjacent", "hypotenuse", "opposite"}, {"", "", "$x$"}}, 38);
+    figure.description =
+        "A right-angled triangle with the angle x at its right corner. The hypotenuse is the sloping side, "
+        "facing "
+        "the right angle. The opposite is the upright side, facing x. The adjacent is the base, between x "
+        "and "
+        "the right angle";
+    return figure;
+}
+
 Figure cuboidShowing(std::string_view path) {
     return letteredCuboid(9, 5, 4, path).notDrawnAccurately();
 }
@@ -88,6 +100,7 @@ NotesFigures measureFigures() {
         {"distanceToFind", distanceToFind},
         {"diagonalToFind", [] { return cuboidShowing("AGEA"); }},
 
+        {"sidesNamed", sidesNamed},
         // Side by side, at one scale, in units of their hypotenuses.
         {"oppositeToFind",
          [] {
