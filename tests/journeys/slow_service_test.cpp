@@ -654,6 +654,16 @@ constexpr auto madeThisOne =
     "answer did not reach you. Log in to it. You can change its password in your profile, from the main "
     "menu.";
 
+// Then she takes it that she needs a new account, and gives it another password.
+void newAccountWithAnotherPassword(Driver& driver) {
+    fillInNewAccount(driver, "kite");
+}
+
+constexpr auto hadAdaAlone =
+    "You have an account already. Your school made the account Ada, and your last try was to complete it. "
+    "Log "
+    "in to it. You can change its password in your profile, from the main menu.";
+
 void fillInAdaToComplete(Driver& driver, const QString& userId, const QString& password) {
     driver.click("yescirclering");
     driver.fill("schoolb", "Hill School");
@@ -716,6 +726,13 @@ const Changed changes[] = {
      "answer did not reach you. Log in to it, or complete the account Eli.",
      "errordismiss", "Ada,11B;", "Ada", "engine", [](Driver& driver) { fillInNewAccount(driver); },
      "Complete the other"},
+    {"a new account as the same user id with another password, after completing one that the school made",
+     ways[0], newAccountWithAnotherPassword, hadAdaAlone, "errordismiss", "Ada,11B;", "Ada", "engine",
+     completeAda, nullptr},
+    {"a new account as the same user id with another password, after completing one that the school made, "
+     "which never arrived",
+     neverArrived, newAccountWithAnotherPassword, hadAdaAlone, "errordismiss", "Ada,11B;", "Ada", "engine",
+     completeAda, nullptr},
     {"the same account, on the form for one that the school made, with another password", ways[1],
      [](Driver& driver) { fillInAdaToComplete(driver, "Ada", "kite"); }, madeThisOne, "errordismiss",
      "Ada,11B;", "Ada", "engine", [](Driver& driver) { fillInNewAccount(driver); }, nullptr},
