@@ -54,6 +54,15 @@ Figure sidesNamed() {
     return figure;
 }
 
+// The sides that the theorem names.
+Figure sidesLettered() {
+    Figure figure = smallRightTriangle({{}, {"$b$", "$c$", "$a$"}, {}}, 38);
+    figure.description =
+        "A right-angled triangle with shorter sides a, upright, and b, along the base, and the hypotenuse c "
+        "sloping across from one to the other, facing the right angle";
+    return figure;
+}
+
 Figure cuboidShowing(std::string_view path) {
     return letteredCuboid(9, 5, 4, path).notDrawnAccurately();
 }
@@ -101,6 +110,7 @@ NotesFigures measureFigures() {
         {"diagonalToFind", [] { return cuboidShowing("AGEA"); }},
 
         {"sidesNamed", sidesNamed},
+        {"sidesLettered", sidesLettered},
         // Side by side, at one scale, in units of their hypotenuses.
         {"oppositeToFind",
          [] {
