@@ -466,9 +466,13 @@ std::vector<QQuickItem*> tabOrder(QQuickWindow& window) {
     return order;
 }
 
-// Said of each option once its part is marked, worked out from what was chosen and what was right.
-QString ownVerdict(bool chosen, bool isRight, const Verdict& verdict) {
+// Said of each option once its part is marked, worked out from what was chosen and what was right. The one
+// option chosen of a part that takes one is as right as the part, so it says so whether or not the part gives
+// its answer away; one of several chosen says whether it was right only where the part does.
+QString ownVerdict(const Part& part, const Option& option, bool chosen, const Verdict& verdict) {
     const bool told = verdict.right || verdict.reveals;
+    const bool isRight = part.isRightOption(option.name);
+    if (chosen && !part.takesSeveral()) return verdict.right ? "Chosen, and right." : "Chosen, and wrong.";
     if (chosen && told) return isRight ? "Chosen, and right." : "Chosen, and wrong.";
     if (chosen) return "Chosen.";
     return told && isRight ? "Not chosen, but it is the right answer." : "Not chosen.";
@@ -517,11 +521,15 @@ void expectChoicesInReach(QQuickWindow& window, const Attempt& attempt) {
             EXPECT_EQ(card->state().checked, chosen) << option.name;
             if (!verdict) continue;
             EXPECT_TRUE(card->state().readOnly) << option.name;
-            const QString words = ownVerdict(chosen, part.isRightOption(option.name), *verdict);
-            EXPECT_TRUE(card->text(QAccessible::Description).startsWith(words + " ") ||
-                        card->text(QAccessible::Description) == words)
-                << option.name << " says " << card->text(QAccessible::Description).toStdString() << ", not "
-                << words.toStdString();
+            const QString words = ownVerdict(part, option, chosen, *verdict);
+            const QString said = card->text(QAccessible::Description);
+            EXPECT_TRUE(said.startsWith(words + " ") || said == words)
+                << option.name << " says " << said.toStdString() << ", not " << words.toStdString();
+            // The last of several says the part's verdict after its own, where the keyboard leaves the part
+            // and the tick stands; no other option says it.
+            const bool last = part.takesSeveral() && &option == &part.offered().back();
+            const QString partVerdict = verdict->right ? "Altogether, right." : "Altogether, wrong.";
+            EXPECT_EQ(said.contains(partVerdict), last) << option.name << " says " << said.toStdString();
         }
         for (const Stepper& stepper : part.steppers()) {
             QAccessibleInterface* button = reach(stepper.name);
