@@ -132,7 +132,7 @@ QVariantMap SheetCanvas::entries() const {
             entries[option.name.c_str()] = QVariantMap{
                 {"chosen", chosen},
                 {"revealed", reveals && part.isRightOption(option.name)},
-                {"verdict", verdict ? typeset::verdictWords(part, *verdict, option, chosen) : QString()}};
+                {"verdict", verdict ? typeset::verdictWords(part, *verdict, option, answers) : QString()}};
         }
         // What the button has built so far, so that each press is heard.
         for (const Stepper& stepper : part.steppers()) {

@@ -525,11 +525,15 @@ void expectChoicesInReach(QQuickWindow& window, const Attempt& attempt) {
             const QString said = card->text(QAccessible::Description);
             EXPECT_TRUE(said.startsWith(words + " ") || said == words)
                 << option.name << " says " << said.toStdString() << ", not " << words.toStdString();
-            // The last of several says the part's verdict after its own, where the keyboard leaves the part
-            // and the tick stands; no other option says it.
-            const bool last = part.takesSeveral() && &option == &part.offered().back();
+            // Where no option chosen says it, one says the part's verdict after its own: the last of several,
+            // where the keyboard leaves the part and the tick stands, or the first of one left blank, where
+            // the keyboard meets it.
+            const bool noneChosen = std::ranges::none_of(
+                part.offered(), [&](const Option& each) { return attempt.answers().isChosen(each.name); });
+            const bool saysPart = part.takesSeveral() ? &option == &part.offered().back()
+                                                      : noneChosen && &option == &part.offered().front();
             const QString partVerdict = verdict->right ? "Altogether, right." : "Altogether, wrong.";
-            EXPECT_EQ(said.contains(partVerdict), last) << option.name << " says " << said.toStdString();
+            EXPECT_EQ(said.contains(partVerdict), saysPart) << option.name << " says " << said.toStdString();
         }
         for (const Stepper& stepper : part.steppers()) {
             QAccessibleInterface* button = reach(stepper.name);
@@ -634,6 +638,20 @@ TEST_P(Questions, ReadWholeToAScreenReaderUnmarkedAndMarked) {
 
 INSTANTIATE_TEST_SUITE_P(Units, Questions, testing::Values("H1", "H2", "H3", "F1", "F2", "F3"),
                          [](const auto& unit) { return unit.param; });
+
+// A page marked with its options left alone, one chosen or several, as a student who answers only a box
+// leaves it: each part's verdict is still said by one of its options, as the keyboard reaches them.
+TEST_F(Questions, OptionsLeftAloneStillSayTheirPartsVerdict) {
+    for (const auto& [name, box] : {std::pair{"H1.9", "fbinput1"}, {"H2.2", "U2qu2ansbox1"}}) {
+        SCOPED_TRACE(name);
+        show(*preview, {.subject = name, .type = {std::string(box) + "=1"}});
+        Draw draw(1);
+        Attempt attempt(setQuestionAlone(questionCalled(name), draw));
+        attempt.perform({.type = {{box, "1"}}});
+        attempt.check();
+        expectChoicesInReach(preview->window(), attempt);
+    }
+}
 
 using Screens = Questions;
 

@@ -31,7 +31,7 @@ QRectF badgeOn(const QRectF& card);
 // What a screen reader says of a marked part, or of one of its boxes, options or buttons.
 QString verdictWords(const Verdict& verdict);
 QString verdictWords(const Part& part, const Verdict& verdict, const Box& box);
-QString verdictWords(const Part& part, const Verdict& verdict, const Option& option, bool chosen);
+QString verdictWords(const Part& part, const Verdict& verdict, const Option& option, const Answers& answers);
 QString verdictWords(const Verdict& verdict, const Stepper& stepper);
 
 }  // namespace tickmark::typeset

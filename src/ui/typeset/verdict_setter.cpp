@@ -70,15 +70,9 @@ Drawing setTick(const Part& part, const Context& context) {
         draw({{-3.6, -3.6}, {3.6, 3.6}});
         draw({{-3.6, 3.6}, {3.6, -3.6}});
     }
-    // The one option chosen says the part's verdict too: "Chosen, and wrong." Where several may be chosen,
-    // the last of them says it after its own words, as the tick stands after it; where none was chosen, the
-    // part's own verdict is still needed.
-    const Answers* answers = context.page->answers;
-    const bool isOneChosen =
-        !part.takesSeveral() && answers && std::ranges::any_of(part.offered(), [&](const Option& option) {
-            return answers->isChosen(option.name);
-        });
-    const bool saidByOptions = (part.takesSeveral() && !part.offered().empty()) || isOneChosen;
+    // The options say the part's verdict too (see verdictWords): the one chosen, "Chosen, and wrong.", or
+    // else one of them after its own words.
+    const bool saidByOptions = !part.offered().empty() && context.page->answers;
     const bool saidByControls = !part.boxes().empty() || !part.steppers().empty() || saidByOptions;
     result.describe(saidByControls ? Control::Kind::Tick : Control::Kind::Reading, verdictWords(*verdict));
     return result;
@@ -107,25 +101,34 @@ QString verdictWords(const Part& part, const Verdict& verdict, const Box& box) {
 
 // Each option says what became of it. Whether an option left alone was the right one is told only where the
 // part gives its answer away, and whether one of several chosen was right only then too; the one option
-// chosen is as right as the part, and says the answer that the part shows. The last of several says the
-// part's verdict after its own.
-QString verdictWords(const Part& part, const Verdict& verdict, const Option& option, bool chosen) {
+// chosen is as right as the part, and says the answer that the part shows. Where the keyboard leaves the
+// options of several, at the last, or meets those of one that has none chosen, at the first, the part's
+// verdict is said after the option's own.
+QString verdictWords(const Part& part, const Verdict& verdict, const Option& option, const Answers& answers) {
     const bool told = verdict.right || verdict.reveals;
     const bool right = part.isRightOption(option.name);
-    if (!part.takesSeveral()) {
-        if (!chosen) return told && right ? "Not chosen, but it is the right answer." : "Not chosen.";
-        const QString shown = verdict.shown.empty() ? QString() : " The answer is " + spoken(verdict.shown);
-        return (verdict.right ? "Chosen, and right." : "Chosen, and wrong.") + shown;
-    }
-    QString words = chosen ? (!told   ? "Chosen."
-                              : right ? "Chosen, and right."
-                                      : "Chosen, and wrong.")
-                           : (told && right ? "Not chosen, but it is the right answer." : "Not chosen.");
-    if (&option == &part.offered().back()) {
+    const bool chosen = answers.isChosen(option.name);
+    const auto altogether = [&](QString words) {
         const QString partVerdict = verdictWords(verdict);
-        words += " Altogether, " + partVerdict.left(1).toLower() + partVerdict.mid(1);
+        return words + " Altogether, " + partVerdict.left(1).toLower() + partVerdict.mid(1);
+    };
+    if (!part.takesSeveral()) {
+        if (chosen) {
+            const QString shown =
+                verdict.shown.empty() ? QString() : " The answer is " + spoken(verdict.shown);
+            return (verdict.right ? "Chosen, and right." : "Chosen, and wrong.") + shown;
+        }
+        const QString words = told && right ? "Not chosen, but it is the right answer." : "Not chosen.";
+        const bool noneChosen = std::ranges::none_of(
+            part.offered(), [&](const Option& each) { return answers.isChosen(each.name); });
+        return noneChosen && &option == &part.offered().front() ? altogether(words) : words;
     }
-    return words;
+    const QString words = chosen
+                              ? (!told   ? "Chosen."
+                                 : right ? "Chosen, and right."
+                                         : "Chosen, and wrong.")
+                              : (told && right ? "Not chosen, but it is the right answer." : "Not chosen.");
+    return &option == &part.offered().back() ? altogether(words) : words;
 }
 
 QString verdictWords(const Verdict& verdict, const Stepper& stepper) {
