@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <string>
 
 #include "figures/geometry.h"
 #include "figures/measured_shapes.h"
@@ -22,23 +23,31 @@ void labelEdges(Figure& figure, const Cuboid& cuboid, Markup width, Markup depth
     labelSide(figure, base[0], top[0], std::move(height), base[1]);
 }
 
+// Each corner by the letter that it bears with the letters unturned: ABCD round the top from the front left,
+// and EFGH under them.
 Point cornerOf(const Cuboid& cuboid, char letter) {
     return letter < 'E' ? cuboid.top.at(letter - 'A') : cuboid.base.at(letter - 'E');
 }
 
-// The way to each letter from its corner, where no edge or diagonal runs.
+constexpr std::array<std::string_view, 12> cuboidEdges{"AB", "BC", "CD", "DA", "EF", "FG",
+                                                       "GH", "HE", "AE", "BF", "CG", "DH"};
+
+// The way to each corner's letter from it, where no edge or diagonal runs.
 constexpr std::array letterDirections{160, -25, 45, 120, 225, -70, 0, 150};
 
 // The shapes that a lettered cuboid may take, each as its lengths are seen, from the longest: the usual one
 // first, and then others, none so thin that its letters lack room, and each length a sixth or more longer
 // than the next, so that the order is plain to see.
+constexpr double plainlyLonger = 1.15;
+
 const std::vector<std::array<double, 3>>& cuboidShapes() {
     static const std::vector<std::array<double, 3>> shapes = [] {
         std::vector<std::array<double, 3>> all{{5.8, 3.4, 2.5}};
         for (double longest = 4; longest < 6.5; longest += 0.4) {
             for (double middle = 2; middle < 6; middle += 0.3) {
                 for (double shortest = 1.5; shortest < 5.5; shortest += 0.3) {
-                    if (longest >= 1.15 * middle && middle >= 1.15 * shortest && longest <= 3 * shortest)
+                    if (longest >= plainlyLonger * middle && middle >= plainlyLonger * shortest &&
+                        longest <= 3 * shortest)
                         all.push_back({longest, middle, shortest});
                 }
             }
@@ -87,8 +96,6 @@ double letterDirection(const Cuboid& cuboid, char letter, std::string_view path,
 // middle of its letter, or leaves a corner 7 degrees from an edge, or where H stands 16 pixels from the line
 // AB, and more the clearer it is.
 double clearance(const Cuboid& cuboid, std::string_view path) {
-    constexpr std::array<std::string_view, 12> edges{"AB", "BC", "CD", "DA", "EF", "FG",
-                                                     "GH", "HE", "AE", "BF", "CG", "DH"};
     const double pixels = pixelsFor(cuboid);
     // The hidden corner H, and its letter, stand off the top's front edge, which runs level with them where
     // the height is seen as high as the depth rises.
@@ -96,13 +103,13 @@ double clearance(const Cuboid& cuboid, std::string_view path) {
     for (char letter = 'A'; letter <= 'H'; ++letter) {
         if (path.find(letter) != std::string_view::npos) continue;
         const Point corner = cornerOf(cuboid, letter);
-        const Point letterAt = corner + polar(11 / pixels, letterDirection(cuboid, letter, path, pixels));
+        const Point letterSpot = corner + polar(11 / pixels, letterDirection(cuboid, letter, path, pixels));
         least = std::min({least, offPath(cuboid, corner, path, pixels) / 4,
-                          offPath(cuboid, letterAt, path, pixels) / letterClear});
+                          offPath(cuboid, letterSpot, path, pixels) / letterClear});
     }
     for (std::size_t end = 1; end < path.size(); ++end) {
         const char from = path[end - 1], to = path[end];
-        for (const std::string_view edge : edges) {
+        for (const std::string_view edge : cuboidEdges) {
             for (const auto& [shared, away] : {std::pair(from, to), std::pair(to, from)}) {
                 const auto at = edge.find(shared);
                 if (at == std::string_view::npos || edge.find(away) != std::string_view::npos) continue;
@@ -121,23 +128,83 @@ double clearance(const Cuboid& cuboid, std::string_view path) {
 struct CuboidShape {
     std::vector<double> lengths;  // the width, the depth as drawCuboid takes it, and the height
     Point back;
+    int turn = 0;  // of the letters round the cuboid, as lettersTurned takes it
 };
 
+// Where the letters of the cuboid stand turned round it by so many corners, the corner at which each letter
+// of a path stands, by the letter that it bears unturned: turned by 1, A stands where B would, B where C
+// would, and so on round the top, with E under A still. The top is still ABCD and the base EFGH, so the
+// space diagonals are still AG, BH, CE and DF, and a path keeps its shape.
+std::string cornersOf(std::string_view path, int turn) {
+    std::string corners;
+    for (const char letter : path) {
+        const char first = letter < 'E' ? 'A' : 'E';
+        corners += static_cast<char>(first + (letter - first + 4 - turn) % 4);
+    }
+    return corners;
+}
+
+// The letter that a corner bears, by the letter that it bears unturned.
+char letterAt(char corner, int turn) {
+    const char first = corner < 'E' ? 'A' : 'E';
+    return static_cast<char>(first + (corner - first + turn) % 4);
+}
+
+// Whether each line of a path through the corners is drawn longer than every edge shorter than it, as a
+// space diagonal, the longest line in a cuboid, must be: seen from the front, one of the four runs back
+// against the slant of the depth, and may be drawn shorter than the width. Longer by as much as a shape's
+// lengths differ, so that the order is plain to see, unless it is longer by less.
+bool pathInOrder(const Cuboid& cuboid, std::string_view corners, const std::array<double, 3>& lengths) {
+    // Each corner's place along the width, the depth and the height.
+    const auto place = [&](char corner) {
+        const int round = (corner < 'E' ? corner - 'A' : corner - 'E');
+        return std::array<double, 3>{round == 1 || round == 2 ? lengths[0] : 0, round >= 2 ? lengths[1] : 0,
+                                     corner < 'E' ? lengths[2] : 0};
+    };
+    const auto trueLength = [&](char from, char to) {
+        const auto [x, y, z] = place(from);
+        const auto [u, v, w] = place(to);
+        return std::hypot(u - x, v - y, w - z);
+    };
+    const auto drawnLength = [&](char from, char to) {
+        return (cornerOf(cuboid, to) - cornerOf(cuboid, from)).length();
+    };
+    for (std::size_t end = 1; end < corners.size(); ++end) {
+        const char from = corners[end - 1], to = corners[end];
+        for (const std::string_view edge : cuboidEdges) {
+            const double longer = trueLength(from, to) / trueLength(edge[0], edge[1]);
+            if (longer > 1 + 1e-9 &&
+                drawnLength(from, to) < std::min(longer, plainlyLonger) * drawnLength(edge[0], edge[1]))
+                return false;
+        }
+    }
+    return true;
+}
+
 // A shape for the path, each edge seen, the depth as it runs back, in the order of the lengths that it stands
-// for: the first that keeps the path well clear of the corners and edges, or else the clearest. Where no
-// shape will, as in a cube, whose edges are all drawn alike, it runs back more steeply, or less.
+// for, with each line of the path drawn longer than the edges shorter than it: the first that keeps the path
+// well clear of the corners and edges, or else the clearest. Where no shape will, as in a cube, whose edges
+// are all drawn alike, it runs back more steeply, or less; and where the path is drawn too short, as a
+// diagonal that runs back against the slant, the letters stand turned round the cuboid.
 CuboidShape clearShape(double width, double depth, double height, std::string_view path) {
     constexpr double wellClear = 1.5;
     CuboidShape best;
     double bestClearance = -1;
-    for (const Point back : {backwards, polar(backwards.length(), 45), polar(backwards.length(), 25)}) {
-        for (const auto& lengths : cuboidShapes()) {
-            std::vector<double> drawn =
-                keepingOrder({width, depth, height}, {lengths.begin(), lengths.end()});
-            drawn[1] /= backwards.length();
-            const double clear = clearance(cuboidOf(drawn[0], drawn[1], drawn[2], back), path);
-            if (clear > bestClearance) best = {std::move(drawn), back}, bestClearance = clear;
-            if (bestClearance >= wellClear) return best;
+    bool bestInOrder = false;
+    for (int turn = 0; turn < 4; ++turn) {
+        const std::string corners = cornersOf(path, turn);
+        for (const Point back : {backwards, polar(backwards.length(), 45), polar(backwards.length(), 25)}) {
+            for (const auto& lengths : cuboidShapes()) {
+                std::vector<double> drawn =
+                    keepingOrder({width, depth, height}, {lengths.begin(), lengths.end()});
+                drawn[1] /= backwards.length();
+                const Cuboid cuboid = cuboidOf(drawn[0], drawn[1], drawn[2], back);
+                const bool inOrder = pathInOrder(cuboid, corners, {width, depth, height});
+                const double clear = clearance(cuboid, corners);
+                if (inOrder < bestInOrder || (inOrder == bestInOrder && clear <= bestClearance)) continue;
+                best = {std::move(drawn), back, turn}, bestClearance = clear, bestInOrder = inOrder;
+                if (bestInOrder && bestClearance >= wellClear) return best;
+            }
         }
     }
     return best;
@@ -188,24 +255,25 @@ Figure measuredCuboid(double width, double depth, double height, double pixelsPe
 
 Figure letteredCuboid(double width, double depth, double height, std::string_view path) {
     Figure figure("A cuboid with top ABCD and base EFGH, A being over E");
-    const auto [drawn, back] = clearShape(width, depth, height, path);
+    const auto [drawn, back, turn] = clearShape(width, depth, height, path);
     const Cuboid cuboid = drawCuboid(figure, drawn[0], drawn[1], drawn[2], back);
     labelEdges(figure, cuboid, centimetres(width), centimetres(depth), centimetres(height),
                drawn[1] * backwards.length());
 
-    const auto corner = [&](char letter) { return cornerOf(cuboid, letter); };
+    const std::string corners = cornersOf(path, turn);
     // Where a diagonal passes close by, as it may in a cuboid about as tall as it is wide, a letter slides
     // along that way until it is clear.
     const double pixels = pixelsFor(cuboid);
-    for (char letter = 'A'; letter <= 'H'; ++letter) {
-        const Point away = polar(1, letterDirection(cuboid, letter, path, pixels));
-        Label& label = figure.label(corner(letter), fmt::format("${}$", letter), away);
+    for (char corner = 'A'; corner <= 'H'; ++corner) {
+        const Point away = polar(1, letterDirection(cuboid, corner, corners, pixels));
+        Label& label =
+            figure.label(cornerOf(cuboid, corner), fmt::format("${}$", letterAt(corner, turn)), away);
         label.gap = 4;
         label.leeway = away * 14;
     }
 
     std::vector<Point> points;
-    for (const char letter : path) points.push_back(corner(letter));
+    for (const char corner : corners) points.push_back(cornerOf(cuboid, corner));
     figure.polyline(points, {.line = Ink::Blue, .width = 2.2});
     if (points.size() == 3) markAngle(figure, points[0], points[1], points[2], {}, Ink::Blue);
     if (path.size() == 3) {

@@ -233,6 +233,55 @@ TEST(Measures, SolidsAreDrawnFromTheirLengths) {
     EXPECT_GT(heightLabel->at.x, 13.97);
 }
 
+// Where the corner lettered so stands.
+Point cornerLettered(const Figure& figure, char letter) {
+    const auto label = std::ranges::find(figure.labels, std::string(1, letter),
+                                         [](const Label& each) { return plainText(each.text); });
+    EXPECT_NE(label, figure.labels.end()) << letter;
+    return label == figure.labels.end() ? Point() : label->at;
+}
+
+TEST(Measures, ALetteredCuboidDrawsItsDiagonalLongerThanEveryEdge) {
+    // Seen from the front, one space diagonal runs back against the slant of the depth: in a cuboid 16 wide,
+    // 9 deep and 5 high it was drawn a third as long as the width. Each of the four, in cuboids as wide,
+    // deep and high as the page's may be, is drawn longer than every edge, between the corners that its
+    // letters name, on a cuboid whose top is ABCD and base EFGH, A over E.
+    const std::vector<std::array<int, 3>> cuboids{{16, 9, 5},   {12, 5, 12}, {18, 12, 5},
+                                                  {12, 12, 12}, {12, 5, 5},  {14, 12, 5}};
+    for (const auto& [width, depth, height] : cuboids) {
+        for (const std::string diagonal : {"AG", "BH", "CE", "DF"}) {
+            const std::string about = fmt::format("{} of {} by {} by {}", diagonal, width, depth, height);
+            const Figure cuboid = letteredCuboid(width, depth, height, diagonal);
+            double longestEdge = 0;
+            for (const Path& face : cuboid.paths) {
+                if (!face.closed || face.style.fill == Ink::None) continue;
+                for (std::size_t at = 0; at < face.spots.size(); ++at) {
+                    const Point from = face.spots[at].at, to = face.spots[(at + 1) % face.spots.size()].at;
+                    longestEdge = std::max(longestEdge, (to - from).length());
+                }
+            }
+            const auto blue =
+                std::ranges::find(cuboid.paths, Ink::Blue, [](const Path& path) { return path.style.line; });
+            ASSERT_NE(blue, cuboid.paths.end()) << about;
+            ASSERT_EQ(blue->spots.size(), 2U) << about;
+            EXPECT_GT((blue->spots[1].at - blue->spots[0].at).length(), 1.1 * longestEdge) << about;
+            EXPECT_TRUE(blue->spots[0].at == cornerLettered(cuboid, diagonal[0])) << about;
+            EXPECT_TRUE(blue->spots[1].at == cornerLettered(cuboid, diagonal[1])) << about;
+
+            // Each top corner straight over the one under it, and the top going round ABCD.
+            const Point up = cornerLettered(cuboid, 'A') - cornerLettered(cuboid, 'E');
+            for (const auto& [over, under] : {std::pair('B', 'F'), std::pair('C', 'G'), std::pair('D', 'H')})
+                EXPECT_LT((cornerLettered(cuboid, over) - cornerLettered(cuboid, under) - up).length(), 1e-9);
+            EXPECT_NEAR(up.x, 0, 1e-9) << about;
+            const auto side = [&](char from, char to) {
+                return cornerLettered(cuboid, to) - cornerLettered(cuboid, from);
+            };
+            EXPECT_LT((side('A', 'B') + side('C', 'D')).length(), 1e-9) << about;
+            EXPECT_LT((side('B', 'C') + side('D', 'A')).length(), 1e-9) << about;
+        }
+    }
+}
+
 // Rectangles of these sizes, each with room 100 pixels square; one may be not drawn accurately, or turn
 // down any scale that it is offered.
 // One may also keep room for 2 more units on its right at a shared scale, as a label beside it would.
