@@ -124,6 +124,13 @@ const Wait waits[] = {
          driver.click("checknsave");
      },
      "summary", "loadingbar2", expectPanel, "summary1higher"},
+    // The unit's list of topics stands where the words of a wait do.
+    {"summary, from the unit",
+     [](Driver& driver) {
+         practise(driver);
+         driver.click({"checknsave", "backtomenu"});
+     },
+     "summary", "loadingbar2", expectPanel, "summary1higher"},
     {"save", practise, "checknsave", "loadingbar",
      [](Driver& driver) {
          EXPECT_THAT(driver.text("errormessage").toStdString(),

@@ -36,6 +36,8 @@ void UnitScreen::openSummary() {
     stage.beginChange();
     stage.raiseVeil(quick);
     stage.awaitReply(fetchingMarks);
+    // The page goes as the wait comes, so that the wait's words stand over none of its own.
+    panel.fadeOut(quick);
     fetchOutcomes([this] {
         stage.summary.vanish(quick);
         stage.usefulNotes.vanish(quick);
