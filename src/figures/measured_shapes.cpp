@@ -69,8 +69,9 @@ Figure onItsBase(const std::string& name, const std::vector<Point>& corners, dou
     const double pixels = scaleWithin(figure, {185, 165}, pixelsPerCm);
     const Point top = corners.back(), farEnd = corners[2];  // the same for a triangle
     const Markup heightText = centimetres(height);
-    // Roughly, in pixels: the label, its gap from the height, and a little room off the side beyond it.
-    const double labelWidth = 8 * static_cast<double>(plainText(heightText).size()) + 12;
+    // Roughly, in pixels: the label with the space that the page sets before its unit, its gap from the
+    // height, and a little room off the side beyond it.
+    const double labelWidth = 8 * static_cast<double>(plainText(heightText).size()) + 4 + 12;
 
     // How far, in pixels, the foot of a height from a corner stands from the nearest corner of the base.
     const auto offTheBasesCorners = [&](Point corner) {

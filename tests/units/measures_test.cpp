@@ -143,11 +143,28 @@ TEST(Measures, AHeightThatWouldMergeWithItsSideIsMeasuredBesideTheShape) {
     }
 }
 
+TEST(Measures, AHeightsLabelKeepsRoomForTheSpaceBeforeItsUnit) {
+    // A top of 2 on a sloping side of 7 and a height of 6 starts 3.61 along. At 17 pixels a centimetre, 9
+    // pixels either side of the label's middle, the right side stands 37.7 pixels from that corner and the
+    // left 33.8: short of the 40 that "6 cm" takes with the space before its unit, its gap and room off the
+    // side. The far end stands 6.7 pixels from the base's end, too near for a height of its own. So the
+    // height keeps its line, and an arrow 12 pixels right of the base's end gives its length.
+    const Figure trapezium = measuredTrapezium(2, 6, 6, 7, 17);
+    const double reach = std::sqrt(13.0);
+    EXPECT_EQ(heightOf(trapezium), (std::vector<Point>{{reach, 6}, {reach, 0}}));
+    // The base is 6 cm too, and is labelled under it.
+    const auto byTheArrow = [](const Label& label) {
+        return plainText(label.text) == "6cm" && std::abs(label.at.x - (6 + 12.0 / 17)) < 1e-9 &&
+               std::abs(label.at.y - 3) < 1e-9;
+    };
+    EXPECT_EQ(std::ranges::count_if(trapezium.labels, byTheArrow), 1);
+}
+
 TEST(Measures, AHeightBesideASideTooCloseForItsLabelDropsFromTheFarEnd) {
     // A top of 3 on a sloping side of 7 and a height of 6 starts 3.61 along and ends at 6.61, 1.61 cm or 22.5
     // pixels beyond the base of 5 at 14 pixels a centimetre. 9 pixels either side of the label's middle (0.36
     // of the way up), the top's near corner has 26.9 pixels to the left side and 25.2 to the right one,
-    // short of the 36 that "6 cm" takes with its gap and room off the side. So the height drops from the far
+    // short of the 40 that "6 cm" takes with its gap and room off the side. So the height drops from the far
     // end, outside the shape.
     const Figure narrow = measuredTrapezium(3, 5, 6, 7, 14);
     const double farEnd = std::sqrt(13.0) + 3;
@@ -365,12 +382,12 @@ TEST(Measures, ARowOfShapesSharesAScaleWhereEachStaysLegible) {
     }
     // The areas' shapes are 3.32, 7, 15.06 and 5 cm across, with room for 695 pixels together, and 4 or 5 cm
     // high with room for 165. The triangle's apex stands 0.32 cm beyond its base, too near its side for a
-    // height of its own, so an arrow 12 pixels right of it, with "5cm" 36 pixels wide, gives the height: at a
-    // scale of s pixels a centimetre, 30.38 s + 48 = 695, so s = 647 / 30.38.
+    // height of its own, so an arrow 12 pixels right of it, with "5 cm" 40 pixels wide, gives the height: at
+    // a scale of s pixels a centimetre, 30.38 s + 52 = 695, so s = 643 / 30.38.
     const Sheet areas = drawn("F3.11", {2, 3, 5, 4, 4, 3, 7, 9, 7, 4, 5, 30});
     ASSERT_EQ(areas.embeddedFigures().size(), 4U);
     for (const Figure& shape : areas.embeddedFigures()) {
-        EXPECT_NEAR(shape.pixelsPerUnitSoFar(), 21.30, 0.01) << shape.description;
+        EXPECT_NEAR(shape.pixelsPerUnitSoFar(), 21.17, 0.01) << shape.description;
         EXPECT_TRUE(shape.isDrawnAccurately()) << shape.description;
     }
 }
