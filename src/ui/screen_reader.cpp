@@ -195,7 +195,11 @@ bool isHeardBy(const QAccessibleEvent* event) {
     return true;
 }
 
+// Whether a reader has been told of the keyboard at all: until then, accessibility has slept.
+bool focusTold = false;
+
 void tellFocusOnceAtRest(const QAccessibleEvent* event) {
+    focusTold = true;
     focusToTell = event->object();
     if (std::exchange(focusAwaited, true)) return;
     QTimer::singleShot(0, [] {
@@ -239,9 +243,18 @@ void ScreenTitles::setTitle(const QString& words) {
 }
 
 QString describedOnArrival(const QObject* object, const QString& own) {
+    // A reader that starts with the window asks of the control that has the keyboard on its first screen
+    // before it is told of any: accessibility slept until then, and told no one of the keyboard's arrival.
+    const auto* item = qobject_cast<const QQuickItem*>(object);
+    const bool isFocus = item && item->window() && item->window()->activeFocusItem() == item;
+    if (!focusTold && arriving && !dialogArriving && !arrival && isFocus && isWhereArriving(object)) {
+        arrival = const_cast<QObject*>(object);
+        arriving = false;
+    }
     const QString& title = dialogArriving ? dialogWords : screenTitle;
     if (!object || object != arrival || title.isEmpty()) return own;
-    return own.isEmpty() ? title : title + ". " + own;
+    if (own.isEmpty()) return title;
+    return title + (title.endsWith('.') || title.endsWith('?') ? " " : ". ") + own;
 }
 
 void installScreenReaderRules() {
