@@ -190,22 +190,26 @@ CuboidShape clearShape(double width, double depth, double height, std::string_vi
     constexpr double wellClear = 1.5;
     CuboidShape best;
     double bestClearance = -1;
-    bool bestInOrder = false;
-    for (int turn = 0; turn < 4; ++turn) {
-        const std::string corners = cornersOf(path, turn);
-        for (const Point back : {backwards, polar(backwards.length(), 45), polar(backwards.length(), 25)}) {
-            for (const auto& lengths : cuboidShapes()) {
-                std::vector<double> drawn =
-                    keepingOrder({width, depth, height}, {lengths.begin(), lengths.end()});
-                drawn[1] /= backwards.length();
-                const Cuboid cuboid = cuboidOf(drawn[0], drawn[1], drawn[2], back);
-                const bool inOrder = pathInOrder(cuboid, corners, {width, depth, height});
-                const double clear = clearance(cuboid, corners);
-                if (inOrder < bestInOrder || (inOrder == bestInOrder && clear <= bestClearance)) continue;
-                best = {std::move(drawn), back, turn}, bestClearance = clear, bestInOrder = inOrder;
-                if (bestInOrder && bestClearance >= wellClear) return best;
+    // First of the shapes that draw the path in order, which are nearly always there; of all, where none is.
+    for (const bool inOrderOnly : {true, false}) {
+        for (int turn = 0; turn < 4; ++turn) {
+            const std::string corners = cornersOf(path, turn);
+            for (const Point back :
+                 {backwards, polar(backwards.length(), 45), polar(backwards.length(), 25)}) {
+                for (const auto& lengths : cuboidShapes()) {
+                    std::vector<double> drawn =
+                        keepingOrder({width, depth, height}, {lengths.begin(), lengths.end()});
+                    drawn[1] /= backwards.length();
+                    const Cuboid cuboid = cuboidOf(drawn[0], drawn[1], drawn[2], back);
+                    if (inOrderOnly && !pathInOrder(cuboid, corners, {width, depth, height})) continue;
+                    const double clear = clearance(cuboid, corners);
+                    if (clear <= bestClearance) continue;
+                    best = {std::move(drawn), back, turn}, bestClearance = clear;
+                    if (inOrderOnly && bestClearance >= wellClear) return best;
+                }
             }
         }
+        if (bestClearance >= 0) return best;
     }
     return best;
 }
