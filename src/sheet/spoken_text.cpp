@@ -189,17 +189,11 @@ std::string withGlyphsSaid(std::string_view text) {
 std::string say(const Node& node);
 
 // A rounding as a page may shorten it, "to 1dp", "to 2 d.p." or "to 3 s.f.", in words.
-using Rounding = Shortening;
-
-constexpr std::array<Rounding, 3> roundings{{
+constexpr std::array<Shortening, 3> roundings{{
     {"dp", "decimal place", "decimal places"},
     {"d.p.", "decimal place", "decimal places"},
     {"s.f.", "significant figure", "significant figures"},
 }};
-
-std::string roundingWords(const Rounding& rounding, std::string_view count) {
-    return std::string(count == "1" ? rounding.one : rounding.many);
-}
 
 // "1dp", a count and its rounding in one word.
 std::string withPlacesSaid(std::string word) {
@@ -207,7 +201,7 @@ std::string withPlacesSaid(std::string word) {
     if (end == 0 || end == std::string::npos || word.compare(end, 2, "dp") != 0) return word;
     const bool isLetterAfter = end + 2 < word.size() && isLetter(word[end + 2]);
     if (isLetterAfter) return word;
-    return word.replace(end, 2, " " + roundingWords(roundings[0], word.substr(0, end)));
+    return word.replace(end, 2, " " + std::string(roundings[0].wordsAfter(word.substr(0, end))));
 }
 
 // "145p", a price in pence in one word, as "145 pence"; "p" after a number in a formula is a variable.
@@ -221,18 +215,19 @@ std::string withPenceSaid(std::string word) {
 // "d.p." after its count, a word of its own, perhaps closing a bracket or a sentence: "decimal places". The
 // stop that ends the shortening ends the sentence too where nothing follows.
 std::optional<std::string> roundingSaid(std::string_view word, std::string_view count, bool isLast) {
-    for (const Rounding& rounding : roundings) {
+    for (const Shortening& rounding : roundings) {
         if (!rounding.shortened.ends_with('.') || !word.starts_with(rounding.shortened)) continue;
         const std::string_view rest = word.substr(rounding.shortened.size());
         if (!rest.empty() && rest.find_first_not_of(".,;:)") != std::string_view::npos) continue;
-        return roundingWords(rounding, count) + std::string(rest) + (isLast && rest.empty() ? "." : "");
+        return std::string(rounding.wordsAfter(count)) + std::string(rest) +
+               (isLast && rest.empty() ? "." : "");
     }
     return std::nullopt;
 }
 
 // A shortening named in brackets after its words, "decimal places (d.p.)", is there for the eye alone.
 bool isNamedShortening(std::string_view word) {
-    return std::ranges::any_of(roundings, [word](const Rounding& rounding) {
+    return std::ranges::any_of(roundings, [word](const Shortening& rounding) {
         return rounding.shortened.ends_with('.') && word.size() == rounding.shortened.size() + 2 &&
                word.front() == '(' && word.substr(1).starts_with(rounding.shortened) && word.back() == ')';
     });

@@ -140,7 +140,7 @@ std::string unitSaid(std::string_view word, std::string_view before, bool isUnit
     if (unit == unitWords.end()) return {};
     const std::string_view number = numberBefore(before);
     if (word.size() == 1 && number.empty() && !isUnitAlone) return {};
-    return std::string(number == "1" ? unit->one : unit->many);
+    return std::string(unit->wordsAfter(number));
 }
 
 // "£3.50" as "3 pounds 50" and "£24.08" as "24 pounds 8 pence", as a teacher says them; "£P" as "P pounds".

@@ -12,6 +12,9 @@ struct Shortening {
     std::string_view shortened;
     std::string_view one;
     std::string_view many;
+
+    // Its words after the count, as "1 centimetre" and "2 centimetres".
+    constexpr std::string_view wordsAfter(std::string_view count) const { return count == "1" ? one : many; }
 };
 
 // Letters that name points and sides said as letters, and units and money in words. A
