@@ -108,6 +108,7 @@ QString verdictWords(const Part& part, const Verdict& verdict, const Option& opt
     const bool told = verdict.right || verdict.reveals;
     const bool right = part.isRightOption(option.name);
     const bool chosen = answers.isChosen(option.name);
+    const QString notChosen = told && right ? "Not chosen, but it is the right answer." : "Not chosen.";
     const auto altogether = [&](QString words) {
         const QString partVerdict = verdictWords(verdict);
         return words + " Altogether, " + partVerdict.left(1).toLower() + partVerdict.mid(1);
@@ -118,16 +119,14 @@ QString verdictWords(const Part& part, const Verdict& verdict, const Option& opt
                 verdict.shown.empty() ? QString() : " The answer is " + spoken(verdict.shown);
             return (verdict.right ? "Chosen, and right." : "Chosen, and wrong.") + shown;
         }
-        const QString words = told && right ? "Not chosen, but it is the right answer." : "Not chosen.";
         const bool noneChosen = std::ranges::none_of(
             part.offered(), [&](const Option& each) { return answers.isChosen(each.name); });
-        return noneChosen && &option == &part.offered().front() ? altogether(words) : words;
+        return noneChosen && &option == &part.offered().front() ? altogether(notChosen) : notChosen;
     }
-    const QString words = chosen
-                              ? (!told   ? "Chosen."
-                                 : right ? "Chosen, and right."
-                                         : "Chosen, and wrong.")
-                              : (told && right ? "Not chosen, but it is the right answer." : "Not chosen.");
+    const QString words = !chosen ? notChosen
+                          : !told ? "Chosen."
+                          : right ? "Chosen, and right."
+                                  : "Chosen, and wrong.";
     return &option == &part.offered().back() ? altogether(words) : words;
 }
 
