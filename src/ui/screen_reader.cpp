@@ -9,7 +9,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
-#include <functional>
 #include <utility>
 
 #include "ui/accessible_text_box.h"
@@ -146,16 +145,12 @@ QPointer<QObject> arrival;
 QPointer<QQuickItem> dialogArriving;
 QString dialogWords;
 
-bool isWithin(const QObject* object, const std::function<bool(const QQuickItem*)>& isScope) {
-    for (const auto* item = qobject_cast<const QQuickItem*>(object); item; item = item->parentItem()) {
-        if (isScope(item)) return true;
+// Within the dialog that has come, or else within the page.
+bool isWhereArriving(const QObject* focus) {
+    for (const auto* item = qobject_cast<const QQuickItem*>(focus); item; item = item->parentItem()) {
+        if (dialogArriving ? item == dialogArriving : item->objectName() == veiledPageName) return true;
     }
     return false;
-}
-
-bool isWhereArriving(const QObject* focus) {
-    if (dialogArriving) return isWithin(focus, [](const QQuickItem* item) { return item == dialogArriving; });
-    return isWithin(focus, [](const QQuickItem* item) { return item->objectName() == veiledPageName; });
 }
 
 // A wait, or a panel over the page, may have the keyboard first: the title waits for the page's own control,
