@@ -128,26 +128,23 @@ double clearance(const Cuboid& cuboid, std::string_view path) {
 struct CuboidShape {
     std::vector<double> lengths;  // the width, the depth as drawCuboid takes it, and the height
     Point back;
-    int turn = 0;  // of the letters round the cuboid, as lettersTurned takes it
+    int turn = 0;  // of the letters round the cuboid, as turnedRound takes it
 };
 
-// Where the letters of the cuboid stand turned round it by so many corners, the corner at which each letter
-// of a path stands, by the letter that it bears unturned: turned by 1, A stands where B would, B where C
-// would, and so on round the top, with E under A still. The top is still ABCD and the base EFGH, so the
-// space diagonals are still AG, BH, CE and DF, and a path keeps its shape.
-std::string cornersOf(std::string_view path, int turn) {
-    std::string corners;
-    for (const char letter : path) {
-        const char first = letter < 'E' ? 'A' : 'E';
-        corners += static_cast<char>(first + (letter - first + 4 - turn) % 4);
-    }
-    return corners;
+// Where the letters of the cuboid stand turned round it by so many corners: turned by 1, A stands where B
+// would, B where C would, and so on round the top, with E under A still. The top is still ABCD and the base
+// EFGH, so the space diagonals are still AG, BH, CE and DF, and a path keeps its shape. Turned back, it is
+// the corner at which a letter stands, by the letter that it bears unturned.
+char turnedRound(char letter, int turn) {
+    const char first = letter < 'E' ? 'A' : 'E';
+    return static_cast<char>(first + (letter - first + 4 + turn) % 4);
 }
 
-// The letter that a corner bears, by the letter that it bears unturned.
-char letterAt(char corner, int turn) {
-    const char first = corner < 'E' ? 'A' : 'E';
-    return static_cast<char>(first + (corner - first + turn) % 4);
+// The corners at which the letters of a path stand, by the letters that they bear unturned.
+std::string cornersOf(std::string_view path, int turn) {
+    std::string corners;
+    for (const char letter : path) corners += turnedRound(letter, -turn);
+    return corners;
 }
 
 // Whether each line of a path through the corners is drawn longer than every edge shorter than it, as a
@@ -188,25 +185,34 @@ bool pathInOrder(const Cuboid& cuboid, std::string_view corners, const std::arra
 // diagonal that runs back against the slant, the letters stand turned round the cuboid.
 CuboidShape clearShape(double width, double depth, double height, std::string_view path) {
     constexpr double wellClear = 1.5;
+    // Each shape as it is drawn, running back each way, whichever way the letters stand round it.
+    struct Seen {
+        std::vector<double> drawn;
+        Point back;
+        Cuboid cuboid;
+    };
+    std::vector<Seen> seen;
+    for (const Point back : {backwards, polar(backwards.length(), 45), polar(backwards.length(), 25)}) {
+        for (const auto& lengths : cuboidShapes()) {
+            std::vector<double> drawn =
+                keepingOrder({width, depth, height}, {lengths.begin(), lengths.end()});
+            drawn[1] /= backwards.length();
+            const Cuboid cuboid = cuboidOf(drawn[0], drawn[1], drawn[2], back);
+            seen.push_back({std::move(drawn), back, cuboid});
+        }
+    }
     CuboidShape best;
     double bestClearance = -1;
     // First of the shapes that draw the path in order, which are nearly always there; of all, where none is.
     for (const bool inOrderOnly : {true, false}) {
         for (int turn = 0; turn < 4; ++turn) {
             const std::string corners = cornersOf(path, turn);
-            for (const Point back :
-                 {backwards, polar(backwards.length(), 45), polar(backwards.length(), 25)}) {
-                for (const auto& lengths : cuboidShapes()) {
-                    std::vector<double> drawn =
-                        keepingOrder({width, depth, height}, {lengths.begin(), lengths.end()});
-                    drawn[1] /= backwards.length();
-                    const Cuboid cuboid = cuboidOf(drawn[0], drawn[1], drawn[2], back);
-                    if (inOrderOnly && !pathInOrder(cuboid, corners, {width, depth, height})) continue;
-                    const double clear = clearance(cuboid, corners);
-                    if (clear <= bestClearance) continue;
-                    best = {std::move(drawn), back, turn}, bestClearance = clear;
-                    if (inOrderOnly && bestClearance >= wellClear) return best;
-                }
+            for (const Seen& shape : seen) {
+                if (inOrderOnly && !pathInOrder(shape.cuboid, corners, {width, depth, height})) continue;
+                const double clear = clearance(shape.cuboid, corners);
+                if (clear <= bestClearance) continue;
+                best = {shape.drawn, shape.back, turn}, bestClearance = clear;
+                if (inOrderOnly && bestClearance >= wellClear) return best;
             }
         }
         if (bestClearance >= 0) return best;
@@ -271,7 +277,7 @@ Figure letteredCuboid(double width, double depth, double height, std::string_vie
     for (char corner = 'A'; corner <= 'H'; ++corner) {
         const Point away = polar(1, letterDirection(cuboid, corner, corners, pixels));
         Label& label =
-            figure.label(cornerOf(cuboid, corner), fmt::format("${}$", letterAt(corner, turn)), away);
+            figure.label(cornerOf(cuboid, corner), fmt::format("${}$", turnedRound(corner, turn)), away);
         label.gap = 4;
         label.leeway = away * 14;
     }
