@@ -132,15 +132,12 @@ QStringList lengthsOutOfOrderAsDrawn(const Figure& figure) {
     // Said not to be drawn accurately, so that only the order of its lengths is asked of it.
     MeasuredFigure asDrawn{QString::fromStdString(figure.description).left(40), true};
     for (const Label& label : figure.labels) {
-        const QString text = QString::fromStdString(plainText(label.text));
-        const qreal centimetres = centimetresIn(text);
-        if (centimetres <= 0 && label.standsFor <= 0) continue;
+        std::optional<DrawnLength> length = lengthGiven(label, 0);
+        if (!length) continue;
         const std::optional<qreal> pixels = drawnPixels(figure, label);
         if (!pixels) continue;  // what measures no line is found by the rule of one scale
-        if (centimetres > 0)
-            asDrawn.lengths.push_back({text, *pixels, centimetres});
-        else
-            asDrawn.lengths.push_back({text, *pixels, label.standsFor, true});
+        length->pixels = *pixels;
+        asDrawn.lengths.push_back(*length);
     }
     QStringList faults;
     for (const QString& fault : scaleFaults({{asDrawn}})) faults << "As drawn, " + fault;

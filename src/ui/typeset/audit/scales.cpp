@@ -16,6 +16,14 @@ qreal centimetresIn(const QString& text) {
     return match.captured(1).toDouble() * inCm;
 }
 
+std::optional<DrawnLength> lengthGiven(const Label& label, qreal pixels) {
+    const QString text = QString::fromStdString(plainText(label.text));
+    if (const qreal centimetres = centimetresIn(text); centimetres > 0)
+        return DrawnLength{text, pixels, centimetres};
+    if (label.standsFor > 0) return DrawnLength{text, pixels, label.standsFor, true};
+    return std::nullopt;
+}
+
 namespace {
 
 // Closer than this, two lengths look to a student to be drawn to one scale.
@@ -31,11 +39,7 @@ MeasuredFigure measured(const Figure& figure) {
     if (figure.sizing == Figure::Sizing::Stretch) return result;
     const double pixels = figure.pixelsPerUnitSoFar();
     for (const Label& label : figure.labels) {
-        const QString text = QString::fromStdString(plainText(label.text));
-        if (const qreal centimetres = centimetresIn(text); centimetres > 0)
-            result.lengths.push_back({text, label.measures * pixels, centimetres});
-        else if (label.standsFor > 0)
-            result.lengths.push_back({text, label.measures * pixels, label.standsFor, true});
+        if (auto length = lengthGiven(label, label.measures * pixels)) result.lengths.push_back(*length);
     }
     return result;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 #include "sheet/sheet.h"
@@ -25,6 +26,9 @@ struct MeasuredFigure {
 
 // The length that a label gives, in centimetres, or 0 for a label that gives none, such as "x cm" or an area.
 qreal centimetresIn(const QString& text);
+// The length that a label gives, in centimetres or in letters, drawn so many pixels long; none for a label
+// that gives no length.
+std::optional<DrawnLength> lengthGiven(const Label& label, qreal pixels);
 
 // A student takes a longer side to be a longer length, in one figure and in the figures beside it. So each
 // figure shows its lengths at one scale, and the figures of a row share it, unless the figure says "Not
