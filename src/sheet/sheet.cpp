@@ -1,6 +1,7 @@
 #include "sheet/sheet.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace tickmark {
 namespace {
@@ -56,6 +57,22 @@ Markup Sheet::embed(Figure drawing) {
 
 Markup Sheet::embed(Animation film) {
     return "[" + animations_.emplace_back(std::move(film)).name + "]";
+}
+
+const Figure* Sheet::embeddedFigure(const Markup& item) const {
+    const std::string_view source = item.source;
+    if (source.size() < 4 || !source.starts_with("[@") || !source.ends_with(']')) return nullptr;
+    const std::string_view digits = source.substr(2, source.size() - 3);
+    std::size_t index = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    if (error != std::errc() || end != digits.data() + digits.size()) return nullptr;
+    return &figures_.at(index);
+}
+
+const Animation* Sheet::embeddedAnimation(const Markup& item) const {
+    const std::string_view source = item.source;
+    if (source.size() < 3 || !source.starts_with('[') || !source.ends_with(']')) return nullptr;
+    return findAnimation(source.substr(1, source.size() - 2));
 }
 
 void Sheet::add(Block block) {

@@ -67,6 +67,9 @@ public:
     // Markup that shows the figure wherever it stands, as in a table's cell.
     Markup embed(Figure drawing);
     Markup embed(Animation film);
+    // What markup that embed made shows, where it shows that alone.
+    const Figure* embeddedFigure(const Markup& item) const;
+    const Animation* embeddedAnimation(const Markup& item) const;
     void add(Block block);
 
     // Starts a band of columns with these shares of the width, and moves from one to the next.

@@ -29,16 +29,13 @@ void addWordsOf(const Band& band, std::vector<std::string>& words) {
 
 // The figures that a band spreads in its columns.
 std::vector<Figure> figuresIn(const Band& band, const Sheet& sheet) {
-    static const std::regex embedded(R"(^\[@(\d+)\]$)");
     std::vector<Figure> figures;
     for (const Column& column : band.columns) {
         for (const Block& block : column.blocks) {
             const auto* spread = std::get_if<Spread>(&block);
             if (!spread) continue;
             for (const Markup& item : spread->items) {
-                std::smatch match;
-                if (std::regex_match(item.source, match, embedded))
-                    figures.push_back(sheet.embeddedFigures().at(std::stoul(match[1])));
+                if (const Figure* figure = sheet.embeddedFigure(item)) figures.push_back(*figure);
             }
         }
     }

@@ -614,7 +614,7 @@ private:
         qreal spare = width;
         for (const Markup& item : spread.items) {
             spare -= items.emplace_back(setText(item, context_)).width;
-            const Figure* figure = embeddedFigure(item);
+            const Figure* figure = context_.page->sheet->embeddedFigure(item);
             titles.push_back(figure ? titleLine(items.back()) : std::nullopt);
             captions.push_back(figure ? captionLine(items.back(), *figure) : std::nullopt);
         }
@@ -649,13 +649,6 @@ private:
         Drawing result = centred(setFlowing(std::move(items), unlimited, std::floor(gap), 0), width);
         result.faults += faults;
         return result;
-    }
-
-    const Figure* embeddedFigure(const Markup& item) const {
-        static const QRegularExpression alone(R"(^\[@(\d+)\]$)");
-        const QRegularExpressionMatch match = alone.match(QString::fromStdString(item.source));
-        return match.hasMatch() ? &context_.page->sheet->embeddedFigures().at(match.captured(1).toULong())
-                                : nullptr;
     }
 
     // The baseline of a figure's title, its first bold label, or of its caption.

@@ -86,10 +86,8 @@ struct Row {
 // Those of each band, side by side, in its columns or one under another, or all of the sheet's where it is
 // seen whole, with the pictures offered as answers; and each figure elsewhere on its own.
 std::vector<Row> rowsOf(const Sheet& sheet, Seen seen) {
-    static const QRegularExpression embedded(R"(^\[@(\d+)\]$)");
-    static const QRegularExpression film(R"(^\[(\w+)\]$)");
     std::vector<Row> rows;
-    std::set<std::size_t> inRows;
+    std::set<const Figure*> inRows;
     for (const Band& band : sheet.bands()) {
         if (rows.empty() || seen == Seen::CardByCard) rows.emplace_back();
         rows.back().saidOfAll |= saysItOfAll(band);
@@ -98,16 +96,11 @@ std::vector<Row> rowsOf(const Sheet& sheet, Seen seen) {
                 const auto* spread = std::get_if<Spread>(&block);
                 if (!spread) continue;
                 for (const Markup& item : spread->items) {
-                    const QString source = QString::fromStdString(item.source);
-                    if (const auto match = embedded.match(source); match.hasMatch()) {
-                        const std::size_t index = match.captured(1).toULong();
-                        rows.back().figures.push_back(sheet.embeddedFigures().at(index));
-                        inRows.insert(index);
-                    } else if (const auto named = film.match(source); named.hasMatch()) {
-                        const auto animation = std::ranges::find(
-                            sheet.animations(), named.captured(1).toStdString(), &Animation::name);
-                        if (animation != sheet.animations().end())
-                            rows.back().figures.push_back(animation->frame(1));
+                    if (const Figure* figure = sheet.embeddedFigure(item)) {
+                        rows.back().figures.push_back(*figure);
+                        inRows.insert(figure);
+                    } else if (const Animation* film = sheet.embeddedAnimation(item)) {
+                        rows.back().figures.push_back(film->frame(1));
                     }
                 }
             }
@@ -126,8 +119,8 @@ std::vector<Row> rowsOf(const Sheet& sheet, Seen seen) {
         else
             rows.push_back(std::move(offered));
     }
-    for (std::size_t index = 0; index < sheet.embeddedFigures().size(); ++index) {
-        if (!inRows.contains(index)) rows.push_back({{sheet.embeddedFigures()[index]}, saidOfPage});
+    for (const Figure& figure : sheet.embeddedFigures()) {
+        if (!inRows.contains(&figure)) rows.push_back({{figure}, saidOfPage});
     }
     return rows;
 }
