@@ -209,7 +209,7 @@ std::string withPenceSaid(std::string word) {
     const auto end = word.find_first_not_of("0123456789");
     if (end == 0 || end == std::string::npos || word[end] != 'p') return word;
     if (end + 1 < word.size() && (isLetter(word[end + 1]) || isDigit(word[end + 1]))) return word;
-    return word.replace(end, 1, word.compare(0, end, "1") == 0 ? " penny" : " pence");
+    return word.replace(end, 1, " " + std::string(pence.wordsAfter(word.substr(0, end))));
 }
 
 // "d.p." after its count, a word of its own, perhaps closing a bracket or a sentence: "decimal places". The

@@ -167,12 +167,12 @@ std::pair<std::string, std::size_t> moneySaid(std::string_view text) {
         return {std::string(pounds) + std::string(rest.substr(0, end)) + " pounds", pounds.size() + end};
     }
     if (!hasPence) return {said, pounds.size()};
-    const int pence = (rest[1] - '0') * 10 + (rest[2] - '0');
-    if (pence == 0) return {said, pounds.size() + 3};
-    std::string penceSaid = std::to_string(pence);
-    if (pence < 10) penceSaid += pence == 1 ? " penny" : " pence";
-    if (pounds == "0") return {std::to_string(pence) + (pence == 1 ? " penny" : " pence"), pounds.size() + 3};
-    return {said + " " + penceSaid, pounds.size() + 3};
+    const int count = (rest[1] - '0') * 10 + (rest[2] - '0');
+    if (count == 0) return {said, pounds.size() + 3};
+    const std::string penceCount = std::to_string(count);
+    const std::string inPence = penceCount + " " + std::string(pence.wordsAfter(penceCount));
+    if (pounds == "0") return {inPence, pounds.size() + 3};
+    return {said + " " + (count < 10 ? inPence : penceCount), pounds.size() + 3};
 }
 
 }  // namespace

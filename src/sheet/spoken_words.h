@@ -17,6 +17,9 @@ struct Shortening {
     constexpr std::string_view wordsAfter(std::string_view count) const { return count == "1" ? one : many; }
 };
 
+// A price in pence, as "145p", and the pence of an amount in pounds.
+constexpr Shortening pence{"p", "penny", "pence"};
+
 // Letters that name points and sides said as letters, and units and money in words. A
 // letter alone is a unit only after a number, or as a word of prose that stands alone, as an option's "m"
 // does; elsewhere it is a variable or a part's letter.
