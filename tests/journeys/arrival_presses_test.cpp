@@ -7,22 +7,11 @@
 #include <functional>
 
 #include "catalogue/catalogue.h"
-#include "sheet/attempt.h"
 #include "support/driver.h"
+#include "support/plain_questions.h"
 
 namespace tickmark {
 namespace {
-
-// Every question opens with a choice, which Space makes.
-std::shared_ptr<Attempt> choiceFirst(const Question& question) {
-    const int skills = static_cast<int>(question.skills.size());
-    Sheet sheet(skills);
-    for (int skill = 0; skill < skills; ++skill) {
-        const std::string name = std::to_string(question.firstSkill + skill);
-        sheet.part(skill, "Which is larger?").choose(options("larger" + name + "_", {"2", "3"}), 2);
-    }
-    return std::make_shared<Attempt>(std::move(sheet));
-}
 
 // How the service answers what the change fetches: at once, or only after the press, with what was asked
 // for or with a failure, so that the error panel comes in place of what the press was meant for.
@@ -183,8 +172,9 @@ std::vector<Timing> timings() {
     return all;
 }
 
+// Every question opens with a choice, which Space makes.
 struct ArrivalPresses : Driver, testing::WithParamInterface<Timing> {
-    ArrivalPresses() { application->questions = choiceFirst; }
+    ArrivalPresses() { application->questions = choiceQuestion; }
 };
 
 TEST_P(ArrivalPresses, AreTakenOnceTheChangeIsInSight) {

@@ -6,25 +6,15 @@
 #include <QQuickWindow>
 #include <algorithm>
 
-#include "sheet/attempt.h"
 #include "support/driver.h"
+#include "support/plain_questions.h"
 
 namespace tickmark {
 namespace {
 
 // Odd questions open with a box, and even ones with a choice.
 std::shared_ptr<Attempt> boxOrChoice(const Question& question) {
-    const int skills = static_cast<int>(question.skills.size());
-    Sheet sheet(skills);
-    for (int skill = 0; skill < skills; ++skill) {
-        const std::string name = std::to_string(question.firstSkill + skill);
-        if (question.number % 2 == 1) {
-            sheet.part(skill, "Work out 3 + 4.").number("box" + name, 7);
-        } else {
-            sheet.part(skill, "Which is larger?").choose(options("larger" + name + "_", {"2", "3"}), 2);
-        }
-    }
-    return std::make_shared<Attempt>(std::move(sheet));
+    return question.number % 2 == 1 ? plainQuestion(question) : choiceQuestion(question);
 }
 
 struct Focus : Driver {
