@@ -26,10 +26,7 @@ void PrintTo(const Told& told, std::ostream* out) {
 void registerGivenUp(Driver& driver) {
     driver.click("createnew");
     fillInNewAccount(driver);
-    driver.web.holdReplies();
-    driver.tap("createnew");
-    driver.key(Qt::Key_Escape);
-    driver.wait(1s);
+    driver.giveUpOn("createnew");
     driver.web.releaseReplies();
     driver.settle();
 }

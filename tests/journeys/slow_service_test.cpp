@@ -386,13 +386,7 @@ const WayOut waysOut[] = {
          driver.settle();
      },
      expectNotSaved},
-    {"Back, while the service hangs, and Escape",
-     [](Driver& driver) {
-         driver.web.holdReplies();
-         driver.tap("backtomenu");
-         driver.key(Qt::Key_Escape);
-         driver.wait(1s);
-     },
+    {"Back, while the service hangs, and Escape", [](Driver& driver) { driver.giveUpOn("backtomenu"); },
      expectNotSaved},
     {"Escape",
      [](Driver& driver) {
@@ -550,10 +544,7 @@ struct Unanswered {
 const Unanswered ways[] = {
     {"given up on",
      [](Driver& driver) {
-         driver.web.holdReplies();
-         driver.tap("createnew");
-         driver.key(Qt::Key_Escape);
-         driver.wait(1s);
+         driver.giveUpOn("createnew");
          EXPECT_EQ(driver.text("errorlogin"), "You stopped waiting for an answer. Try again: it is safe.");
          driver.web.releaseReplies();  // the service answered, too late
      },

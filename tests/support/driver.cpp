@@ -149,6 +149,13 @@ void Driver::awaitReplies() {
     while (web.outstanding() > 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+void Driver::giveUpOn(const QString& path) {
+    web.holdReplies();
+    tap(path);
+    key(Qt::Key_Escape);
+    wait(std::chrono::seconds{1});
+}
+
 void Driver::settle() {
     // In steps short enough that a reply is taken as soon as it would be in a window drawn at a few frames a
     // second, and not after a wait that a real one would have shown.

@@ -69,6 +69,9 @@ public:
     void awaitReplies();
     // Runs until no fade or request is under way, but for the replies that are held.
     void settle();
+    // Presses it while the service holds its replies, and stops waiting with Escape a second later; the
+    // replies stay held.
+    void giveUpOn(const QString& path);
 
     // From the login screen to the main menu, as a student of Hill School with the password "engine".
     void registerStudent(const QString& userId = "Ada");
