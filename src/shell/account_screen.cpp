@@ -13,11 +13,15 @@ AccountScreen::AccountScreen(Shell& owner, const QString& view) : Screen(owner, 
 void AccountScreen::submit(const QString& endpoint, Form fields, ReplyHandler handler, WriteKey* write) {
     // The form takes no input until the reply; the words of the wait say so, and hold the keyboard.
     say("Checking database...", Saying::Wait);
-    fields.insert({{"schoolname", school_},
-                   {"userid", userId_},
-                   {"passwordid", password_},
-                   {"school", QString::number(schoolCode(school_))}});
+    fields.insert(accountFields(school_, userId_, password_));
     request(endpoint, write ? write->keyed(fields) : fields, std::move(handler));
+}
+
+Form AccountScreen::accountFields(const QString& school, const QString& userId, const QString& password) {
+    return {{"schoolname", school},
+            {"userid", userId},
+            {"passwordid", password},
+            {"school", QString::number(schoolCode(school))}};
 }
 
 void AccountScreen::refuse(const QString& message) {

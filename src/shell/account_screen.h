@@ -30,6 +30,8 @@ protected:
     // Sends the three boxes and the school code, with any further fields, and with the key of the write if
     // it is one.
     void submit(const QString& endpoint, Form fields, ReplyHandler handler, WriteKey* write = nullptr);
+    // The three boxes that name an account, and its school's code, as every request about one sends them.
+    static Form accountFields(const QString& school, const QString& userId, const QString& password);
     void refuse(const QString& message);
     // Says what the window knows of a request that has no answer, and that trying again is safe, as the
     // service answers a write that comes again as it answered it.

@@ -61,10 +61,7 @@ bool RegistrationScreen::mayHaveMadeAnother() const {
 void RegistrationScreen::askAboutLastTry(const Action& ifNotMade) {
     const UnansweredTry last = *unanswered_;
     say("Checking database...", Saying::Wait);
-    const Form login{{"schoolname", last.school},
-                     {"userid", last.userId},
-                     {"passwordid", last.password},
-                     {"school", QString::number(schoolCode(last.school))}};
+    const Form login = accountFields(last.school, last.userId, last.password);
     request("checkclassuser3.php", login, [this, last, ifNotMade](const Reply& reply) {
         const LoginAnswer answer = readLogin(reply);
         if (answer.refused) {
