@@ -51,6 +51,12 @@ Quantity Quantity::between(std::optional<Number> lowest, std::optional<Number> h
     return range;
 }
 
+Quantity Quantity::above(const Number& lowest) {
+    Quantity range = between(lowest, std::nullopt);
+    range.lowestCounts_ = false;
+    return range;
+}
+
 Quantity Quantity::countWithin(const Number& group) {
     return countBetween(0, group);
 }
@@ -98,9 +104,7 @@ Quantity Quantity::totalOfClass(const Number& count, const Number& lowest, const
 }
 
 Quantity Quantity::scaleFactorToLarger() {
-    Quantity factor = between(1, std::nullopt);
-    factor.lowestCounts_ = false;
-    return factor;
+    return above(1);
 }
 
 Quantity Quantity::gradientOfRisingLine() {
@@ -108,9 +112,7 @@ Quantity Quantity::gradientOfRisingLine() {
 }
 
 Quantity Quantity::measure() {
-    Quantity positive = between(0, std::nullopt);
-    positive.lowestCounts_ = false;
-    return positive;
+    return above(0);
 }
 
 Quantity Quantity::squareOfTwoSolutions() {

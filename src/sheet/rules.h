@@ -67,6 +67,8 @@ public:
 private:
     // Both ends count, and an end left out is open.
     static Quantity between(std::optional<Number> lowest, std::optional<Number> highest);
+    // Any value more than the lowest.
+    static Quantity above(const Number& lowest);
 
     std::optional<Number> lowest_;
     std::optional<Number> highest_;

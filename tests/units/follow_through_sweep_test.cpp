@@ -117,14 +117,20 @@ TEST(FollowThroughSweep, ABarChartsTotalCountsEveryBar) {
     }
 }
 
-// Each midpoint, in whole numbers and halves from 3 below its class to 3 above it: the products and the mean
-// follow it exactly where it lies in its class, ends and all. Classes 10-30, 30-40, 40-70 and 70-80 with
-// frequencies 3, 5, 2 and 4: midpoints 20, 35, 55 and 75, products 60, 175, 110 and 300, a sum of 645.
-TEST(FollowThroughSweep, AMidpointInsideItsClass) {
-    const FixedPage page("H1.10", {1, 2, 1, 3, 1, 3, 5, 2, 4});
+// Classes 10-30, 30-40, 40-70 and 70-80 with frequencies 3, 5, 2 and 4: midpoints 20, 35, 55 and 75,
+// products 60, 175, 110 and 300, a sum of 645 over 14 scores.
+struct GroupedScores {
+    const FixedPage page{"H1.10", {1, 2, 1, 3, 1, 3, 5, 2, 4}};
     const std::array<int, 5> ends{10, 30, 40, 70, 80};
     const std::array<int, 4> frequencies{3, 5, 2, 4};
     const std::array<int, 4> midpoints{20, 35, 55, 75};
+    const std::array<int, 4> products{60, 175, 110, 300};
+};
+
+// Each midpoint, in whole numbers and halves from 3 below its class to 3 above it: the products and the mean
+// follow it exactly where it lies in its class, ends and all.
+TEST(FollowThroughSweep, AMidpointInsideItsClass) {
+    const auto [page, ends, frequencies, midpoints, products] = GroupedScores();
     for (int index = 0; index < 4; ++index) {
         const std::string midpointBox = numbered("ftinput", 1 + index);
         for (int halves = 2 * (ends[index] - 3); halves <= 2 * (ends[index + 1] + 3); ++halves) {
@@ -147,12 +153,9 @@ TEST(FollowThroughSweep, AMidpointInsideItsClass) {
 
 // Each product, in whole numbers and halves from its frequency times 3 below its class to its frequency times
 // 3 above it, beside the right midpoints and the other right products: the mean follows it exactly where it
-// lies from its frequency times the lower end to its frequency times the upper. The same table as above.
+// lies from its frequency times the lower end to its frequency times the upper.
 TEST(FollowThroughSweep, AProductThatItsClassCouldTotal) {
-    const FixedPage page("H1.10", {1, 2, 1, 3, 1, 3, 5, 2, 4});
-    const std::array<int, 5> ends{10, 30, 40, 70, 80};
-    const std::array<int, 4> frequencies{3, 5, 2, 4};
-    const std::array<int, 4> products{60, 175, 110, 300};
+    const auto [page, ends, frequencies, midpoints, products] = GroupedScores();
     for (int index = 0; index < 4; ++index) {
         const int count = frequencies[index];
         for (int halves = 2 * count * (ends[index] - 3); halves <= 2 * count * (ends[index + 1] + 3);

@@ -32,6 +32,12 @@ TEST(Measures, Areas) {
                       HasSubstr("height 4 centimetres and a sloping side of 9 centimetres")));
 }
 
+// The first label that reads so, or the end of the figure's labels where none does.
+std::vector<Label>::const_iterator labelReading(const Figure& figure, std::string_view text) {
+    return std::ranges::find_if(figure.labels,
+                                [&](const Label& label) { return plainText(label.text) == text; });
+}
+
 bool hasPointAt(const Figure& figure, Point point) {
     for (const Path& path : figure.paths) {
         for (const Spot& spot : path.spots) {
@@ -116,10 +122,7 @@ TEST(Measures, AHeightWithNoRoomForItsLabelIsMeasuredBesideTheShape) {
     // pixels (0.75 cm) beyond it, gives the height. At its own scale it has room inside.
     const Figure low = measuredTriangle(10, 2, 9, 16);
     EXPECT_EQ(low.sizing, Figure::Sizing::Fixed);
-    const auto labelOf = [](const Figure& figure) {
-        return *std::ranges::find(figure.labels, std::string("2cm"),
-                                  [](const Label& label) { return plainText(label.text); });
-    };
+    const auto labelOf = [](const Figure& figure) { return *labelReading(figure, "2cm"); };
     EXPECT_EQ(labelOf(low).at, Point(10.75, 1));
     EXPECT_LT(labelOf(measuredTriangle(10, 2, 9)).at.x, 10);
 }
@@ -135,8 +138,7 @@ TEST(Measures, AHeightThatWouldMergeWithItsSideIsMeasuredBesideTheShape) {
           std::tuple("just short of the base's end", measuredTriangle(5, 8, 9, 14), 5 + 12.0 / 14)}) {
         EXPECT_THAT(heightOf(triangle), testing::IsEmpty()) << about;
         EXPECT_THAT(extensionsOf(triangle), testing::IsEmpty()) << about;
-        const auto label = std::ranges::find(triangle.labels, std::string("8cm"),
-                                             [](const Label& label) { return plainText(label.text); });
+        const auto label = labelReading(triangle, "8cm");
         ASSERT_NE(label, triangle.labels.end()) << about;
         EXPECT_NEAR(label->at.x, arrowAt, 1e-9) << about;
         EXPECT_NEAR(label->at.y, 4, 1e-9) << about;
@@ -199,8 +201,7 @@ TEST(Measures, APrismsSlopesAreMarkedEqualOnTheEndThatGivesTheirLength) {
             if (isMark && path.style.line == Ink::Line && onSlope(path.spots[0].at)) ++marked;
         }
         EXPECT_EQ(marked, 2) << width << " by " << height;
-        const auto slopeLabel = std::ranges::find(prism.labels, std::string("10cm"),
-                                                  [](const Label& label) { return plainText(label.text); });
+        const auto slopeLabel = labelReading(prism, "10cm");
         ASSERT_NE(slopeLabel, prism.labels.end());
         EXPECT_TRUE(onSlope(slopeLabel->at)) << width << " by " << height;
     }
@@ -238,22 +239,19 @@ TEST(Measures, SolidsAreDrawnFromTheirLengths) {
     // Drawn out of scale, its end 8 wide and 4.4 high, it still runs back as far as at the base's scale: 25
     // of the usual 0.5 across and 0.34 up, to a far corner at (20.5, 8.5), with its height's label beside it.
     EXPECT_TRUE(hasPointAt(longer, {20.5, 8.5}));
-    const auto longerHeight = std::ranges::find(longer.labels, std::string("3cm"),
-                                                [](const Label& label) { return plainText(label.text); });
+    const auto longerHeight = labelReading(longer, "3cm");
     ASSERT_NE(longerHeight, longer.labels.end());
     EXPECT_GT(longerHeight->at.x, 20.5);
     const Figure lower = measuredPrism(8, 3, 5, 15);
     EXPECT_TRUE(lower.caption.empty());
-    const auto heightLabel = std::ranges::find(lower.labels, std::string("3cm"),
-                                               [](const Label& label) { return plainText(label.text); });
+    const auto heightLabel = labelReading(lower, "3cm");
     ASSERT_NE(heightLabel, lower.labels.end());
     EXPECT_GT(heightLabel->at.x, 13.97);
 }
 
 // Where the corner lettered so stands.
 Point cornerLettered(const Figure& figure, char letter) {
-    const auto label = std::ranges::find(figure.labels, std::string(1, letter),
-                                         [](const Label& each) { return plainText(each.text); });
+    const auto label = labelReading(figure, std::string(1, letter));
     EXPECT_NE(label, figure.labels.end()) << letter;
     return label == figure.labels.end() ? Point() : label->at;
 }
