@@ -21,7 +21,7 @@ class Layout : public testing::TestWithParam<std::string> {
 
 TEST_P(Layout, NothingIsClippedOrOverlapping) {
     for (const Question* question : questionsMatching(GetParam())) {
-        EXPECT_THAT(auditLayout(*question, 100), testing::IsEmpty());
+        EXPECT_THAT(auditLayout(*question, {.count = 100}), testing::IsEmpty());
         EXPECT_THAT(auditNotesOf(*question), testing::IsEmpty());
     }
 }

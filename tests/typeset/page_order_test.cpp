@@ -120,7 +120,7 @@ TEST_P(UnmarkedPages, ReadInOrder) {
             for (const QString& fault : auditReading(laidOut(sheet))) faults.push_back(fault.toStdString());
             return faults;
         };
-        EXPECT_THAT(inspect::firstFaults(*question, 80, check), testing::IsEmpty());
+        EXPECT_THAT(inspect::firstFaults(*question, {.count = 80}, check), testing::IsEmpty());
     }
 }
 

@@ -11,7 +11,7 @@ class Sweep : public testing::TestWithParam<std::string> {};
 
 TEST_P(Sweep, KeysAndTextsHoldOverManySeeds) {
     for (const Question* question : questionsMatching(GetParam())) {
-        EXPECT_THAT(sweep(*question, 300), testing::IsEmpty());
+        EXPECT_THAT(sweep(*question, {.count = 300}), testing::IsEmpty());
         for (const Skill& skill : question->skills) EXPECT_NE(skill.caption, "") << questionName(*question);
     }
 }

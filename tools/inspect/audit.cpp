@@ -16,7 +16,7 @@ Faults listed(const QStringList& faults, const std::string& prefix = {}) {
 
 }  // namespace
 
-Faults auditLayout(const Question& question, int seeds) {
+Faults auditLayout(const Question& question, Seeds seeds) {
     return firstFaults(question, seeds,
                        [](const Sheet& sheet) { return listed(typeset::auditQuestion(sheet)); });
 }

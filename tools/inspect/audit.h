@@ -5,7 +5,7 @@
 
 namespace tickmark::inspect {
 
-Faults auditLayout(const Question& question, int seeds);
+Faults auditLayout(const Question& question, Seeds seeds);
 Faults auditNotesOf(const Question& question);
 
 }  // namespace tickmark::inspect

@@ -79,11 +79,12 @@ void addTree(CLI::App& program) {
 }
 
 void addCheck(CLI::App& program, const char* name, const char* summary,
-              Faults (*check)(const Question&, int)) {
+              Faults (*check)(const Question&, Seeds)) {
     static std::string prefix;
-    static int seeds = 100;
+    static Seeds seeds;
     CLI::App& command = *program.add_subcommand(name, summary);
-    command.add_option("--seeds", seeds)->check(CLI::PositiveNumber);
+    command.add_option("--seeds", seeds.count, "How many")->check(CLI::PositiveNumber);
+    command.add_option("--first", seeds.first, "The seed to start from")->check(CLI::PositiveNumber);
     command.add_option("prefix", prefix, "Such as H, F2 or H1.2");
     command.callback([check] {
         const std::vector<const Question*> questions = questionsMatching(prefix);
@@ -94,12 +95,13 @@ void addCheck(CLI::App& program, const char* name, const char* summary,
             for (const std::string& fault : faults) std::cout << fault << '\n';
             failed += faults.empty() ? 0 : 1;
         }
-        std::cout << fmt::format("{} questions, {} seeds each: {} failed\n", questions.size(), seeds, failed);
+        std::cout << fmt::format("{} questions, seeds {} to {} each: {} failed\n", questions.size(),
+                                 seeds.first, seeds.first + seeds.count - 1, failed);
         if (failed > 0) throw CLI::RuntimeError(1);
     });
 }
 
-Faults auditPages(const Question& question, int seeds) {
+Faults auditPages(const Question& question, Seeds seeds) {
     startOffScreen();
     Faults faults = auditLayout(question, seeds);
     for (std::string& fault : auditNotesOf(question)) faults.push_back(std::move(fault));

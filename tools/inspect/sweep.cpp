@@ -88,8 +88,8 @@ void checkTexts(const Sheet& sheet, Faults& faults) {
 
 }  // namespace
 
-Faults firstFaults(const Question& question, int seeds, const std::function<Faults(const Sheet&)>& check) {
-    for (int seed = 1; seed <= seeds; ++seed) {
+Faults firstFaults(const Question& question, Seeds seeds, const std::function<Faults(const Sheet&)>& check) {
+    for (int seed = seeds.first; seed < seeds.first + seeds.count; ++seed) {
         Faults faults;
         try {
             Draw draw(seed);
@@ -104,7 +104,7 @@ Faults firstFaults(const Question& question, int seeds, const std::function<Faul
     return {};
 }
 
-Faults sweep(const Question& question, int seeds) {
+Faults sweep(const Question& question, Seeds seeds) {
     return firstFaults(question, seeds, [&question](const Sheet& sheet) {
         Faults faults;
         checkMarks(question, sheet, faults);

@@ -12,9 +12,15 @@ namespace tickmark::inspect {
 
 using Faults = std::vector<std::string>;
 
-// Over seeds 1 to `seeds`: the faults of the first seed that has any, each naming the question and the seed.
-Faults sweep(const Question& question, int seeds);
+// So many seeds in a row, from the first: a check that counts from 1 may be run again where none looked.
+struct Seeds {
+    int first = 1;
+    int count = 100;
+};
+
+// Over the seeds: the faults of the first seed that has any, each naming the question and the seed.
+Faults sweep(const Question& question, Seeds seeds);
 // The same for any check of a sheet.
-Faults firstFaults(const Question& question, int seeds, const std::function<Faults(const Sheet&)>& check);
+Faults firstFaults(const Question& question, Seeds seeds, const std::function<Faults(const Sheet&)>& check);
 
 }  // namespace tickmark::inspect
