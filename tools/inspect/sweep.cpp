@@ -89,7 +89,8 @@ void checkTexts(const Sheet& sheet, Faults& faults) {
 }  // namespace
 
 Faults firstFaults(const Question& question, Seeds seeds, const std::function<Faults(const Sheet&)>& check) {
-    for (int seed = seeds.first; seed < seeds.first + seeds.count; ++seed) {
+    for (int step = 0; step < seeds.count; ++step) {
+        const std::uint64_t seed = seeds.first + step;
         Faults faults;
         try {
             Draw draw(seed);

@@ -1,6 +1,7 @@
 // What must be true of every question, whatever is drawn.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,8 +14,9 @@ namespace tickmark::inspect {
 using Faults = std::vector<std::string>;
 
 // So many seeds in a row, from the first: a check that counts from 1 may be run again where none looked.
+// The first is a seed as a draw takes it, so a sweep can start at any seed that a picture can show.
 struct Seeds {
-    int first = 1;
+    std::uint64_t first = 1;
     int count = 100;
 };
 
