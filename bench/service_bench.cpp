@@ -99,6 +99,23 @@ public:
         });
     }
 
+    // Logins refused in turns: a wrong password for each of `count` students from `firstStudent`, and a user
+    // id that no account has. Each account is guessed at only once, so that no spacing of its guesses starts.
+    void timeRefusals(Samples& wrongPassword, Samples& unknownUser, int firstStudent, int count) {
+        Client client(server_->address());
+        const auto refuse = [&](const std::string& userId) {
+            const Fields fields{
+                {"school", "2"}, {"schoolname", "School"}, {"userid", userId}, {"passwordid", "a guess"}};
+            return secondsFor([&] {
+                if (client.post("checkclassuser3.php", fields)["var1"] != "1,2,0") ++errors;
+            });
+        };
+        for (int student = firstStudent; student < firstStudent + count; ++student) {
+            wrongPassword.push_back(refuse(std::to_string(student)));
+            unknownUser.push_back(refuse("nobody " + std::to_string(student)));
+        }
+    }
+
     // One student keeps saving while `meanwhile` runs; each save's time is added to `seconds`.
     void timeSavesDuring(Samples& seconds, const auto& meanwhile) {
         const std::jthread student([&](std::stop_token stop) {
@@ -182,6 +199,21 @@ void measureLogins(const std::filesystem::path& directory) {
     printRatio("the slowest 1 % of saves against one hash", slowSave / hash, "below 1", slowSave < hash);
 }
 
+void measureRefusals(const std::filesystem::path& directory) {
+    constexpr int perRound = 10;
+    School school(directory, rounds * perRound);
+    Samples wrongPassword, unknownUser;
+    for (int round = 0; round < rounds; ++round)
+        school.timeRefusals(wrongPassword, unknownUser, 1 + round * perRound, perRound);
+    const double wrong = median(wrongPassword), unknown = median(unknownUser);
+
+    fmt::print("A login refused ({} of each, taken in turns)\n", rounds * perRound);
+    printFigure("a wrong password, median", 1000 * wrong, "ms");
+    printFigure("a user id that no account has, median", 1000 * unknown, "ms");
+    printRatio("the unknown user id against the wrong password", unknown / wrong, "0.8 to 1.2",
+               std::abs(unknown / wrong - 1) <= 0.2);
+}
+
 }  // namespace
 }  // namespace tickmark::service
 
@@ -190,6 +222,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path directory = argc > 1 ? argv[1] : ".";
     measureSaves(directory);
     measureLogins(directory);
+    measureRefusals(directory);
     fmt::print("Errors: {}\n", errors.load());
     return errors == 0 ? 0 : 1;
 }

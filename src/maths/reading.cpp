@@ -42,6 +42,13 @@ bool isTheUnit(std::string_view written, std::string_view unit) {
     return !unit.empty() && usualSpelling(written) == usualSpelling(unit);
 }
 
+// A full stop that ends the answer ends it as it would a sentence, whatever stands before it: "2.3." is 2.3
+// as "53." is 53. Two points together are no sentence's end, so "2.." stays no number.
+std::string_view withoutFullStop(std::string_view text) {
+    if (text.size() > 1 && text.ends_with('.') && text[text.size() - 2] != '.') text.remove_suffix(1);
+    return trimmed(text);
+}
+
 }  // namespace
 
 std::string_view trimmed(std::string_view text) {
@@ -74,12 +81,13 @@ std::string withPlainSigns(std::string_view expression) {
 }
 
 Number readBareNumber(std::string_view text) {
-    text = trimmed(text);
-    if (text.starts_with(minusSign)) return Number::parse("-" + std::string(text.substr(minusSign.size())));
-    return Number::parse(text);
+    return Number::parse(withPlainSigns(trimmed(text)));
 }
 
-Number readNumber(std::string_view text, std::string_view unit) {
+namespace {
+
+// readNumber's work once the signs are plain and the full stop set aside.
+Number readPlainNumber(std::string_view text, std::string_view unit) {
     text = trimmed(text);
     // A number may stand in brackets, as a negative one often is: "(-4)", or "(-4) cm" beside its unit.
     if (text.starts_with('(')) {
@@ -87,13 +95,18 @@ Number readNumber(std::string_view text, std::string_view unit) {
         if (close == std::string_view::npos) return Number::none();
         const std::string_view inside = text.substr(1, close - 1);
         const std::string_view after = trimmed(text.substr(close + 1));
-        if (after.empty()) return inside.starts_with('(') ? Number::none() : readNumber(inside, unit);
+        if (after.empty()) return inside.starts_with('(') ? Number::none() : readPlainNumber(inside, unit);
         return isTheUnit(after, unit) ? readBareNumber(inside) : Number::none();
     }
-    const auto end =
-        text.find_first_not_of("+-.0123456789", text.starts_with(minusSign) ? minusSign.size() : 0);
+    const auto end = text.find_first_not_of("+-.0123456789");
     if (end == std::string_view::npos) return readBareNumber(text);
     return isTheUnit(text.substr(end), unit) ? readBareNumber(text.substr(0, end)) : Number::none();
+}
+
+}  // namespace
+
+Number readNumber(std::string_view typed, std::string_view unit) {
+    return readPlainNumber(withPlainSigns(withoutFullStop(trimmed(typed))), unit);
 }
 
 }  // namespace tickmark

@@ -306,10 +306,14 @@ Task<std::optional<Reply>> Endpoints::withPassword(const Form& form,
     const std::string& userId = form.line("userid");
     const std::string& password = form.line("passwordid");
 
-    // An unknown user id is refused at once: registration tells anyone which are taken.
+    // An unknown user id is refused after the same work as a wrong password, so that the time of the refusal
+    // does not tell which user ids are taken.
     std::optional<Credentials> account;
     co_await workers_.withStore([&](Store& store) { account = store.credentials(schoolName, userId); });
-    if (!account) co_return std::nullopt;
+    if (!account) {
+        co_await workers_.matchNobody(password);
+        co_return std::nullopt;
+    }
 
     const auto turn = throttle_.book(account->student, Throttle::Clock::now());
     if (!turn) throw Refusal(Status::TooManyRequests, "too many wrong passwords");

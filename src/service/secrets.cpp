@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -20,6 +21,18 @@ void startSodium() {
     if (!started) throw std::runtime_error("libsodium cannot start");
 }
 
+std::mutex tallyLock;
+HashesWorked tally;
+
+// "$argon2id$v=19$m=19456,t=2,p=1$salt$hash" has the settings before its salt.
+void count(std::string_view hash) {
+    std::size_t end = 0;
+    for (int field = 0; field < 3 && end != std::string_view::npos; ++field) end = hash.find('$', end + 1);
+    const std::scoped_lock lock(tallyLock);
+    ++tally.count;
+    tally.lastSettings = hash.substr(0, end);
+}
+
 std::string hexadecimal(const Bits256& bits) {
     std::array<char, 2 * sizeof bits + 1> text{};
     return sodium_bin2hex(text.data(), text.size(), bits.data(), bits.size());
@@ -33,12 +46,20 @@ std::string hashPassword(std::string_view password) {
     if (crypto_pwhash_str_alg(hash.data(), password.data(), password.size(), hashPasses, hashMemory,
                               crypto_pwhash_ALG_ARGON2ID13) != 0)
         throw std::runtime_error("not enough memory to hash a password");
+    count(hash.data());
     return hash.data();
 }
 
 bool passwordMatches(const std::string& hash, std::string_view password) {
     startSodium();
-    return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+    const bool matches = crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+    count(hash);
+    return matches;
+}
+
+HashesWorked hashesWorked() {
+    const std::scoped_lock lock(tallyLock);
+    return tally;
 }
 
 unsigned hashingThreadCount() {

@@ -42,7 +42,7 @@ Task<> onPool(asio::thread_pool& pool, std::function<void()> work) {
 }  // namespace
 
 Workers::Workers(const std::filesystem::path& dataDirectory)
-    : store_(dataDirectory), hashers_(hashingThreadCount()) {}
+    : store_(dataDirectory), hashers_(hashingThreadCount()), nobodysHash_(hashPassword(newLoginToken())) {}
 
 Task<> Workers::withStore(std::function<void(Store&)> work) {
     return untilDone([this, work = std::move(work)](Done done) { store_.submit({work, std::move(done)}); });
@@ -58,6 +58,10 @@ Task<bool> Workers::matches(const std::string& hash, const std::string& password
     bool result = false;
     co_await onPool(hashers_, [&] { result = passwordMatches(hash, password); });
     co_return result;
+}
+
+Task<> Workers::matchNobody(const std::string& password) {
+    co_await matches(nobodysHash_, password);
 }
 
 }  // namespace tickmark::service

@@ -24,10 +24,13 @@ public:
     Task<> withStore(std::function<void(Store&)> work);
     Task<std::string> hash(const std::string& password);
     Task<bool> matches(const std::string& hash, const std::string& password);
+    // The work of `matches`, for an account that does not exist, so that its refusal takes as long.
+    Task<> matchNobody(const std::string& password);
 
 private:
     StoreQueue store_;
     boost::asio::thread_pool hashers_;
+    const std::string nobodysHash_;  // of a password that nobody knows
 };
 
 }  // namespace tickmark::service

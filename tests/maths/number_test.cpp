@@ -68,6 +68,36 @@ TEST(Reading, TakesOneWholeNumber) {
     EXPECT_FALSE(readBareNumber("-3x").exists());
 }
 
+struct Reading {
+    const char* typed;
+    Number value;  // or no number
+    const char* unit = "";
+};
+
+// A full stop that ends an answer ends it as a sentence's does, after a decimal as after a whole number; "+-"
+// before a number is its minus, as in an expression. Two signs of any other kind, or two points, leave
+// another text, which is no number.
+TEST(Reading, TakesASentencesFullStopAndATermsSign) {
+    const Number none = Number::none();
+    for (const Reading& next : std::initializer_list<Reading>{
+             {"53.", 53},           {"2.3.", 2.3_n},     {"0.8.", 0.8_n},
+             {"14.375.", 14.375_n}, {" 0.16. ", 0.16_n}, {"-8.53.", -8.53_n},
+             {"2.3 .", 2.3_n},      {"(−4).", -4},       {"47.5°.", 47.5_n, "°"},
+             {"12 cm.", 12, "cm"},  {"2.3.4", none},     {"2.3.4.", none},
+             {"2..", none},         {"2.3..", none},     {"(2.3.)", none},
+             {".", none},           {"..", none},        {"+-4", -4},
+             {"+ -27", -27},        {"+−4", -4},         {" + −0.5 ", -0.5_n},
+             {"+-.5", -0.5_n},      {"(+-4)", -4},       {"+-4 cm", -4, "cm"},
+             {"+-2.1.", -2.1_n},    {"+4", 4},           {"--4", none},
+             {"−−4", none},         {"- -4", none},      {"+--4", none},
+             {"-+4", none},         {"++4", none},       {"+ - 4", none},
+             {"+-", none},          {"3+-4", none},
+         }) {
+        const Number read = readNumber(next.typed, next.unit);
+        EXPECT_TRUE(next.value.exists() ? read == next.value : !read.exists()) << next.typed;
+    }
+}
+
 struct UnitCase {
     const char* typed;
     const char* unit;  // as the page writes it after the box

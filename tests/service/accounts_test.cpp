@@ -41,6 +41,39 @@ TEST_F(Accounts, LoginNeedsTheRightSchoolUserAndPassword) {
     }
 }
 
+// Whether its account exists or not, every answer about a password works one hash with the stored hashes'
+// settings, so that its time tells nothing.
+TEST_F(Accounts, EveryAnswerAboutAPasswordWorksOneHashOfTheSameCost) {
+    const std::string stored =
+        openDatabase(data.path).execAndGet("SELECT password_hash FROM students").getString();
+    const std::string settings = stored.substr(0, stored.rfind('$', stored.rfind('$') - 1));
+    ASSERT_THAT(settings, StartsWith("$argon2id$v=19$m="));
+
+    struct Case {
+        const char* endpoint;
+        Fields changes;
+        const char* field;
+        const char* reply;
+    };
+    const Case cases[]{
+        {"checkclassuser3.php", {}, "var1", "0,2,1"},
+        {"checkclassuser3.php", {{"passwordid", "a guess"}}, "var1", "1,2,0"},
+        {"checkclassuser3.php", {{"userid", "eve"}}, "var1", "1,2,0"},
+        {"checkclassuser3.php", {{"schoolname", "Elm Hill"}}, "var1", "1,2,0"},
+        {"addclassuser3.php", {{"passwordid", "a guess"}}, "success", "false"},
+        {"addclassuser3.php", {{"userid", "eve"}}, "success", "false"},
+        {"addclassuser2.php", {{"passwordid", "a guess"}}, "success", "false"},
+        {"addclassuser2.php", {{"userid", "eve"}}, "success", "2"},
+    };
+    for (const Case& next : cases) {
+        const long before = hashesWorked().count;
+        EXPECT_EQ(postAsStranger(next.endpoint, with(ada, next.changes))[next.field], next.reply)
+            << next.endpoint << " " << formEncoded(next.changes);
+        EXPECT_EQ(hashesWorked().count, before + 1) << next.endpoint << " " << formEncoded(next.changes);
+        EXPECT_EQ(hashesWorked().lastSettings, settings);
+    }
+}
+
 TEST_F(Accounts, AUserIdIsUniqueWithinItsSchoolWhateverTheCase) {
     const auto enrol = [&](const std::string& school, const std::string& user,
                            const std::string& password = "another password") {
