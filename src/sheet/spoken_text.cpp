@@ -455,6 +455,12 @@ std::string say(const std::vector<Node>& nodes) {
             said += "; ";
             continue;
         }
+        // A sentence set on the line after a formula, which the page parts from it by the line alone.
+        if (node.kind == Kind::LineBreak && isMaths(-1) && next && next->kind == Kind::Word &&
+            std::isupper(static_cast<unsigned char>(next->text.front())) != 0) {
+            said += ". ";
+            continue;
+        }
         // "the fraction with numerator a plus b and denominator 2, plus 1": the pause closes the fraction, as
         // it does where words follow a formula that ends in one.
         const Node* previous = &node != nodes.data() ? &node - 1 : nullptr;

@@ -252,16 +252,16 @@ std::string withWordsSaid(std::string_view said, bool isWordAlone) {
             at += pound.size() + length;
             continue;
         }
+        // A whole number, not the decimals after a point, nor a number that the page groups itself.
+        const char before = result.empty() ? ' ' : result.back();
         const bool startsNumber =
-            isDigit(rest.front()) &&
-            (result.empty() || std::string_view(".,").find(result.back()) == std::string_view::npos) &&
-            (result.empty() || (!isDigit(result.back()) && !isLetter(result.back())));
+            isDigit(rest.front()) && !isDigit(before) && !isLetter(before) && before != '.' && before != ',';
         if (startsNumber) {
             const std::size_t length = std::ranges::find_if_not(rest, isDigit) - rest.begin();
-            const bool isWhole = length == rest.size() || rest[length] != ',' || length + 1 == rest.size() ||
-                                 !isDigit(rest[length + 1]);
-            result += isWhole ? grouped(rest.substr(0, length), numberGroupedFrom)
-                              : std::string(rest.substr(0, length));
+            const bool isGroupedAlready =
+                length + 1 < rest.size() && rest[length] == ',' && isDigit(rest[length + 1]);
+            result += isGroupedAlready ? std::string(rest.substr(0, length))
+                                       : grouped(rest.substr(0, length), numberGroupedFrom);
             at += length;
             continue;
         }

@@ -183,7 +183,9 @@ const std::vector<Rule>& rules() {
          QRegularExpression(R"(power (minus )?\d+ over \d+(?!, end power))")},
         {"a recurring decimal in another form than one",
          QRegularExpression(R"(\d\d+ recurring|\d\.\d+, then)")},
-        {"two sentences run together", QRegularExpression(R"(\d [A-Z][a-z]+ )")},
+        {"two sentences run together",
+         QRegularExpression(
+             R"(\d [A-Z][a-z]+ |[a-z\d] (Type|Give|Write|Round|Fill|Use|Work|Solve|Find|Hence|Then) )")},
         // Brackets that hold a sum, a product or a power between two terms, or a signed number under a power,
         // which the synthesiser passes over, so that "3 times (5 plus 6) squared" is heard as 3 times 5 plus
         // 36. A point's coordinates and words in brackets, as "(times 7)", group no terms.
@@ -312,6 +314,7 @@ TEST(Listening, FindsWhatASynthesiserMisSays) {
         "x squared equals 4. x equals",
         "A box can be negative. close bracket squared",
         "It takes 1 hour and 15 mins.",
+        "Make a- the subject of b equals 4 open bracket a.c plus d close bracket Type the top.",
     };
     const auto faults = faultsOfEach(faulty);
     for (qsizetype at = 0; at < faulty.size(); ++at)

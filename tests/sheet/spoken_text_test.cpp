@@ -49,6 +49,8 @@ TEST(SpokenText, SaysSignsAsWords) {
         {"Calculate side $A'C'$: show it.", "Calculate side A- prime C prime: show it."},
         {"$x + y = 5$\n$x - y = 1$", "x plus y equals 5; x minus y equals 1"},
         {"Solve\n$x = 2$. Then\nstop.", "Solve x equals 2. Then stop."},
+        {"Make $a$ the subject of $b = 4(ac + d)$\nType the top.",
+         "Make a- the subject of b equals 4 open bracket a.c plus d close bracket. Type the top."},
     });
 }
 

@@ -37,7 +37,8 @@ TEST(BoxNames, SayTheirPartPlaceAndUnit) {
         .answer("${} × 10^{}$", box("mantissa", 5).called("the number before times 10"), box("power", 3));
     sheet.part(firstSkill, "Write the ratio $1 : m$.")
         .answer("${} : {}$", box("one", 1).called("the first number"), box("m", 2).called("the number m"));
-    sheet.part(firstSkill, "Complete the square.").answer("$(x - {})^2 = {}$", box("half", 3), box("rest", 13));
+    sheet.part(firstSkill, "Complete the square.")
+        .answer("$(x - {})^2 = {}$", box("half", 3), box("rest", 13));
 
     EXPECT_THAT(
         boxNames(sheet),
@@ -53,8 +54,7 @@ TEST(BoxNames, SayTheirPartPlaceAndUnit) {
             "(g) Simplify the square root of 12. Number under the root",
             "(h) Write 5000 in standard form. The number before times 10",
             "(h) Write 5000 in standard form. Power", "(i) Write the ratio 1 to m. The first number",
-            "(i) Write the ratio 1 to m. The number m",
-            "(j) Complete the square. Open bracket x minus",
+            "(i) Write the ratio 1 to m. The number m", "(j) Complete the square. Open bracket x minus",
             "(j) Complete the square. Close bracket all squared equals"));
 }
 
