@@ -36,6 +36,16 @@ std::string unitAfter(std::string_view form, std::string_view box) {
     return std::ranges::all_of(rest, isUnitCharacter) ? std::string(rest) : std::string();
 }
 
+// The sign of money that a form writes before a box, as in "£{}": a sum of money is shown and said with it.
+std::string_view moneySignBefore(std::string_view form, std::string_view box) {
+    std::string_view before = form.substr(0, form.find(box));
+    while (before.ends_with(' ')) before.remove_suffix(1);
+    for (const std::string_view sign : {"£", "€"}) {
+        if (before.ends_with(sign)) return sign;
+    }
+    return {};
+}
+
 }  // namespace
 
 void Part::takeUnitsFromForm() {
@@ -199,7 +209,9 @@ std::vector<std::string> Part::ownNames() const {
 Markup Part::shownFor(const Answers& answers) const {
     if (shown_) return shown_(answers);
     if (form_.empty()) return {};
-    return boxes_.size() == 1 ? "$" + boxes_.front().shown + "$" : filledIn(form_.source, boxes_);
+    if (boxes_.size() != 1) return filledIn(form_.source, boxes_);
+    const Box& only = boxes_.front();
+    return std::string(moneySignBefore(form_.source, Markup(only).source)) + "$" + only.shown + "$";
 }
 
 }  // namespace tickmark

@@ -266,6 +266,52 @@ bool isCompoundFraction(const Node& node) {
                                            isCompoundHalf(node.children[1]));
 }
 
+// A row of maths past the invisible brackets round it, as round a shown answer.
+const Node& unwrapped(const Node& row) {
+    if (row.kind == Kind::Row && row.children.size() == 1 && row.children.front().kind == Kind::Row)
+        return unwrapped(row.children.front());
+    return row;
+}
+
+// One number or letter alone, as in "(x)" or "(0.65)", which no brackets can group with anything.
+bool isAtom(const Node& row) {
+    const std::vector<Node>& terms = unwrapped(row).children;
+    return terms.size() == 1 &&
+           (terms.front().kind == Kind::Upright || terms.front().kind == Kind::Variable) &&
+           terms.front().children.empty();
+}
+
+// Brackets that a synthesiser would pass over in silence, and so are said where they hold terms together:
+// "3 times open bracket 5 plus 6 close bracket all squared" is not 3 times 5 plus 36. Those round a point's
+// coordinates, and those round one term that no power follows, as "3 times (minus 2)", group nothing.
+// What a function is of is grouped too where it holds a fraction, as in "inverse cos open bracket 15 over 22
+// close bracket equals", which would else be heard as the inverse cos of 15, over 22.
+bool isGrouping(const Node& brackets, const Node* next, bool isOfFunction) {
+    const std::vector<Node>& terms = unwrapped(brackets.children.front()).children;
+    const auto isKind = [&terms](Kind kind) {
+        return std::ranges::any_of(terms, [kind](const Node& term) { return term.kind == kind; });
+    };
+    if (isKind(Kind::Comma)) return false;
+    const bool powerFollows = next && next->kind == Kind::Index;
+    return isKind(Kind::Operator) || (powerFollows && !isAtom(brackets.children.front())) ||
+           (isOfFunction && isKind(Kind::Fraction));
+}
+
+// Brackets straight after a function, or after its power as in "cos^-1(…)".
+bool isOfFunction(const std::vector<Node>& nodes, const Node& node) {
+    const auto at = &node - nodes.data();
+    const auto isKindAt = [&](std::ptrdiff_t place, Kind kind) {
+        return place >= 0 && nodes[static_cast<std::size_t>(place)].kind == kind;
+    };
+    return isKindAt(at - 1, Kind::Function) ||
+           (isKindAt(at - 1, Kind::Index) && isKindAt(at - 2, Kind::Function));
+}
+
+bool isGroupingAt(const std::vector<Node>& nodes, const Node& node) {
+    const Node* next = &node + 1 != nodes.data() + nodes.size() ? &node + 1 : nullptr;
+    return node.kind == Kind::Brackets && isGrouping(node, next, isOfFunction(nodes, node));
+}
+
 // What a fraction multiplies, as in "frac(1, 2)ab sin C", which said straight on would be heard as 1 over 2ab
 // sin C.
 bool multipliesNext(const Node& node, const Node* next) {
@@ -308,12 +354,16 @@ bool isSum(std::string_view sign) {
 bool opensWithMinus(const Node& node) {
     if (node.kind == Kind::Upright) return node.text == "−";
     if (node.kind == Kind::Word) return node.text.starts_with("−") && node.text.size() > 3;
-    return node.kind == Kind::Row && !node.children.empty() && opensWithMinus(node.children.front());
+    return (node.kind == Kind::Row || node.kind == Kind::Brackets) && !node.children.empty() &&
+           opensWithMinus(node.children.front());
 }
 
 Node withoutItsMinus(Node node) {
     if (node.kind == Kind::Word) {
         node.text.erase(0, std::string_view("−").size());
+    } else if (node.kind == Kind::Brackets) {
+        // Said "negative 2", the brackets that the page shows round it grouping nothing.
+        return withoutItsMinus(std::move(node.children.front()));
     } else if (node.kind == Kind::Row) {
         Node& first = node.children.front();
         if (first.kind == Kind::Upright) {
@@ -329,7 +379,8 @@ Node withoutItsMinus(Node node) {
 
 // "x plus negative 4": "plus minus 4" would be heard as plus or minus 4, and "minus minus 4" as a slip.
 bool isSignAfterSum(const std::vector<Node>& nodes, const Node& node) {
-    if (!opensWithMinus(node) || &node == nodes.data()) return false;
+    // A term in brackets, "5x − (−2x)", that they do not group with anything else.
+    if (!opensWithMinus(node) || &node == nodes.data() || isGroupingAt(nodes, node)) return false;
     const Node& previous = *(&node - 1);
     if (node.kind == Kind::Word) return isSum(nearestWord(nodes, &node - nodes.data(), -1));
     return previous.kind == Kind::Operator && isSum(previous.text);
@@ -404,6 +455,12 @@ std::string say(const std::vector<Node>& nodes) {
             said += "; ";
             continue;
         }
+        // A sentence set on the line after a formula, which the page parts from it by the line alone.
+        if (node.kind == Kind::LineBreak && isMaths(-1) && next && next->kind == Kind::Word &&
+            std::isupper(static_cast<unsigned char>(next->text.front())) != 0) {
+            said += ". ";
+            continue;
+        }
         // "the fraction with numerator a plus b and denominator 2, plus 1": the pause closes the fraction, as
         // it does where words follow a formula that ends in one.
         const Node* previous = &node != nodes.data() ? &node - 1 : nullptr;
@@ -459,14 +516,20 @@ std::string say(const std::vector<Node>& nodes) {
             said += ":";
             continue;
         }
+        if (isGroupingAt(nodes, node)) {
+            const bool powerFollows = next && next->kind == Kind::Index;
+            said += " open bracket " + say(node.children) + " close bracket " + (powerFollows ? "all " : "");
+            continue;
+        }
         if (isLetterVariable(node)) {
             said += lettersSaid(nodes, node, said);
             continue;
         }
         // "2 and 3 over 4"
         const bool mixedNumber = node.kind == Kind::Fraction && !said.empty() && isDigit(said.back());
-        // "7 times the square root of 3", not "7 the square root of 3"
-        const bool multiplies = node.kind == Kind::Root && endsInLetterOrDigit(said);
+        // "7 times the square root of 3", not "7 the square root of 3", and so for a column vector
+        const bool multiplies =
+            (node.kind == Kind::Root || node.kind == Kind::Vector) && endsInLetterOrDigit(said);
         // A question mark straight after a word ends a question; only one that stands alone is said.
         const bool endsQuestion = node.kind == Kind::Word && node.text == "?" && endsInLetterOrDigit(said);
         // "a cos x", not "acos x"
@@ -543,7 +606,9 @@ std::string say(const Node& node) {
             return (say(inner[1]) == "3" ? " the cube root of " : " root " + say(inner[1]) + " of ") +
                    say(inner[0]) + end;
         }
-        case Kind::Vector: return " the column vector " + say(inner[0]) + ", " + say(inner[1]) + " ";
+        // Its end said, as its bottom number would else run on into what follows it.
+        case Kind::Vector:
+            return " the column vector " + say(inner[0]) + ", " + say(inner[1]) + ", end vector ";
         case Kind::Dotted: return say(inner) + " recurring ";
         case Kind::Arrowed: return " vector " + say(inner) + " ";
         case Kind::Word:
@@ -589,7 +654,7 @@ std::string spokenText(const std::vector<Node>& nodes) {
     const auto word = std::ranges::find_if_not(nodes, isSpace);
     const bool isWordAlone =
         std::ranges::count_if(nodes, isSpace) + 1 == std::ssize(nodes) && word->kind == Kind::Word;
-    return withWordsSaid(tidied(say(nodes)), isWordAlone);
+    return withSentencesApart(withWordsSaid(tidied(say(nodes)), isWordAlone));
 }
 
 }  // namespace tickmark

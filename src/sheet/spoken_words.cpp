@@ -124,6 +124,17 @@ constexpr std::array<Shortening, 9> unitWords{{
     {"l", "litre", "litres"},
 }};
 
+// Time cut short, as in "1 hour and 15 mins", which a synthesiser says as it is written. Only after a number
+// is such a word a unit.
+constexpr std::array<Shortening, 6> timeWords{{
+    {"min", "minute", "minutes"},
+    {"mins", "minute", "minutes"},
+    {"hr", "hour", "hours"},
+    {"hrs", "hour", "hours"},
+    {"sec", "second", "seconds"},
+    {"secs", "second", "seconds"},
+}};
+
 // The number that a word follows, past one space, as in "12 cm"; empty where none stands there.
 std::string_view numberBefore(std::string_view before) {
     if (!before.ends_with(' ')) return {};
@@ -136,12 +147,29 @@ std::string_view numberBefore(std::string_view before) {
 }
 
 std::string unitSaid(std::string_view word, std::string_view before, bool isUnitAlone) {
+    const std::string_view number = numberBefore(before);
+    const auto time = std::ranges::find(timeWords, word, &Shortening::shortened);
+    if (time != timeWords.end()) return number.empty() ? "" : std::string(time->wordsAfter(number));
     const auto unit = std::ranges::find(unitWords, word, &Shortening::shortened);
     if (unit == unitWords.end()) return {};
-    const std::string_view number = numberBefore(before);
     if (word.size() == 1 && number.empty() && !isUnitAlone) return {};
     return std::string(unit->wordsAfter(number));
 }
+
+// "56,146,596": a whole number in its groups of three, as a synthesiser then says it as a number, however
+// long. A sum of money is grouped from 1,000, as a price is written; any other number from 10,000.
+std::string grouped(std::string_view digits, std::size_t least) {
+    if (digits.size() < least) return std::string(digits);
+    std::string result;
+    for (std::size_t at = 0; at < digits.size(); ++at) {
+        if (at > 0 && (digits.size() - at) % 3 == 0) result += ',';
+        result += digits[at];
+    }
+    return result;
+}
+
+constexpr std::size_t moneyGroupedFrom = 4;
+constexpr std::size_t numberGroupedFrom = 5;
 
 // "£3.50" as "3 pounds 50" and "£24.08" as "24 pounds 8 pence", as a teacher says them; "£P" as "P pounds".
 std::pair<std::string, std::size_t> moneySaid(std::string_view text) {
@@ -151,31 +179,66 @@ std::pair<std::string, std::size_t> moneySaid(std::string_view text) {
            (isDigit(text[digitsEnd]) || (text[digitsEnd] == ',' && digitsEnd > 0 &&
                                          digitsEnd + 1 < text.size() && isDigit(text[digitsEnd + 1]))))
         ++digitsEnd;
-    const std::string_view pounds = text.substr(0, digitsEnd);
+    const std::string_view written = text.substr(0, digitsEnd);
+    const bool isGrouped = written.find(',') != std::string_view::npos;
+    const std::string pounds = isGrouped ? std::string(written) : grouped(written, moneyGroupedFrom);
     if (pounds.empty()) {
         const std::size_t letters = std::ranges::find_if_not(text, isLetter) - text.begin();
         if (letters == 0) return {"pounds", 0};
         return {std::string(text.substr(0, letters)) + " pounds", letters};
     }
     std::string said = std::string(pounds) + (pounds == "1" ? " pound" : " pounds");
-    const std::string_view rest = text.substr(pounds.size());
+    const std::string_view rest = text.substr(written.size());
     const bool hasPence = rest.size() >= 3 && rest[0] == '.' && isDigit(rest[1]) && isDigit(rest[2]) &&
                           (rest.size() == 3 || !isDigit(rest[3]));
     if (!hasPence && rest.size() >= 2 && rest[0] == '.' && isDigit(rest[1])) {
         // Not pence, as "£2.5" or "£0.125" in a working: the pounds with their decimals.
         const std::size_t end = std::min(rest.find_first_not_of("0123456789", 1), rest.size());
-        return {std::string(pounds) + std::string(rest.substr(0, end)) + " pounds", pounds.size() + end};
+        return {pounds + std::string(rest.substr(0, end)) + " pounds", written.size() + end};
     }
-    if (!hasPence) return {said, pounds.size()};
+    if (!hasPence) return {said, written.size()};
     const int count = (rest[1] - '0') * 10 + (rest[2] - '0');
-    if (count == 0) return {said, pounds.size() + 3};
+    if (count == 0) return {said, written.size() + 3};
     const std::string penceCount = std::to_string(count);
     const std::string inPence = penceCount + " " + std::string(pence.wordsAfter(penceCount));
-    if (pounds == "0") return {inPence, pounds.size() + 3};
-    return {said + " " + (count < 10 ? inPence : penceCount), pounds.size() + 3};
+    if (pounds == "0") return {inPence, written.size() + 3};
+    return {said + " " + (count < 10 ? inPence : penceCount), written.size() + 3};
+}
+
+bool isSmall(char character) {
+    return std::islower(static_cast<unsigned char>(character)) != 0;
 }
 
 }  // namespace
+
+std::string startingSentence(std::string_view words) {
+    if (words.empty() || !isSmall(words.front())) return std::string(words);
+    const std::size_t letters = std::ranges::find_if_not(words, isLetter) - words.begin();
+    if (letters == 1) return "\u2063" + std::string(words);
+    std::string started(words);
+    started.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(started.front())));
+    return started;
+}
+
+std::string withSentencesApart(std::string_view said) {
+    std::string result;
+    result.reserve(said.size());
+    for (std::size_t at = 0; at < said.size();) {
+        const std::size_t stop = said.find_first_of(".?!", at);
+        const bool endsSentence = stop != std::string_view::npos && stop + 2 < said.size() &&
+                                  said[stop + 1] == ' ' && isSmall(said[stop + 2]);
+        const std::size_t next = stop == std::string_view::npos ? said.size() : stop + 2;
+        result += said.substr(at, std::min(next, said.size()) - at);
+        if (!endsSentence) {
+            at = next;
+            continue;
+        }
+        const std::size_t wordEnd = std::min(said.find(' ', next), said.size());
+        result += startingSentence(said.substr(next, wordEnd - next));
+        at = wordEnd;
+    }
+    return result;
+}
 
 std::string withWordsSaid(std::string_view said, bool isWordAlone) {
     constexpr std::string_view pound = "£";
@@ -187,6 +250,19 @@ std::string withWordsSaid(std::string_view said, bool isWordAlone) {
             const auto [money, length] = moneySaid(rest.substr(pound.size()));
             result += money;
             at += pound.size() + length;
+            continue;
+        }
+        // A whole number, not the decimals after a point, nor a number that the page groups itself.
+        const char before = result.empty() ? ' ' : result.back();
+        const bool startsNumber =
+            isDigit(rest.front()) && !isDigit(before) && !isLetter(before) && before != '.' && before != ',';
+        if (startsNumber) {
+            const std::size_t length = std::ranges::find_if_not(rest, isDigit) - rest.begin();
+            const bool isGroupedAlready =
+                length + 1 < rest.size() && rest[length] == ',' && isDigit(rest[length + 1]);
+            result += isGroupedAlready ? std::string(rest.substr(0, length))
+                                       : grouped(rest.substr(0, length), numberGroupedFrom);
+            at += length;
             continue;
         }
         if (!isLetter(rest.front()) || (!result.empty() && isLetter(result.back()))) {

@@ -25,4 +25,12 @@ constexpr Shortening pence{"p", "penny", "pence"};
 // does; elsewhere it is a variable or a part's letter.
 std::string withWordsSaid(std::string_view said, bool isWordAlone);
 
+// Words begun so that a synthesiser hears a sentence start there: espeak-ng ends a sentence at a full stop
+// only before a capital or a digit, and runs "equals 2. x equals" on. A word takes its capital; a letter,
+// which as a capital would be another letter, takes an invisible separator, before which espeak-ng breaks
+// as it does before a capital.
+std::string startingSentence(std::string_view words);
+// Each sentence within a text so begun.
+std::string withSentencesApart(std::string_view said);
+
 }  // namespace tickmark

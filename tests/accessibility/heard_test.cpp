@@ -37,8 +37,8 @@ bool hasSynthesiser() {
 #define SKIP_WITHOUT_SYNTHESISER() \
     if (!hasSynthesiser()) GTEST_SKIP() << "espeak-ng is not installed, so nothing can be heard"
 
-// What the synthesiser says of each text, as the phonemes of its words, in one call.
-std::vector<QStringList> phonemesOf(const QStringList& texts) {
+// What the synthesiser says of each text, one line for each clause, in one call.
+std::vector<QStringList> clausesOf(const QStringList& texts) {
     QProcess synthesiser;
     synthesiser.start("espeak-ng", {"-q", "-x", "--stdin"});
     EXPECT_TRUE(synthesiser.waitForStarted()) << "espeak-ng did not start";
@@ -51,17 +51,51 @@ std::vector<QStringList> phonemesOf(const QStringList& texts) {
     // The divider said alone, as the first line is.
     const QString dividerSaid = lines.value(0).trimmed();
     std::vector<QStringList> said;
-    QStringList words;
+    QStringList clauses;
     for (auto line = lines.begin() + 1; line != lines.end(); ++line) {
         if (line->trimmed() == dividerSaid) {
-            said.push_back(std::exchange(words, {}));
-        } else {
-            words += line->split(' ', Qt::SkipEmptyParts);
+            said.push_back(std::exchange(clauses, {}));
+        } else if (!line->trimmed().isEmpty()) {
+            clauses += line->trimmed();
         }
     }
     EXPECT_EQ(said.size(), static_cast<std::size_t>(texts.size()));
     said.resize(static_cast<std::size_t>(texts.size()));
     return said;
+}
+
+// What the synthesiser says of each text, as the phonemes of its words.
+std::vector<QStringList> phonemesOf(const QStringList& texts) {
+    std::vector<QStringList> said;
+    for (const QStringList& clauses : clausesOf(texts))
+        said.push_back(clauses.join(' ').split(' ', Qt::SkipEmptyParts));
+    return said;
+}
+
+// Each place where a text ends a sentence and starts another, as the last word of the one and the first of
+// the next.
+QStringList sentenceJoins(const QString& text) {
+    static const QRegularExpression join(R"((\S*[.?!])\s+(\S+))");
+    QStringList joins;
+    for (qsizetype from = 0;;) {
+        const QRegularExpressionMatch match = join.match(text, from);
+        if (!match.hasMatch()) return joins;
+        joins << match.captured(1) + " " + match.captured(2);
+        from = match.capturedStart(2);
+    }
+}
+
+// A sentence that the synthesiser runs on into the one before, with no pause between them, as it does where
+// the next starts with a small letter: "equals minus 2. x equals".
+void expectSentencesApart(const QString& text, std::vector<std::string>& faults) {
+    const QStringList joins = sentenceJoins(text);
+    if (joins.isEmpty()) return;
+    const std::vector<QStringList> said = clausesOf(joins);
+    for (qsizetype at = 0; at < joins.size(); ++at) {
+        if (said[static_cast<std::size_t>(at)].size() < 2)
+            faults.push_back(fmt::format("two sentences run together at \"{}\" in \"{}\"",
+                                         joins[at].toStdString(), text.toStdString()));
+    }
 }
 
 // A word's sounds, without the marks of stress, pauses and links between words.
@@ -149,7 +183,16 @@ const std::vector<Rule>& rules() {
          QRegularExpression(R"(power (minus )?\d+ over \d+(?!, end power))")},
         {"a recurring decimal in another form than one",
          QRegularExpression(R"(\d\d+ recurring|\d\.\d+, then)")},
-        {"two sentences run together", QRegularExpression(R"(\d [A-Z][a-z]+ )")},
+        {"two sentences run together",
+         QRegularExpression(
+             R"(\d [A-Z][a-z]+ |[a-z\d] (Type|Give|Write|Round|Fill|Use|Work|Solve|Find|Hence|Then) )")},
+        // Brackets that hold a sum, a product or a power between two terms, or a signed number under a power,
+        // which the synthesiser passes over, so that "3 times (5 plus 6) squared" is heard as 3 times 5 plus
+        // 36. A point's coordinates and words in brackets, as "(times 7)", group no terms.
+        {"a bracket that groups terms left unsaid",
+         QRegularExpression(R"(\([^(),]*[^(),\s] (plus|minus|times|divided by|over|to the power)\b[^(),]*\)|)"
+                            R"(\((minus|negative) [^(),]*\) (squared|cubed|to the power))")},
+        {"a unit of time cut short", QRegularExpression(R"(\b\d+ ?(mins?|hrs?|secs?)\b)")},
         {"a ratio's colon, which a synthesiser passes over", QRegularExpression(R"(\s:\s)")},
         // A word of consonants alone, which none but these is, may be said as one: "xyz" as one syllable,
         // "st" as saint. An ordinal's ending after its number is no such word.
@@ -180,6 +223,7 @@ std::vector<std::vector<std::string>> faultsOfEach(const QStringList& texts) {
     for (qsizetype at = 0; at < texts.size(); ++at) {
         auto& ofText = faults[static_cast<std::size_t>(at)];
         expectLettersSaid(texts[at], said[static_cast<std::size_t>(at)], ofText);
+        expectSentencesApart(texts[at], ofText);
         for (const Rule& rule : rules()) {
             if (rule.pattern.match(texts[at]).hasMatch())
                 ofText.push_back(fmt::format("{} in \"{}\"", rule.fault, texts[at].toStdString()));
@@ -264,6 +308,13 @@ TEST(Listening, FindsWhatASynthesiserMisSays) {
         "numerator xyz and denominator st plus k, 2bc",
         "The nth term",
         "Practise: Write a ratio in the form 1 : m : n",
+        "3 divided by 2 plus 3 times (5 plus 6) squared equals",
+        "(3 to the power 5) squared, and 2(x plus 3)",
+        "(minus 3) squared",
+        "x squared equals 4. x equals",
+        "A box can be negative. close bracket squared",
+        "It takes 1 hour and 15 mins.",
+        "Make a- the subject of b equals 4 open bracket a.c plus d close bracket Type the top.",
     };
     const auto faults = faultsOfEach(faulty);
     for (qsizetype at = 0; at < faulty.size(); ++at)
@@ -292,6 +343,10 @@ TEST(Listening, FindsWhatASynthesiserMisSays) {
         "numerator x.y.z and denominator s.t plus k, 2b.c",
         "The enth term, the 100th and the 2nd, by my try",
         "Practise: Write a ratio in the form 1 to m to n",
+        "3 times open bracket 5 plus 6 close bracket all squared, 3 times (minus 2), (minus 3, 4) and (x)",
+        "7 cakes (times 7), at (the fraction with numerator 1 plus 3 and denominator 2, 5)",
+        "x squared equals 4. \u2063x equals 2. A box can be negative. Close bracket all squared. 2.5 is 3.",
+        "It takes 1 hour and 15 minutes.",
     };
     EXPECT_THAT(faultsHeard(sound), testing::IsEmpty());
 }

@@ -36,6 +36,17 @@ TEST(Part, AWrongAnswerShowsItsFormFilledIn) {
     EXPECT_EQ(plainText(threeParts().mark({}).verdicts[0].shown), "3.2 × 10^3");
 }
 
+// A sum of money is shown with the sign that the page writes before its box, and so said as money.
+TEST(Part, AWrongSumOfMoneyShowsItsSign) {
+    Sheet sheet(2);
+    sheet.part(firstSkill, "").answer("£{}", box("mean", Number(45001, 4)).places(2));
+    sheet.part(secondSkill, "").answer("£ {} each", box("price", Number(981, 100)).places(2));
+    const auto shown = sheet.mark({}).verdicts;
+    EXPECT_EQ(shown[0].shown.source, "£$11250.25$");
+    EXPECT_EQ(spokenText(shown[0].shown), "11,250 pounds 25");
+    EXPECT_EQ(spokenText(shown[1].shown), "9 pounds 81");
+}
+
 TEST(Part, TakesEachBoxsUnitFromTheFormAfterIt) {
     Sheet sheet;
     const auto unitsOf = [](const Part& part) {

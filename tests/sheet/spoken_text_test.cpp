@@ -25,7 +25,7 @@ TEST(SpokenText, SaysSignsAsWords) {
         {"$y = 2x - 3$", "y equals 2x minus 3"},
         {"Area = 50 cm²", "Area equals 50 square centimetres"},
         {"$A'B'$", "A- prime B prime"},
-        {"$vec(3, -2)$", "the column vector 3, minus 2"},
+        {"$vec(3, -2)$", "the column vector 3, minus 2, end vector"},
         {"$m~(180, -1)$", "m (180, minus 1)"},
         {"**Graph A**", "Graph A"},
         {"$y ∝ frac(1, x)$", "y is proportional to 1 over x"},
@@ -37,7 +37,7 @@ TEST(SpokenText, SaysSignsAsWords) {
         {"?", "question mark"},
         {"πr²h and 20°C", "pi r squared h and 20 degrees C"},
         {"the vector $arrow(EA)$", "the vector E.A"},
-        {"$y = a cos(bx + p)$", "y equals a- cos (b.x plus p)"},
+        {"$y = a cos(bx + p)$", "y equals a- cos open bracket b.x plus p close bracket"},
         {"It is 3-5 m or 0.5–1.5 litres, long-term.", "It is 3 to 5 metres or 0.5 to 1.5 litres, long-term."},
         {"**white : red : yellow**, in the ratio 1 : 3, Key:",
          "white to red to yellow, in the ratio 1 to 3, Key:"},
@@ -49,6 +49,8 @@ TEST(SpokenText, SaysSignsAsWords) {
         {"Calculate side $A'C'$: show it.", "Calculate side A- prime C prime: show it."},
         {"$x + y = 5$\n$x - y = 1$", "x plus y equals 5; x minus y equals 1"},
         {"Solve\n$x = 2$. Then\nstop.", "Solve x equals 2. Then stop."},
+        {"Make $a$ the subject of $b = 4(ac + d)$\nType the top.",
+         "Make a- the subject of b equals 4 open bracket a.c plus d close bracket. Type the top."},
     });
 }
 
@@ -67,9 +69,9 @@ TEST(SpokenText, SaysWhereAFractionARootAndAPowerEnd) {
         // A product with brackets is said whole, as a sum is; and a fraction that multiplies what follows
         // ends before it.
         {"at $frac(n + 1, 4)$ and at $frac(3(n + 1), 4)$.",
-         "at the fraction with numerator n plus 1 and denominator 4, and at the fraction with numerator 3(n "
-         "plus "
-         "1) and denominator 4."},
+         "at the fraction with numerator n plus 1 and denominator 4, and at the fraction with numerator 3 "
+         "open "
+         "bracket n plus 1 close bracket and denominator 4."},
         {"$frac(1, 2)ab sin C$", "1 over 2, times a.b sin C"},
         {"$frac(sin x°, 8) = frac(group(30d - b), 5)$",
          "the fraction with numerator sin x degrees and denominator 8, equals the fraction with numerator "
@@ -100,9 +102,9 @@ TEST(SpokenText, SaysSignsThatAReaderMightSkip) {
         {"(to 1 d.p.), or d.p.s", "(to 1 decimal place), or d.p.s"},
         {"Round to the decimal places (d.p.) or significant figures (s.f.) given.",
          "Round to the decimal places or significant figures given."},
-        {"860000 m² in km², and 2 m³", "860000 square metres in square kilometres, and 2 cubic metres"},
+        {"860000 m² in km², and 2 m³", "860,000 square metres in square kilometres, and 2 cubic metres"},
         {"1 km² is 1000000 m², at 1 m/s or 0.1 km/h.",
-         "1 square kilometre is 1000000 square metres, at 1 metre per second or 0.1 kilometres per hour."},
+         "1 square kilometre is 1,000,000 square metres, at 1 metre per second or 0.1 kilometres per hour."},
         {"at 4 m/s on 3 cm² of mm", "at 4 metres per second on 3 square centimetres of millimetres"},
     });
 }
@@ -112,8 +114,9 @@ TEST(SpokenText, SaysSignsThatAReaderMightSkip) {
 TEST(SpokenText, SaysASignAfterASumAsNegative) {
     expectSaid({
         {"$x^2 + -4x - -21 = -3$", "x squared plus negative 4x minus negative 21 equals minus 3"},
-        {"$(x + group(-6))(x + group(2)) = 0$", "(x plus negative 6)(x plus 2) equals 0"},
-        {"$(x - group(-3))^2 = 39$", "(x minus negative 3) squared equals 39"},
+        {"$(x + group(-6))(x + group(2)) = 0$",
+         "open bracket x plus negative 6 close bracket open bracket x plus 2 close bracket equals 0"},
+        {"$(x - group(-3))^2 = 39$", "open bracket x minus negative 3 close bracket all squared equals 39"},
         {"$frac(sqrt(7) + group(-1), 6)$",
          "the fraction with numerator the square root of 7 plus negative 1 and denominator 6"},
         {"$x = group(-1) ± sqrt(6)$ and $3 ± group(-2)$",
@@ -121,6 +124,52 @@ TEST(SpokenText, SaysASignAfterASumAsNegative) {
         {"5 + −3 is 5 − 3, and −3 − −3 = 0",
          "5 plus negative 3 is 5 minus 3, and minus 3 minus negative 3 equals 0"},
         {"$3 * -2$ and $-x + 1$", "3 times minus 2 and minus x plus 1"},
+    });
+}
+
+// A bracket that groups terms is said, as a synthesiser says none: with "all" where a power follows it. Those
+// round a point, a lone number or a part's letter group nothing, and stay silent.
+TEST(SpokenText, SaysTheBracketsThatGroup) {
+    expectSaid({
+        {"$3 ÷ 2 + 3 * (5 + 6)^2 =$",
+         "3 divided by 2 plus 3 times open bracket 5 plus 6 close bracket all squared equals"},
+        {"$6(3ac + 9d)$ and $2(x + 3) ≡ 2x + 6$",
+         "6 open bracket 3a.c plus 9d close bracket and 2 open bracket x plus 3 close bracket is identical "
+         "to "
+         "2x plus 6"},
+        {"$(3^5)^2$, $(-3)^2$, $(2x)^3$ and $(x)^2$",
+         "open bracket 3 to the power 5 close bracket all squared, open bracket minus 3 close bracket all "
+         "squared, open bracket 2x close bracket all cubed and (x) squared"},
+        {"$(2.4 * 10^4) * (3 * 10^-2)$",
+         "open bracket 2.4 times 10 to the power 4 close bracket times open bracket 3 times 10 to the power "
+         "minus 2 close bracket"},
+        {"$((x + 1)^2 + 2)$",
+         "open bracket open bracket x plus 1 close bracket all squared plus 2 close bracket"},
+        {"$2 cos(x - 70) + 1$", "2 cos open bracket x minus 70 close bracket plus 1"},
+        {"$cos^-1(frac(15, 22)) = 47°$ and $cos^-1(0.65)$",
+         "inverse cos open bracket 15 over 22 close bracket equals 47 degrees and inverse cos (0.65)"},
+        {"$frac(1, (sqrt(7) + -2))$",
+         "1 over open bracket the square root of 7 plus negative 2 close bracket"},
+        // Silent: a point, a lone negative number, a part's letter and words in brackets.
+        {"(a) $A(3, -4)$, $3 * (-2)$ and $5x - (-2x)$, (so right)",
+         "(a-) A-(3, minus 4), 3 times (minus 2) and 5x minus negative 2x, (so right)"},
+        {"$vec(2, -1) + 3vec(1, 4)$",
+         "the column vector 2, minus 1, end vector plus 3 times the column vector 1, 4, end vector"},
+        {"$10^(5 + (-2))$", "10 to the power 5 plus negative 2, end power"},
+    });
+}
+
+// A sentence that begins with a small letter is begun so that a synthesiser breaks before it: a word with its
+// capital, a letter with an invisible separator, as its capital would be another letter.
+TEST(SpokenText, StartsEachSentence) {
+    expectSaid({
+        {"parallelograms. $arrow(AB) = bold(a)$", "parallelograms. Vector A.B equals a-"},
+        {"$x = -2$. $x$ is 3. $ab$ is 6?  $y$ is 1",
+         "x equals minus 2. \u2063x is 3. \u2063a.b is 6? \u2063y is 1"},
+        {"A box can be negative. $(x + 1)^2$",
+         "A box can be negative. Open bracket x plus 1 close bracket all squared"},
+        // Neither a decimal nor a shortening ends a sentence.
+        {"It is 2.5 m, or 3.5. Give it.", "It is 2.5 metres, or 3.5. Give it."},
     });
 }
 
@@ -186,11 +235,23 @@ TEST(SpokenText, SaysUnitsInWords) {
          "1000 milligrams equals 1 gram, 250 millilitres, 2 metres "
          "high, 1 metre"},
         {"Height (cm), Mass (kg), $(x + 3)$ cm",
-         "Height (centimetres), Mass (kilograms), (x plus 3) centimetres"},
+         "Height (centimetres), Mass (kilograms), open bracket x plus 3 close bracket centimetres"},
         {"kg", "kilograms"},
         {"m", "metres"},
         {"$g$", "g"},
         {"(m) If $m = 4$, find $4m - 3n$ and 5 g.", "(m) If m equals 4, find 4m minus 3n and 5 grams."},
+        // Time is said in full after its number; elsewhere such a word is as it stands.
+        {"1 hour and 15 mins, 1 min, 2 hrs, 30 secs; the min",
+         "1 hour and 15 minutes, 1 minute, 2 hours, 30 seconds; the min"},
+    });
+}
+
+// A large whole number in its groups of three, so that any synthesiser says it as a number; not its decimals,
+// nor one that the page has grouped already.
+TEST(SpokenText, GroupsLargeNumbers) {
+    expectSaid({
+        {"56146596 m², 12000, 1234 and 0.123456", "56,146,596 square metres, 12,000, 1234 and 0.123456"},
+        {"$(12000, 15)$ and 1,250,000", "(12,000, 15) and 1,250,000"},
     });
 }
 
@@ -200,6 +261,8 @@ TEST(SpokenText, SaysMoneyInWords) {
         {"£3.50 and £24.08", "3 pounds 50 and 24 pounds 8 pence"},
         {"£1, £1.01, £9.00, £0.50 and £0.01", "1 pound, 1 pound 1 penny, 9 pounds, 50 pence and 1 penny"},
         {"£12,000, to the nearest penny", "12,000 pounds, to the nearest penny"},
+        // A price is grouped from a thousand pounds, as it is written.
+        {"£$11250.00$, £$7208.33$ and £999.50", "11,250 pounds, 7,208 pounds 33 and 999 pounds 50"},
         {"£2.5 or £0.125.", "2.5 pounds or 0.125 pounds."},
         {"The prices, £P, of cars. Price (£P)", "The prices, P pounds, of cars. Price (P pounds)"},
         {"at 145p per litre, 1p, or 2p.", "at 145 pence per litre, 1 penny, or 2 pence."},

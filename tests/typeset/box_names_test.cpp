@@ -37,14 +37,16 @@ TEST(BoxNames, SayTheirPartPlaceAndUnit) {
         .answer("${} × 10^{}$", box("mantissa", 5).called("the number before times 10"), box("power", 3));
     sheet.part(firstSkill, "Write the ratio $1 : m$.")
         .answer("${} : {}$", box("one", 1).called("the first number"), box("m", 2).called("the number m"));
+    sheet.part(firstSkill, "Complete the square.")
+        .answer("$(x - {})^2 = {}$", box("half", 3), box("rest", 13));
 
     EXPECT_THAT(
         boxNames(sheet),
         testing::ElementsAre(
             "(a-) Work out its area. Followed by square centimetres",
             "(b) Write 7/2 as a mixed number. Whole number", "(b) Write 7/2 as a mixed number. Numerator",
-            "(b) Write 7/2 as a mixed number. Denominator", "(c) Solve the equations. x equals",
-            "(c) Solve the equations. y equals", "(d) Where is the midpoint? First of the pair",
+            "(b) Write 7/2 as a mixed number. Denominator", "(c) Solve the equations. \u2063x equals",
+            "(c) Solve the equations. \u2063y equals", "(d) Where is the midpoint? First of the pair",
             "(d) Where is the midpoint? Second of the pair", "(e) Write a key. Stem", "(e) Write a key. Leaf",
             "(e) Write a key. Value", "(f) Share 10 kilograms. Sand, followed by kilograms",
             "(f) Share 10 kilograms. Cement, followed by kilograms",
@@ -52,7 +54,8 @@ TEST(BoxNames, SayTheirPartPlaceAndUnit) {
             "(g) Simplify the square root of 12. Number under the root",
             "(h) Write 5000 in standard form. The number before times 10",
             "(h) Write 5000 in standard form. Power", "(i) Write the ratio 1 to m. The first number",
-            "(i) Write the ratio 1 to m. The number m"));
+            "(i) Write the ratio 1 to m. The number m", "(j) Complete the square. Open bracket x minus",
+            "(j) Complete the square. Close bracket all squared equals"));
 }
 
 TEST(BoxNames, InATableSayTheirRowColumnAndTheLetterThatAsksForThem) {

@@ -58,7 +58,7 @@ TEST(Audit, FindsTheFaultsOfABadPage) {
     for (const char* fault :
          {"runs through \"struck\"", "\"one\" overlaps \"two\"", "too short", "forgotten is shown 0 times",
           "counted is named only by its count", "uncounted is named only by its count",
-          "two boxes read \"(b) Solve it. x equals\""}) {
+          "two boxes read \"(b) Solve it. \u2063x equals\""}) {
         EXPECT_THAT(faults, testing::HasSubstr(fault));
     }
 }

@@ -2,6 +2,7 @@
 // painted.
 #include <algorithm>
 
+#include "sheet/spoken_words.h"
 #include "ui/typeset/setters.h"
 
 namespace tickmark::typeset {
@@ -32,7 +33,7 @@ bool saysSomething(const QString& words) {
 }
 
 // Each phrase a clause of its own, after a comma or, if a sentence has ended, a space. Only our own words are
-// given a capital: the page's might be maths.
+// given a capital: the page's might be maths, and are begun as a sentence without one.
 struct Phrase {
     QString words;
     bool isOurs = false;
@@ -54,7 +55,9 @@ QString joined(const std::vector<Phrase>& phrases) {
         const bool capital = sentenceEnds && phrase.isOurs;
         const bool runsOn = sentenceEnds || result.endsWith(':');
         if (!result.isEmpty()) result += runsOn ? " " : ", ";
-        result += capital ? phrase.words.left(1).toUpper() + phrase.words.mid(1) : phrase.words;
+        result += capital        ? phrase.words.left(1).toUpper() + phrase.words.mid(1)
+                  : sentenceEnds ? QString::fromStdString(startingSentence(phrase.words.toStdString()))
+                                 : phrase.words;
     }
     return result;
 }

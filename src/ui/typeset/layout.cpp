@@ -588,7 +588,7 @@ private:
     static Drawing setParagraph(const Paragraph& paragraph, const Context& context, qreal width,
                                 const QString& number = {}) {
         const bool isCentred = paragraph.look == Paragraph::Look::Centred;
-        const QString words = (number + " " + spoken(paragraph.text)).trimmed();
+        const QString words = (number + " " + spokenSentence(paragraph.text)).trimmed();
         Drawing result =
             setText(paragraph.text, context.about(words), width, isCentred ? Align::Centre : Align::Left);
         const bool isHeading = paragraph.look == Paragraph::Look::Heading;

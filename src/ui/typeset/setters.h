@@ -116,6 +116,8 @@ typename Map::mapped_type remembered(Map* known, const typename Map::key_type& k
 }
 
 QString spoken(const Markup& markup);
+// The same, begun as a sentence, as after a step's number, where "1. q is" would run on.
+QString spokenSentence(const Markup& markup);
 // A part's letter, "(a)", as a reader is to say it: as the letter, not the article.
 QString spokenLetter(const QString& letter);
 // Its nodes, parsed once however often its page is set.

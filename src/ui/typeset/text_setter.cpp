@@ -131,11 +131,13 @@ Context Context::beside(const std::vector<Node>& row, std::size_t at) const {
     result.before = start == row.begin() ? words(start, here) : sharedOut(words(start, here)).second;
     result.after = end == row.end() ? words(here + 1, end) : sharedOut(words(here + 1, end)).first;
     result.afterReachesBox = end != row.end();
-    // "(x − [ ])² = [ ]" is heard as "open bracket x minus" and "close bracket squared equals": without the
-    // brackets, it would be x minus the square.
+    // "(x − [ ])² = [ ]" is heard as "open bracket x minus" and "close bracket all squared equals", as
+    // spokenText says brackets: without them, it would be x minus the square.
     if (start == row.begin() && inBrackets) result.before = ("open bracket " + result.before).trimmed();
-    if (start != row.begin() && (start - 1)->kind == Node::Kind::Brackets)
-        result.before = ("close bracket " + result.before).trimmed();
+    if (start != row.begin() && (start - 1)->kind == Node::Kind::Brackets) {
+        const bool powerFollows = start != row.end() && start->kind == Node::Kind::Index;
+        result.before = ((powerFollows ? "close bracket all " : "close bracket ") + result.before).trimmed();
+    }
     // What follows a box can say what it is: a mixed number's whole part, a root's multiplier, a power's
     // base.
     const Node::Kind next = here + 1 != row.end() ? (here + 1)->kind : Node::Kind::Space;
@@ -156,6 +158,10 @@ QString spoken(const Markup& markup) {
     if (const auto found = known.find(markup.source); found != known.end()) return found->second;
     if (known.size() >= textsKept) known.clear();
     return known[markup.source] = QString::fromStdString(spokenText(markup)).simplified();
+}
+
+QString spokenSentence(const Markup& markup) {
+    return QString::fromStdString(startingSentence(spoken(markup).toStdString()));
 }
 
 std::shared_ptr<const std::vector<Node>> parsed(const Markup& markup, const Context& context) {
