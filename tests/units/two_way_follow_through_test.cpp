@@ -86,7 +86,8 @@ TEST_P(TwoWayTableSweep, FollowsEachChangedValueExactlyWhereThePageAllowsIt) {
                 EXPECT_EQ(judged(fraction, cell).right, isWithin(value, 0, table.boysHistory)) << "the cell";
 
                 // A history total holds the page's girls and leaves room for the geography column. Carried
-                // into the cell, it is followed; under the right cell too, where it holds that cell.
+                // into the cell, it is followed. Under the right cell, only the right total holds that cell
+                // beside the page's girls, since the page leaves the cell no more room.
                 const bool columnIsPossible =
                     isWithin(value, table.girlsHistory(), table.students - table.geography());
                 const Number carried = value - table.girlsHistory();
@@ -97,16 +98,13 @@ TEST_P(TwoWayTableSweep, FollowsEachChangedValueExactlyWhereThePageAllowsIt) {
                     << "the history total, carried into the cell";
                 auto underRightCell = asFraction(table.boysHistory, value);
                 underRightCell["twtinput5"] = value.text();
-                EXPECT_EQ(judged(fraction, underRightCell).right,
-                          columnIsPossible && value >= table.boysHistory)
+                EXPECT_EQ(judged(fraction, underRightCell).right, value == table.history)
                     << "the history total under the right cell";
 
-                // A wrong fraction shows the student's own where it follows from values the page allows, and
-                // the true one otherwise.
+                // A wrong fraction shows the true one, whatever it follows from.
                 column["twtinput8"] = column["twtinput9"] = "1";
                 EXPECT_EQ(plainText(judged(fraction, column).shown),
-                          columnIsPossible ? fmt::format("{}/{}", carried, value)
-                                           : fmt::format("{}/{}", table.boysHistory, table.history));
+                          fmt::format("{}/{}", table.boysHistory, table.history));
             }
         }
     }
