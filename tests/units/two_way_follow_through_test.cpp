@@ -110,6 +110,33 @@ TEST_P(TwoWayTableSweep, FollowsEachChangedValueExactlyWhereThePageAllowsIt) {
     }
 }
 
+// The cell and the history total changed together, each from one below its range to one above: the fraction
+// of the two is followed exactly where each is possible alone and the cell, with the page's girls for history
+// beside it, fits within the total.
+TEST_P(TwoWayTableSweep, FollowsACellAndItsColumnTogetherWhereTheyFitBesideThePagesCell) {
+    for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+        Draw draw(seed);
+        const Sheet sheet = setQuestionAlone(inspect::questionCalled(GetParam()), draw);
+        const Answers right = sheet.modelAnswers();
+        const Table table(right);
+        const Part& fraction = partHolding(sheet, "twtinput8");
+        for (int cell = -1; cell <= table.boysHistory + 1; ++cell) {
+            for (int total = table.girlsHistory() - 1; total <= table.history + 1; ++total) {
+                SCOPED_TRACE(fmt::format("{} at seed {}: {} boys over a history total of {}, beside {} girls",
+                                         GetParam(), seed, cell, total, table.girlsHistory()));
+                Answers answers = right;
+                answers.typed["twtinput1"] = answers.typed["twtinput8"] = std::to_string(cell);
+                answers.typed["twtinput5"] = answers.typed["twtinput9"] = std::to_string(total);
+                const bool followed = isWithin(cell, 0, table.boysHistory) &&
+                                      isWithin(total, table.girlsHistory(), table.history) &&
+                                      cell + table.girlsHistory() <= total;
+                const bool isTrue = cell * table.history == table.boysHistory * total && total > 0;
+                EXPECT_EQ(fraction.judge(answers).right, followed || isTrue);
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothTiers, TwoWayTableSweep, testing::Values("H1.1", "F1.6"),
                          [](const auto& question) { return std::string(question.param).replace(2, 1, "_"); });
 
