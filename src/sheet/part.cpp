@@ -101,22 +101,14 @@ Part& Part::followingThrough(FollowedRule rule) {
     return *this;
 }
 
-Part& Part::followingThroughFraction(std::function<Fraction(const Earlier&)> own) {
-    // Nothing follows from a top that is not a part of its bottom.
-    const auto followed = [own](const Earlier& earlier) -> std::optional<Fraction> {
-        const Fraction fraction = own(earlier);
-        if (!Quantity::partOf(fraction.bottom).canBe(fraction.top)) return std::nullopt;
-        return fraction;
-    };
-    showing([followed, boxes = boxNames(), truth = usualShown()](const Answers& answers) -> Markup {
-        const std::optional<Fraction> fraction = followed(Earlier(answers, boxes));
-        return fraction ? fmt::format("${}$", *fraction) : truth;
-    });
-    return followingThrough([followed, top = boxes_.at(0).name,
-                             bottom = boxes_.at(1).name](const Earlier& earlier) {
-        const std::optional<Fraction> fraction = followed(earlier);
-        return fraction && fractionOfCountsValue(earlier.own(top), earlier.own(bottom)) == fraction->value();
-    });
+Part& Part::followingThroughFraction(std::function<Fraction(const Earlier&)> own, Number shownBeside) {
+    return followingThrough(
+        [own, shownBeside, top = boxes_.at(0).name, bottom = boxes_.at(1).name](const Earlier& earlier) {
+            const Fraction fraction = own(earlier);
+            const Quantity part = Quantity::partOf(fraction.bottom);
+            return part.canBe(fraction.top) && part.canBe(fraction.top + shownBeside) &&
+                   fractionOfCountsValue(earlier.own(top), earlier.own(bottom)) == fraction.value();
+        });
 }
 
 Part& Part::rightWhen(Rule rule) {
@@ -130,11 +122,6 @@ Part& Part::alsoRightWhen(Rule rule) {
 }
 
 Part& Part::showing(Markup text) {
-    shown_ = [text = std::move(text)](const Answers&) { return text; };
-    return *this;
-}
-
-Part& Part::showing(std::function<Markup(const Answers&)> text) {
     shown_ = std::move(text);
     return *this;
 }
@@ -164,7 +151,7 @@ Verdict Part::judge(const Answers& answers) const {
                        (secondRule_ && secondRule_(answers)) ||
                        (followed_ && followed_(Earlier(answers, ownNames())));
     const bool reveals = reveal_ == Reveal::Always || (reveal_ == Reveal::WhenWrong && !right);
-    return {right, reveals ? shownFor(answers) : Markup(), reveals};
+    return {right, reveals ? shownAnswer() : Markup(), reveals};
 }
 
 void Part::addModelAnswer(Answers& answers) const {
@@ -178,7 +165,7 @@ bool Part::isRightOption(std::string_view name) const {
 }
 
 Markup Part::usualShown() const {
-    return reveal_ == Reveal::Never ? Markup() : shownFor({});
+    return reveal_ == Reveal::Never ? Markup() : shownAnswer();
 }
 
 bool Part::matchesKeys(const Answers& answers) const {
@@ -206,8 +193,8 @@ std::vector<std::string> Part::ownNames() const {
 }
 
 // Options show nothing here: the right ones are ringed where they stand.
-Markup Part::shownFor(const Answers& answers) const {
-    if (shown_) return shown_(answers);
+Markup Part::shownAnswer() const {
+    if (shown_) return *shown_;
     if (form_.empty()) return {};
     if (boxes_.size() != 1) return filledIn(form_.source, boxes_);
     const Box& only = boxes_.front();

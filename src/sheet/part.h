@@ -58,12 +58,13 @@ public:
     // Right too where the answer follows from the student's earlier answers, each read as what it stands for.
     Part& followingThrough(FollowedRule rule);
     // After fractionOfCounts(): the fraction of a group that follows from the earlier answers is right too,
-    // and is the one shown, where its top is a part of its bottom.
-    Part& followingThroughFraction(std::function<Fraction(const Earlier&)> own);
+    // where its top, and what the page shows of the group beside it, fit within its bottom. The two values
+    // that it follows are so judged together: a fraction of a column's total follows only where its top
+    // and the page's cell in that column fit within that total.
+    Part& followingThroughFraction(std::function<Fraction(const Earlier&)> own, Number shownBeside = 0);
 
-    // What a wrong part shows in place of its keys, which may depend on the student's answers.
+    // What a wrong part shows in place of its keys. It is the true answer, whatever the student typed.
     Part& showing(Markup text);
-    Part& showing(std::function<Markup(const Answers&)> text);
     Part& revealing(Reveal when);
 
     // Puts the answer under the prompt, even if there is room beside it.
@@ -101,7 +102,7 @@ private:
     std::vector<std::string> boxNames() const;
     // Its boxes' names and its options'.
     std::vector<std::string> ownNames() const;
-    Markup shownFor(const Answers& answers) const;
+    Markup shownAnswer() const;
 
     int index_;
     int skill_;
@@ -116,7 +117,7 @@ private:
     Rule rule_;
     Rule secondRule_;
     FollowedRule followed_;
-    std::function<Markup(const Answers&)> shown_;
+    std::optional<Markup> shown_;
     Reveal reveal_ = Reveal::WhenWrong;
     bool hasOwnTick_ = false;
     bool below_ = false;

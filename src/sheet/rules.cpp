@@ -1,7 +1,6 @@
 #include "sheet/rules.h"
 
 #include <algorithm>
-#include <array>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -141,12 +140,24 @@ Number Earlier::own(std::string_view box) const {
     return answers_[box];
 }
 
+TypedDecimal Earlier::ownDecimal(std::string_view box) const {
+    const Number value = own(box);
+    const std::string_view text = answers_.text(box);
+    const auto point = text.find('.');
+    if (!value.exists() || point == std::string_view::npos) return {value, 0};
+    const auto digits = text.substr(point + 1);
+    return {value, static_cast<int>(std::min(digits.find_first_not_of("0123456789"), digits.size()))};
+}
+
 bool Earlier::chose(std::string_view option) const {
     expectOwn(option);
     return answers_.isChosen(option);
 }
 
 namespace {
+
+// A calculator's display holds ten digits, the last rounded where a decimal is longer.
+constexpr int calculatorDigits = 10;
 
 bool endsAsDecimal(const Number& value) {
     Number denominator = value.denominator();
@@ -156,12 +167,19 @@ bool endsAsDecimal(const Number& value) {
     return denominator == 1;
 }
 
+// As a display shows them: one for 0.5.
+int digitsBeforePoint(const Number& value) {
+    return std::max(value.magnitude(), 0) + 1;
+}
+
 }  // namespace
 
-bool isDecimalFor(const Number& typed, const Number& value) {
-    if (!value.exists() || endsAsDecimal(value)) return typed == value;
-    return std::ranges::any_of(std::array{1, 2, 3},
-                               [&](int places) { return typed == value.rounded(places); });
+bool isDecimalFor(const TypedDecimal& typed, const Number& value) {
+    if (!value.exists()) return false;
+    int places = std::max(typed.places, 1);
+    // A value that ends is asked for whole, so only a display too short to hold it may round it.
+    if (endsAsDecimal(value)) places = std::max(places, calculatorDigits - digitsBeforePoint(value));
+    return typed.value == value.rounded(places);
 }
 
 Rule isWrittenAs(std::string box, std::vector<std::string> forms) {

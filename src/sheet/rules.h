@@ -77,6 +77,12 @@ private:
     bool isWhole_ = false;
 };
 
+// A number as it was typed, with the places after its point that were written: "0.330" has 3, and "5" none.
+struct TypedDecimal {
+    Number value;
+    int places = 0;
+};
+
 // What a rule that follows through may read: the part's own boxes and options as they stand, and each earlier
 // answer only as the quantity that it stands for.
 class Earlier {
@@ -86,6 +92,8 @@ public:
 
     // One of the part's own boxes; naming another is a fault in the question.
     Number own(std::string_view box) const;
+    // The same with the places that it was typed to, for judging it as a rounding.
+    TypedDecimal ownDecimal(std::string_view box) const;
     // Whether one of the part's own options is chosen.
     bool chose(std::string_view option) const;
     Number as(const Quantity& quantity, std::string_view box) const { return quantity.of(answers_[box]); }
@@ -100,10 +108,13 @@ private:
 // A rule that follows through from earlier answers.
 using FollowedRule = std::function<bool(const Earlier&)>;
 
-// A decimal typed for a value worked out from the student's own answers: the value itself where its decimal
-// ends, and otherwise the value to 1, 2 or 3 places, since the page asks for no rounding that the true answer
-// would need.
-bool isDecimalFor(const Number& typed, const Number& value);
+// A decimal typed for a value worked out from the student's own answers: the value itself, or as a
+// calculator shows it, to ten digits, where it is longer; and where its decimal does not end, the value
+// rounded to the places typed, however many from 1, since the page asks for no rounding that the true answer
+// would need. A zero typed at the end is one of those places: "−0.330" is no rounding of −1/3. A value that
+// the page asks for to so many places is rounded so first, and then ends, so that fewer or more places than
+// it asks are wrong, as they are for the true answer.
+bool isDecimalFor(const TypedDecimal& typed, const Number& value);
 
 // The whole text is one of the forms, with or without a plus sign in front, or in one pair of brackets. A
 // term's minus may follow a plus, as in "5y+-4x".

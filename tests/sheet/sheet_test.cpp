@@ -93,5 +93,66 @@ TEST(Markup, ReadsAsPlainText) {
     }
 }
 
+// A decimal typed for a followed value, as the student types it: where the value does not end, it rounded to
+// the places typed, from 1 to as many as she likes, a zero at the end among them; where it ends, the value
+// itself, or as a calculator's ten digits show it where it is longer.
+TEST(Rules, ADecimalForAFollowedValueIsItToThePlacesTyped) {
+    struct Case {
+        Number value;
+        const char* typed;
+        bool right;
+    };
+    const Number third(-1, 3);
+    const Number fifteenElevenths(15, 11);  // 1.363636…
+    const Number ends = Number::parse("6.5625");
+    const Number twelveDigits = Number::parse("21.3623046875");
+    const std::vector<Case> cases{
+        {third, "-0.3", true},
+        {third, "-0.33", true},
+        {third, "-0.333", true},
+        {third, "-0.3333", true},
+        {third, "-0.33333333", true},
+        {third, "-0.3333333333", true},
+        {third, "-0.33333333333333", true},
+        {third, "−0.3333", true},
+        {third, "(-0.3333)", true},
+        {third, "-.3", true},
+        {third, "-0.3330", false},
+        {third, "-0.3334", false},
+        {third, "-0.34", false},
+        {third, "0", false},
+        {third, "0.0", false},
+        {third, "", false},
+        {fifteenElevenths, "1.4", true},
+        {fifteenElevenths, "1.364", true},
+        {fifteenElevenths, "1.3636", true},
+        {fifteenElevenths, "1.363636364", true},
+        {fifteenElevenths, "1.363", false},
+        {fifteenElevenths, "1", false},
+        {ends, "6.5625", true},
+        {ends, "6.56250", true},
+        {ends, "6.56", false},
+        {ends, "6.563", false},
+        {ends, "7", false},
+        {twelveDigits, "21.3623046875", true},
+        {twelveDigits, "21.36230469", true},
+        {twelveDigits, "21.362304688", true},
+        {twelveDigits, "21.3623047", false},
+        {twelveDigits, "21.36", false},
+        {Number(5), "5", true},
+        {Number(5), "5.00", true},
+        {Number(5), "5.01", false},
+        {Number::none(), "0", false},
+    };
+    for (const auto& [value, typed, right] : cases) {
+        Sheet sheet(1);
+        sheet.part(firstSkill, "").number("decimal", 99).followingThrough([value](const Earlier& earlier) {
+            return isDecimalFor(earlier.ownDecimal("decimal"), value);
+        });
+        EXPECT_EQ(sheet.mark({.typed = {{"decimal", typed}}}).marks[0], right ? 1 : 0)
+            << typed << " for " << value.text();
+    }
+}
+
 }  // namespace
 }  // namespace tickmark

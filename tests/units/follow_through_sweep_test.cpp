@@ -225,7 +225,7 @@ TEST(FollowThroughSweep, APepperCountThatItsSymbolsAndATallyAllow) {
 
 // What a student works out in a later part from her own earlier answer: its boxes, the option she then
 // chooses, whether that is also the right answer, and whether it could be an answer at all, as a fraction of
-// counts is no more than 1.
+// counts is no more than 1 and a column's cells, hers and the page's, fit within its total.
 struct Worked {
     std::map<std::string, std::string> typed;
     std::optional<std::string> chosen = std::nullopt;
@@ -420,7 +420,7 @@ std::vector<FollowedAnswer> twoWayTotals() {
                                    {"twtinput9", history.text()}},
                                   std::nullopt,
                                   history == table.history,
-                                  table.boysHistory <= history};
+                                  table.boysHistory + table.girlsHistory <= history};
                 })};
 }
 
@@ -828,6 +828,99 @@ TEST(FollowThroughSweep, EveryFollowedAnswerAtEachEndOfItsRange) {
             EXPECT_GT(notFollowed, 0) << row.question << " " << row.earlier;
         }
     }
+}
+
+// A decimal that follows one slipped earlier value: the page, the slipped box and the decimal's box, the
+// slips tried, and the value that follows from a slip, with the other boxes of the decimal's part as the
+// student fills them.
+struct FollowedDecimal {
+    const char* question;
+    std::string earlier;
+    std::string later;
+    std::function<std::vector<Number>(const FixedPage&)> slips;
+    std::function<Number(const FixedPage&, const Number&)> valueFrom;
+    std::function<std::map<std::string, std::string>(const FixedPage&)> beside = [](const FixedPage&) {
+        return std::map<std::string, std::string>{};
+    };
+};
+
+std::vector<FollowedDecimal> everyFollowedDecimal() {
+    const auto around = [](const Number& step) {
+        return [step](const FixedPage& page, const std::string& box) {
+            const Number right = page.right(box);
+            return std::vector{right + step, right + 3 * step, right + 7 * step, right - step};
+        };
+    };
+    const auto gradientSlips = around(1);
+    const auto factorSlips = around(Number(1, 10));
+    return {
+        // The perpendicular to a rising gradient: −1 ÷ the gradient.
+        {"H2.12", "U2qu12ansbox7", "U2qu12ansbox8",
+         [=](const FixedPage& page) { return gradientSlips(page, "U2qu12ansbox7"); },
+         [](const FixedPage&, const Number& gradient) {
+             return gradient > 0 ? -1 / gradient : Number::none();
+         }},
+        // A length of A from a factor that enlarges it to B: B's side ÷ the factor.
+        {"F3.6", "U3fqu6inputbox1", "U3fqu6inputbox2",
+         [=](const FixedPage& page) { return factorSlips(page, "U3fqu6inputbox1"); },
+         [](const FixedPage& page, const Number& factor) {
+             const Number sideOfB = page.right("U3fqu6inputbox1") * page.right("U3fqu6inputbox2");
+             return factor > 1 ? sideOfB / factor : Number::none();
+         }},
+        // The root of (kx + c) with a slipped k, beside the root of the right (x + d).
+        {"H2.10", "quadinput9", "quadinput13",
+         [](const FixedPage&) {
+             return std::vector<Number>{3, 6, 7, 9};
+         },
+         [](const FixedPage& page, const Number& k) { return -page.right("quadinput10") / k; },
+         [](const FixedPage& page) {
+             return std::map<std::string, std::string>{
+                 {"quadinput14", (-page.right("quadinput12") / page.right("quadinput11")).text()}};
+         }},
+    };
+}
+
+// Over many seeds, each decimal worked from a slip and typed to every number of places from 1 to 12, trailing
+// zeros and all: right where its value does not end, and where it ends, only to all its places or to a
+// calculator's ten digits. The same places with the last one a unit out are wrong, unless they are the true
+// answer.
+TEST(FollowThroughSweep, AFollowedDecimalToAnyNumberOfPlaces) {
+    constexpr int calculatorDigits = 10;
+    const auto placesOf = [](const Number& value) {
+        int places = 0;
+        while (value.rounded(places) != value) ++places;
+        return places;
+    };
+    std::map<std::string, int> endless;
+    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+        for (const FollowedDecimal& row : everyFollowedDecimal()) {
+            const FixedPage page(AtSeed{seed}, row.question);
+            for (const Number& slip : row.slips(page)) {
+                const Number value = row.valueFrom(page, slip);
+                if (!value.exists()) continue;
+                const bool ends = value == value.rounded(20);
+                endless[row.question] += ends ? 0 : 1;
+                const int shortest =
+                    ends ? std::min(placesOf(value), calculatorDigits - (std::max(value.magnitude(), 0) + 1))
+                         : 1;
+                for (int places = 1; places <= 12; ++places) {
+                    SCOPED_TRACE(fmt::format("{} at seed {}: {} slipped to {}, {} to {} places", row.question,
+                                             seed, row.earlier, slip, value, places));
+                    std::map<std::string, std::string> typed = row.beside(page);
+                    typed[row.earlier] = slip.text();
+                    typed[row.later] = value.fixed(places);
+                    const bool isTrue = Number::parse(typed[row.later]) == page.right(row.later);
+                    EXPECT_EQ(page.isRightWith(row.later, typed), places >= shortest || isTrue);
+                    const Number unit = Number(1, 10).power(places);
+                    typed[row.later] = (value.rounded(places) + unit).fixed(places);
+                    EXPECT_EQ(page.isRightWith(row.later, typed),
+                              Number::parse(typed[row.later]) == page.right(row.later));
+                }
+            }
+        }
+    }
+    // Each page met values that do not end.
+    for (const char* question : {"H2.12", "F3.6", "H2.10"}) EXPECT_GT(endless[question], 0) << question;
 }
 
 }  // namespace

@@ -18,8 +18,7 @@ struct FollowedCase {
     // A box or an option of the part that follows through.
     std::string followed;
     bool ticked;
-    // What stands beside a crossed part, worked from the question's own values, or from the student's where
-    // the part shows what follows from possible ones.
+    // What stands beside a crossed part: the true answer, worked from the question's own values.
     std::string truth = "";
 };
 
@@ -163,15 +162,24 @@ INSTANTIATE_TEST_SUITE_P(
                      "twtinput1=5 twtinput2=14", "twtinput2", false, "16"},
         // The boys who prefer history are at most what the page leaves for them: 37 - 19 - 12 = 6 in their
         // column, and 37 - 12 - 10 = 15 in their row, whatever the student's own totals. Their fraction of
-        // the student's history total must be a fraction of counts.
+        // the student's history total must be a fraction of counts, and the cell with the page's 12 girls
+        // beside it must fit within that total.
         FollowedCase{"a slip in the cell", "H1.1", table, "twtinput1=5 twtinput5=18 twtinput8=5 twtinput9=18",
                      "twtinput8", true},
         FollowedCase{"a slip in the column, carried into the cell", "H1.1", table,
                      "twtinput1=5 twtinput5=17 twtinput8=5 twtinput9=17", "twtinput8", true},
-        FollowedCase{"a wrong fraction after slips shows the student's own", "H1.1", table,
-                     "twtinput1=5 twtinput5=17 twtinput8=1 twtinput9=2", "twtinput8", false, "5/17"},
-        FollowedCase{"the right cell over a slipped column", "H1.1", table,
-                     "twtinput1=6 twtinput5=17 twtinput8=6 twtinput9=17", "twtinput8", true},
+        FollowedCase{"a wrong fraction after slips shows the true one", "H1.1", table,
+                     "twtinput1=5 twtinput5=17 twtinput8=1 twtinput9=2", "twtinput8", false, "6/18"},
+        FollowedCase{"the right cell over a column without room for the girls", "H1.1", table,
+                     "twtinput1=6 twtinput5=17 twtinput8=6 twtinput9=17", "twtinput8", false, "6/18"},
+        FollowedCase{"every one of the column a boy, beside the girls shown", "H1.1", table,
+                     "twtinput1=6 twtinput5=6 twtinput8=6 twtinput9=6", "twtinput8", false, "6/18"},
+        FollowedCase{"a slipped cell under the right column", "H1.1", table,
+                     "twtinput1=4 twtinput5=18 twtinput8=4 twtinput9=18", "twtinput8", true},
+        FollowedCase{"a slipped cell and the girls filling a slipped column", "H1.1", table,
+                     "twtinput1=4 twtinput5=16 twtinput8=4 twtinput9=16", "twtinput8", true},
+        FollowedCase{"a slipped cell and the girls overfilling a slipped column", "H1.1", table,
+                     "twtinput1=4 twtinput5=15 twtinput8=4 twtinput9=15", "twtinput8", false, "6/18"},
         FollowedCase{"more boys than the page leaves, over a slipped column", "H1.1", table,
                      "twtinput1=7 twtinput5=17 twtinput8=7 twtinput9=17", "twtinput8", false, "6/18"},
         FollowedCase{"more boys than the column leaves", "H1.1", table,
@@ -195,11 +203,13 @@ INSTANTIATE_TEST_SUITE_P(
         FollowedCase{"a column smaller than the girls shown", "H1.1", table,
                      "twtinput1=1 twtinput5=11 twtinput8=1 twtinput9=11", "twtinput8", false, "6/18"},
         FollowedCase{"a followed fraction below zero", "H1.1", table,
-                     "twtinput1=5 twtinput5=18 twtinput8=-5 twtinput9=-18", "twtinput8", false, "5/18"},
+                     "twtinput1=5 twtinput5=18 twtinput8=-5 twtinput9=-18", "twtinput8", false, "6/18"},
         FollowedCase{"the twin's column", "F1.6", table, "twtinput1=5 twtinput5=17 twtinput8=5 twtinput9=17",
                      "twtinput8", true},
-        FollowedCase{"the twin's right cell over a slipped column", "F1.6", table,
-                     "twtinput1=6 twtinput5=13 twtinput8=6 twtinput9=13", "twtinput8", true},
+        FollowedCase{"the twin's right cell over a column without room for the girls", "F1.6", table,
+                     "twtinput1=6 twtinput5=13 twtinput8=6 twtinput9=13", "twtinput8", false, "6/18"},
+        FollowedCase{"the twin's slipped cell under a slipped column", "F1.6", table,
+                     "twtinput1=1 twtinput5=13 twtinput8=1 twtinput9=13", "twtinput8", true},
         FollowedCase{"the twin's impossible column", "F1.6", table,
                      "twtinput1=61 twtinput5=69 twtinput8=65 twtinput9=67", "twtinput8", false, "6/18"},
         // The probability of tails, strictly between 0 and 1, and what follows from it where that is a
@@ -411,12 +421,23 @@ INSTANTIATE_TEST_SUITE_P(
                      "fpring1", false},
         FollowedCase{"the twin's garage of a slipped mean", "F1.11", garages,
                      "fbinput1=5333.33 fbinput2=4000 fpring1", "fpring1", true},
-        // A length from the student's own scale factor, which enlarges A to the larger B; to a few places
-        // where it does not end.
+        // A length from the student's own scale factor, which enlarges A to the larger B: to any places from
+        // 1 where it does not end, as 22.4 ÷ 7.7 = 2.909090… does not; whole where it ends, or as a
+        // calculator shows it where that is longer, as 22.4 ÷ 1.048576 = 21.3623046875 is.
         FollowedCase{"a length from a slipped factor", "F3.6", similar,
                      "U3fqu6inputbox1=3.5 U3fqu6inputbox2=6.4", "U3fqu6inputbox2", true},
         FollowedCase{"a length that does not end, rounded", "F3.6", similar,
                      "U3fqu6inputbox1=3 U3fqu6inputbox2=7.47", "U3fqu6inputbox2", true},
+        FollowedCase{"a length that does not end, to 4 places", "F3.6", similar,
+                     "U3fqu6inputbox1=7.7 U3fqu6inputbox2=2.9091", "U3fqu6inputbox2", true},
+        FollowedCase{"a length that does not end, to 8 places", "F3.6", similar,
+                     "U3fqu6inputbox1=7.7 U3fqu6inputbox2=2.90909091", "U3fqu6inputbox2", true},
+        FollowedCase{"a length that does not end, with a zero for its fourth place", "F3.6", similar,
+                     "U3fqu6inputbox1=7.7 U3fqu6inputbox2=2.9090", "U3fqu6inputbox2", false, "7"},
+        FollowedCase{"a length longer than a calculator shows, as it shows it", "F3.6", similar,
+                     "U3fqu6inputbox1=1.048576 U3fqu6inputbox2=21.36230469", "U3fqu6inputbox2", true},
+        FollowedCase{"a length that ends, rounded", "F3.6", similar,
+                     "U3fqu6inputbox1=1.048576 U3fqu6inputbox2=21.36", "U3fqu6inputbox2", false, "7"},
         FollowedCase{"a length that does not end, rounded to a whole number", "F3.6", similar,
                      "U3fqu6inputbox1=2.9 U3fqu6inputbox2=8", "U3fqu6inputbox2", false, "7"},
         FollowedCase{"a length from a factor from B to A", "F3.6", similar,
@@ -428,8 +449,26 @@ INSTANTIATE_TEST_SUITE_P(
                      "U2qu12ansbox7=8 U2qu12ansbox8=-0.125", "U2qu12ansbox8", true},
         FollowedCase{"a perpendicular that ends, rounded", "H2.12", line,
                      "U2qu12ansbox7=8 U2qu12ansbox8=-0.13", "U2qu12ansbox8", false, "-0.25"},
+        FollowedCase{"a perpendicular that ends, with a zero after it", "H2.12", line,
+                     "U2qu12ansbox7=8 U2qu12ansbox8=-0.1250", "U2qu12ansbox8", true},
         FollowedCase{"a perpendicular that does not end, rounded", "H2.12", line,
                      "U2qu12ansbox7=3 U2qu12ansbox8=-0.333", "U2qu12ansbox8", true},
+        FollowedCase{"a perpendicular that does not end, to 1 place", "H2.12", line,
+                     "U2qu12ansbox7=3 U2qu12ansbox8=-0.3", "U2qu12ansbox8", true},
+        FollowedCase{"a perpendicular that does not end, to 4 places", "H2.12", line,
+                     "U2qu12ansbox7=3 U2qu12ansbox8=-0.3333", "U2qu12ansbox8", true},
+        FollowedCase{"a perpendicular that does not end, to 8 places", "H2.12", line,
+                     "U2qu12ansbox7=3 U2qu12ansbox8=-0.33333333", "U2qu12ansbox8", true},
+        FollowedCase{"a perpendicular as a calculator shows it", "H2.12", line,
+                     "U2qu12ansbox7=3 U2qu12ansbox8=-0.3333333333", "U2qu12ansbox8", true},
+        FollowedCase{"a perpendicular with a zero for its fourth place", "H2.12", line,
+                     "U2qu12ansbox7=3 U2qu12ansbox8=-0.3330", "U2qu12ansbox8", false, "-0.25"},
+        FollowedCase{"a perpendicular rounded up to 4 places", "H2.12", line,
+                     "U2qu12ansbox7=6 U2qu12ansbox8=-0.1667", "U2qu12ansbox8", true},
+        FollowedCase{"a perpendicular cut short at 4 places", "H2.12", line,
+                     "U2qu12ansbox7=6 U2qu12ansbox8=-0.1666", "U2qu12ansbox8", false, "-0.25"},
+        FollowedCase{"a perpendicular rounded to a whole number", "H2.12", line,
+                     "U2qu12ansbox7=3 U2qu12ansbox8=0", "U2qu12ansbox8", false, "-0.25"},
         FollowedCase{"a perpendicular to a falling gradient", "H2.12", line,
                      "U2qu12ansbox7=-4 U2qu12ansbox8=0.25", "U2qu12ansbox8", false, "-0.25"},
         FollowedCase{"a perpendicular to a level line", "H2.12", line, "U2qu12ansbox7=0 U2qu12ansbox8=0",
@@ -507,6 +546,18 @@ INSTANTIATE_TEST_SUITE_P(
             "a root that does not end, to 3 places, in the other box", "H2.10", quadratics,
             "quadinput9=3 quadinput10=2 quadinput11=1 quadinput12=1 quadinput13=-1 quadinput14=-0.667",
             "quadinput13", true},
+        FollowedCase{
+            "a root that does not end, to 4 places", "H2.10", quadratics,
+            "quadinput9=3 quadinput10=2 quadinput11=1 quadinput12=1 quadinput13=-0.6667 quadinput14=-1",
+            "quadinput13", true},
+        FollowedCase{
+            "a root that does not end, as a calculator shows it", "H2.10", quadratics,
+            "quadinput9=3 quadinput10=2 quadinput11=1 quadinput12=1 quadinput13=-1 quadinput14=-0.6666666667",
+            "quadinput13", true},
+        FollowedCase{
+            "a root that does not end, with a zero for its third place", "H2.10", quadratics,
+            "quadinput9=3 quadinput10=2 quadinput11=1 quadinput12=1 quadinput13=-0.670 quadinput14=-1",
+            "quadinput13", false, "−2 or −3"},
         FollowedCase{
             "a root that does not end, cut short", "H2.10", quadratics,
             "quadinput9=3 quadinput10=2 quadinput11=1 quadinput12=1 quadinput13=-0.66 quadinput14=-1",

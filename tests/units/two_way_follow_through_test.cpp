@@ -86,7 +86,8 @@ TEST_P(TwoWayTableSweep, FollowsEachChangedValueExactlyWhereThePageAllowsIt) {
                 EXPECT_EQ(judged(fraction, cell).right, isWithin(value, 0, table.boysHistory)) << "the cell";
 
                 // A history total holds the page's girls and leaves room for the geography column. Carried
-                // into the cell, it is followed; under the right cell too, where it holds that cell.
+                // into the cell, it is followed. Under the right cell, only the right total holds that cell
+                // beside the page's girls, since the page leaves the cell no more room.
                 const bool columnIsPossible =
                     isWithin(value, table.girlsHistory(), table.students - table.geography());
                 const Number carried = value - table.girlsHistory();
@@ -97,16 +98,40 @@ TEST_P(TwoWayTableSweep, FollowsEachChangedValueExactlyWhereThePageAllowsIt) {
                     << "the history total, carried into the cell";
                 auto underRightCell = asFraction(table.boysHistory, value);
                 underRightCell["twtinput5"] = value.text();
-                EXPECT_EQ(judged(fraction, underRightCell).right,
-                          columnIsPossible && value >= table.boysHistory)
+                EXPECT_EQ(judged(fraction, underRightCell).right, value == table.history)
                     << "the history total under the right cell";
 
-                // A wrong fraction shows the student's own where it follows from values the page allows, and
-                // the true one otherwise.
+                // A wrong fraction shows the true one, whatever it follows from.
                 column["twtinput8"] = column["twtinput9"] = "1";
                 EXPECT_EQ(plainText(judged(fraction, column).shown),
-                          columnIsPossible ? fmt::format("{}/{}", carried, value)
-                                           : fmt::format("{}/{}", table.boysHistory, table.history));
+                          fmt::format("{}/{}", table.boysHistory, table.history));
+            }
+        }
+    }
+}
+
+// The cell and the history total changed together, each from one below its range to one above: the fraction
+// of the two is followed exactly where each is possible alone and the cell, with the page's girls for history
+// beside it, fits within the total.
+TEST_P(TwoWayTableSweep, FollowsACellAndItsColumnTogetherWhereTheyFitBesideThePagesCell) {
+    for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+        Draw draw(seed);
+        const Sheet sheet = setQuestionAlone(inspect::questionCalled(GetParam()), draw);
+        const Answers right = sheet.modelAnswers();
+        const Table table(right);
+        const Part& fraction = partHolding(sheet, "twtinput8");
+        for (int cell = -1; cell <= table.boysHistory + 1; ++cell) {
+            for (int total = table.girlsHistory() - 1; total <= table.history + 1; ++total) {
+                SCOPED_TRACE(fmt::format("{} at seed {}: {} boys over a history total of {}, beside {} girls",
+                                         GetParam(), seed, cell, total, table.girlsHistory()));
+                Answers answers = right;
+                answers.typed["twtinput1"] = answers.typed["twtinput8"] = std::to_string(cell);
+                answers.typed["twtinput5"] = answers.typed["twtinput9"] = std::to_string(total);
+                const bool followed = isWithin(cell, 0, table.boysHistory) &&
+                                      isWithin(total, table.girlsHistory(), table.history) &&
+                                      cell + table.girlsHistory() <= total;
+                const bool isTrue = cell * table.history == table.boysHistory * total && total > 0;
+                EXPECT_EQ(fraction.judge(answers).right, followed || isTrue);
             }
         }
     }

@@ -51,12 +51,12 @@ TEST(Unit1Foundation, BarChart) {
                 });
 }
 
-TEST(Unit1Foundation, ShowsTheStudentsOwnFractionOnlyIfItCouldBeTyped) {
+// Bars 4, 9, 6 and 1: 20 students, 14 of them not by bus, whatever total the student followed.
+TEST(Unit1Foundation, ShowsTheTrueFractionWhateverTheTotal) {
     Draw draw = Draw::scripted({4, 9, 6, 1});
     const Sheet sheet = setQuestionAlone(inspect::questionCalled("F1.3"), draw);
-    for (const auto& [total, shown] :
-         {std::pair("16", "10/16"), {"4", "14/20"}, {"0", "14/20"}, {"", "14/20"}}) {
-        EXPECT_EQ(plainText(sheet.mark({.typed = {{"freqinput7", total}}}).verdicts[1].shown), shown);
+    for (const char* total : {"16", "4", "0", ""}) {
+        EXPECT_EQ(plainText(sheet.mark({.typed = {{"freqinput7", total}}}).verdicts[1].shown), "14/20");
     }
 }
 

@@ -86,6 +86,41 @@ void checkTexts(const Sheet& sheet, Faults& faults) {
     }
 }
 
+// One unit of a number's last place: 0.1 for 0.7, and 1 for a whole number.
+Number lastPlaceOf(const Number& value) {
+    Number unit = 1;
+    while (!(value / unit).isWhole() && unit > Number(1, 1000000)) unit = unit / 10;
+    return unit;
+}
+
+// Every shown answer is the true one, whatever the student typed before it: beside a slip in every other box
+// a part shows what it shows beside their right answers.
+void checkShownAnswers(const Sheet& sheet, Faults& faults) {
+    const Answers model = sheet.modelAnswers();
+    const auto slipped = [&](const Number& change, const Part& left) {
+        Answers answers = model;
+        for (auto& [box, text] : answers.typed) {
+            const Number value = Number::parse(text);
+            if (value.exists()) text = (value + change * lastPlaceOf(value)).text();
+        }
+        for (const Box& box : left.boxes()) answers.typed.erase(box.name);
+        for (const Option& option : left.offered()) answers.chosen.erase(option.name);
+        for (const Stepper& stepper : left.steppers()) answers.presses.erase(stepper.name);
+        return answers;
+    };
+    for (const Part& part : sheet.parts()) {
+        const Markup truth = sheet.mark(slipped(0, part)).verdicts[part.index()].shown;
+        for (const int change : {-1, 1, 10}) {
+            const Markup shown = sheet.mark(slipped(change, part)).verdicts[part.index()].shown;
+            if (shown.source != truth.source) {
+                faults.push_back(fmt::format("part {} shows {} beside slips, but {} beside right answers",
+                                             part.index() + 1, plainText(shown), plainText(truth)));
+                break;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 Faults firstFaults(const Question& question, Seeds seeds, const std::function<Faults(const Sheet&)>& check) {
@@ -110,6 +145,7 @@ Faults sweep(const Question& question, Seeds seeds) {
         Faults faults;
         checkMarks(question, sheet, faults);
         checkTexts(sheet, faults);
+        checkShownAnswers(sheet, faults);
         const Faults unsaid = descriptionFaults(sheet);
         faults.insert(faults.end(), unsaid.begin(), unsaid.end());
         const Faults unlettered = unletteredPoints(sheet);

@@ -64,7 +64,7 @@ void higherCoordinates(Sheet& sheet, Draw& draw) {
         .number("U2qu12ansbox8", Number(-1, gradient))
         .followingThrough([](const Earlier& earlier) {
             const Number own = earlier.as(Quantity::gradientOfRisingLine(), "U2qu12ansbox7");
-            return isDecimalFor(earlier.own("U2qu12ansbox8"), Number(-1) / own);
+            return isDecimalFor(earlier.ownDecimal("U2qu12ansbox8"), Number(-1) / own);
         });
 }
 

@@ -1,4 +1,5 @@
 // The estimated mean of a grouped table, by way of its midpoints and products.
+#include "sheet/rules.h"
 #include "units/common/data_handling.h"
 
 namespace tickmark {
@@ -34,9 +35,9 @@ void estimatedMean(Sheet& sheet, Draw& draw) {
     // the student's own midpoint where that lies in its class.
     products.followingThrough([=](const Earlier& earlier) {
         for (int index = 0; index < GroupedData::classCount; ++index) {
-            const Number typed = earlier.own(productBox(index));
+            const TypedDecimal typed = earlier.ownDecimal(productBox(index));
             const Number right = scores.midpoint(index) * scores.frequencies[index];
-            if (typed != right && typed != ownProduct(earlier, index)) return false;
+            if (typed.value != right && !isDecimalFor(typed, ownProduct(earlier, index))) return false;
         }
         return true;
     });
@@ -55,8 +56,9 @@ void estimatedMean(Sheet& sheet, Draw& draw) {
     sheet.part(firstSkill, "Work out an estimate of the mean score, to 2 decimal places.")
         .answer(box("ftinput9", scores.estimatedMean()).places(2).wide(7))
         .followingThrough([=](const Earlier& earlier) {
-            const Number typed = earlier.own("ftinput9");
-            return typed == meanFrom(earlier, ownProduct) || typed == meanFrom(earlier, typedProduct);
+            const TypedDecimal typed = earlier.ownDecimal("ftinput9");
+            return isDecimalFor(typed, meanFrom(earlier, ownProduct)) ||
+                   isDecimalFor(typed, meanFrom(earlier, typedProduct));
         });
 }
 

@@ -60,13 +60,18 @@ void twoWayTable(Sheet& sheet, Draw& draw) {
             return earlier.own("twtinput7") ==
                    (earlier.as(boysTotal, "twtinput2") - earlier.as(girlsTotal, "twtinput4")).abs();
         });
-    // The fraction of the student's own cell over their own column total must be a fraction of counts, which
-    // followingThroughFraction holds it to.
+    // The student's own cell over her own column total, which together leave room in that total for the
+    // page's girls for history: 20 over a history total of 20 is no fraction of a column that shows 19 girls.
+    // The two totals of the difference have no cell of the page between them, the students in all being a
+    // box of the student's own, so each is judged alone.
     sheet.part(firstSkill, "What fraction **of the students who prefer history** are boys?")
         .fractionOfCounts("twtinput8", "twtinput9", {boysHistory, history})
-        .followingThroughFraction([=](const Earlier& earlier) {
-            return Fraction{earlier.as(boysHistoryCell, "twtinput1"), earlier.as(historyTotal, "twtinput5")};
-        });
+        .followingThroughFraction(
+            [=](const Earlier& earlier) {
+                return Fraction{earlier.as(boysHistoryCell, "twtinput1"),
+                                earlier.as(historyTotal, "twtinput5")};
+            },
+            girlsHistory);
 }
 
 }  // namespace tickmark

@@ -1,4 +1,5 @@
 // The bounds of two rounded numbers, and of their sum, difference, product and quotient.
+#include "sheet/rules.h"
 #include "units/unit_questions.h"
 
 namespace tickmark {
@@ -52,7 +53,7 @@ void upperAndLowerBounds(Sheet& sheet, Draw& draw) {
             part.followingThrough([=](const Earlier& earlier) {
                 const Bounds ownP = typedIn(earlier, 0, p);
                 const Bounds ownQ = typedIn(earlier, 1, q);
-                return earlier.own(cell.name) == calculatedFrom(ownP, ownQ)[row - 2].*side;
+                return isDecimalFor(earlier.ownDecimal(cell.name), calculatedFrom(ownP, ownQ)[row - 2].*side);
             });
         }
     }

@@ -12,7 +12,8 @@ void coinTree(Sheet& sheet, Draw& draw) {
     const auto atLeastOneHead = [](const Number& tail) { return 1 - tail * tail; };
     // What follows from the student's tails, where it is a probability itself: two times heads times tails
     // is more than 1 for a tails of more than 5/9 beside heads of 0.9. A tails of 0 or 1 is not followed,
-    // so the parts are then marked against the tails that the tree draws.
+    // so the parts are then marked against the tails that the tree draws. What follows is typed as a decimal
+    // for it, or to 2 places as a teacher takes it.
     const auto followed = [](const Earlier& earlier, const auto& answer) {
         return Quantity::partOf(1).of(answer(earlier.as(Quantity::probability(), "probtree1")));
     };
@@ -32,16 +33,17 @@ void coinTree(Sheet& sheet, Draw& draw) {
         .number("probtree2", oneOfEach(tails))
         .followingThrough([=](const Earlier& earlier) {
             const Number own = followed(earlier, oneOfEach);
-            const Number given = earlier.own("probtree2");
-            return given == own || given == own.rounded(2) || given == own.truncated(2);
+            const TypedDecimal given = earlier.ownDecimal("probtree2");
+            return isDecimalFor(given, own) || given.value == own.rounded(2) ||
+                   given.value == own.truncated(2);
         })
         .below();
     sheet.part(secondSkill, "What is the probability of at least one head in the two tosses?")
         .number("probtree3", atLeastOneHead(tails))
         .followingThrough([=](const Earlier& earlier) {
             const Number own = followed(earlier, atLeastOneHead);
-            const Number given = earlier.own("probtree3");
-            return given == own || given == own.rounded(2);
+            const TypedDecimal given = earlier.ownDecimal("probtree3");
+            return isDecimalFor(given, own) || given.value == own.rounded(2);
         })
         .below();
 }

@@ -50,8 +50,8 @@ std::array<TypedBracket, 2> withXAlone(int firstBox) {
 void askToSolve(Sheet& sheet, int firstBox, int one, int other, std::array<TypedBracket, 2> brackets) {
     askForBothSolutions(sheet.part(firstSkill, "Hence solve the equation."), boxes, firstBox, one, other, 6)
         .followingThrough([firstBox, brackets](const Earlier& earlier) {
-            const Number first = earlier.own(numbered(boxes, firstBox));
-            const Number second = earlier.own(numbered(boxes, firstBox + 1));
+            const TypedDecimal first = earlier.ownDecimal(numbered(boxes, firstBox));
+            const TypedDecimal second = earlier.ownDecimal(numbered(boxes, firstBox + 1));
             const auto solve = [&](const TypedBracket& left, const TypedBracket& right) {
                 return isDecimalFor(first, left.root(earlier)) && isDecimalFor(second, right.root(earlier));
             };

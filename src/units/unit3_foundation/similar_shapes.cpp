@@ -55,7 +55,7 @@ void similarShapes(Sheet& sheet, Draw& draw) {
         .answer("{} cm", box("U3fqu6inputbox2", side))
         .followingThrough([sideOfB = side * scaleFactor](const Earlier& earlier) {
             const Number factor = earlier.as(Quantity::scaleFactorToLarger(), "U3fqu6inputbox1");
-            return isDecimalFor(earlier.own("U3fqu6inputbox2"), sideOfB / factor);
+            return isDecimalFor(earlier.ownDecimal("U3fqu6inputbox2"), sideOfB / factor);
         });
 }
 

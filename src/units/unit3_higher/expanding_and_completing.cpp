@@ -1,5 +1,6 @@
 // The area and perimeter of a rectangle in terms of x, then a quadratic solved by completing the square.
 #include "figures/labelled_rectangle.h"
+#include "sheet/rules.h"
 #include "units/unit_questions.h"
 
 namespace tickmark {
@@ -43,7 +44,8 @@ void areaAndPerimeter(Sheet& sheet, Draw& draw) {
     sheet.part(firstSkill, "Area when $x = 2$")
         .answer(input(4, length * width))
         .followingThrough([](const Earlier& earlier) {
-            return earlier.own("alginput4") == Quantity::measure().of(atTwo(earlier, {1, 2, 3}));
+            return isDecimalFor(earlier.ownDecimal("alginput4"),
+                                Quantity::measure().of(atTwo(earlier, {1, 2, 3})));
         });
     sheet.part(firstSkill, "Perimeter")
         .answer("${}x + {}$", input(5, 2 * (a + c)).called("the number before x"),
@@ -51,7 +53,8 @@ void areaAndPerimeter(Sheet& sheet, Draw& draw) {
     sheet.part(firstSkill, "Perimeter when $x = 2$")
         .answer(input(7, 2 * (length + width)))
         .followingThrough([](const Earlier& earlier) {
-            return earlier.own("alginput7") == Quantity::measure().of(atTwo(earlier, {5, 6}));
+            return isDecimalFor(earlier.ownDecimal("alginput7"),
+                                Quantity::measure().of(atTwo(earlier, {5, 6})));
         });
     sheet.nextColumn();
     // Drawn as at the x that the page asks about.
@@ -81,9 +84,10 @@ void completingTheSquare(Sheet& sheet, Draw& draw) {
                   sign > 0 ? "larger" : "smaller")
             .answer("$x = {}$", root)
             .followingThrough([name = root.name, sign](const Earlier& earlier) {
-                return earlier.own(name) ==
-                       solution(earlier.as(Quantity::coefficient(), "alginput8"),
-                                earlier.as(Quantity::squareOfTwoSolutions(), "alginput9"), sign);
+                return isDecimalFor(
+                    earlier.ownDecimal(name),
+                    solution(earlier.as(Quantity::coefficient(), "alginput8"),
+                             earlier.as(Quantity::squareOfTwoSolutions(), "alginput9"), sign));
             });
     }
 }
