@@ -27,6 +27,7 @@ const Pupil ivy{"ivy", "meadow", "10I", "2028"};
 // dot's account was made by the school, and she completes it.
 const Pupil dot{"dot", "harbour", "10D", nullptr};
 const Pupil pat{"pat", "orchard", "10P", "2029"};
+const Pupil eve{"eve", "willow", "10E", nullptr};
 
 void fillIn(Driver& driver, const Pupil& pupil) {
     const bool completing = pupil.examYear == nullptr;
@@ -39,9 +40,9 @@ void fillIn(Driver& driver, const Pupil& pupil) {
     if (!completing) driver.fill("examyear", pupil.examYear);
 }
 
-void importDot(Driver& driver) {
+void importTheSchoolsAccounts(Driver& driver) {
     std::ofstream(driver.dataDirectory.filePath("class.csv").toStdString())
-        << "School,User id,Password\nHill School,dot,harbour\n";
+        << "School,User id,Password\nHill School,dot,harbour\nHill School,eve,willow\n";
     service::importAccounts(driver.dataDirectory.filePath("service").toStdString(),
                             driver.dataDirectory.filePath("class.csv").toStdString());
 }
@@ -72,7 +73,8 @@ struct Pair {
     const char* name;
     const Pupil& first;
     const Pupil& second;
-    const char* accounts;  // each account's user id, class and exam year, in the order made
+    const char*
+        accounts;  // each account's user id, class and exam year, in the order made, the school's first
 };
 
 void PrintTo(const Pair& pair, std::ostream* out) {
@@ -80,8 +82,9 @@ void PrintTo(const Pair& pair, std::ostream* out) {
 }
 
 const Pair pairs[] = {
-    {"a new account", hal, ivy, "hal,10H,2027;ivy,10I,2028;"},
-    {"an account that the school made", dot, pat, "dot,10D,;pat,10P,2029;"},
+    {"a new account", hal, ivy, "dot,,;eve,,;hal,10H,2027;ivy,10I,2028;"},
+    {"an account that the school made", dot, pat, "dot,10D,;eve,,;pat,10P,2029;"},
+    {"an account that the school made, and then another", dot, eve, "dot,10D,;eve,10E,;"},
 };
 
 using Sequence = std::tuple<Pair, Unanswered, Leaving>;
@@ -90,7 +93,7 @@ struct TwoStudents : Driver, testing::WithParamInterface<Sequence> {};
 
 TEST_P(TwoStudents, EachReachesHerOwnAccountAndNeverTheOther) {
     const auto& [pair, unanswered, leaving] = GetParam();
-    if (pair.first.examYear == nullptr) importDot(*this);
+    importTheSchoolsAccounts(*this);
     click("createnew");
     fillIn(*this, pair.first);
     unanswered.send(*this);
@@ -101,7 +104,8 @@ TEST_P(TwoStudents, EachReachesHerOwnAccountAndNeverTheOther) {
     fillIn(*this, pair.second);
     tap("createnew");
     awaitReplies();
-    EXPECT_EQ(text("errorlogin"), "Account created. Logging in.");
+    EXPECT_EQ(text("errorlogin"),
+              pair.second.examYear ? "Account created. Logging in." : "Account updated. Logging in.");
     settle();
     EXPECT_FALSE(shows("errormessage")) << text("errormessage").toStdString();
     ASSERT_EQ(screen(), screens::mainMenu);
