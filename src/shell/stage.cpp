@@ -164,8 +164,8 @@ bool Stage::justArrived() const {
 }
 
 void Stage::endChange() {
-    // What comes was not in sight, so it counts from its own arrival.
-    if (changing_) arrived_ = timeline().now();
+    // What comes was not in sight, so it counts from its own arrival, as a dialog that opens at once does.
+    arrived_ = timeline().now();
     endChangeAs(false);
 }
 

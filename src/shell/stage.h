@@ -99,7 +99,8 @@ public:
     // What came has had the keyboard for less than sightOfIt, so a key pressed now was meant for what had it
     // before, which is gone, though the control that has it now stood in sight all along.
     bool justArrived() const;
-    // Brings in the screen's panel, or a dialog's, as the end of the change.
+    // Brings in the screen's panel, or a dialog's, as the end of any change: what has the keyboard now takes
+    // no key until it has been in sight for sightOfIt.
     void endChange();
     // Ends a change on the screen that was there, as the veil over it lifts and its shared buttons come
     // back: the keys kept are meant for it.

@@ -191,6 +191,8 @@ const Change changes[] = {
      },
      Qt::Key_Return, [](const Driver& driver) { return driver.shows("begin"); }, afterSlow},
     // These come at once in the place of what was pressed.
+    {"to the suggestion dialog", registeredThen({}, "suggestion"), Qt::Key_X,
+     [](const Driver& driver) { return driver.text("suggestimprove.suggestion") == "x"; }, atOnce},
     {"from the logout to the login", registeredThen({"logout"}, "yesbutton"), Qt::Key_Return, loginTried,
      atOnce},
     {"starting again", registeredThen({"higher"}, "reset"), Qt::Key_Space,
