@@ -89,7 +89,8 @@ void ProfileDialog::update() {
 }
 
 void SuggestionDialog::submit() {
-    if (suggestion_.isEmpty()) return close();
+    // Spaces alone say nothing, so they are sent no more than an empty box is.
+    if (suggestion_.trimmed().isEmpty()) return close();
     send(
         "logsuggestion.php", write_.keyed({{"suggestion", suggestion_}}),
         {.confirmation = "Thank you: your suggestion is sent",

@@ -34,8 +34,6 @@ void AccountScreen::refuseUnanswered(const Reply& reply) {
 
 void AccountScreen::admit(Student student, const QString& message) {
     shell.student = student;
-    // Reached, an account makes any registration after it the student's own choice.
-    shell.unansweredTry.reset();
     say(message);
     leave(screens::mainMenu);
 }

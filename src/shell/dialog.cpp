@@ -7,7 +7,7 @@ void Dialog::open() {
     if (panel.moving()) return;
     screen_.stage.raiseVeil();
     panel.appear();
-    screen_.stage.endChange(panel);
+    screen_.stage.endChange();
 }
 
 void Dialog::close() {

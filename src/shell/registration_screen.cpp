@@ -18,9 +18,23 @@ bool sameName(const QString& one, const QString& other) {
 
 }  // namespace
 
-RegistrationScreen::RegistrationScreen(Shell& owner)
-    : AccountScreen(owner, "RegistrationScreen"), unanswered_(owner.unansweredTry) {
+bool RegistrationScreen::LastTry::unansweredAs(const QString& school, const QString& userId) const {
+    return unanswered_ && sameName(unanswered_->first, school) && sameName(unanswered_->second, userId);
+}
+
+void RegistrationScreen::LastTry::keepOnlyFor(const QString& school, const QString& userId) {
+    if (unanswered_ && !unansweredAs(school, userId)) forget();
+}
+
+void RegistrationScreen::LastTry::forget() {
+    unanswered_.reset();
+    write.forget();
+}
+
+RegistrationScreen::RegistrationScreen(Shell& owner) : AccountScreen(owner, "RegistrationScreen") {
     connect(this, &RegistrationScreen::formChanged, &check, &FormCheck::changed);
+    // Another school or user ID is another student's try, or another account of hers.
+    connect(this, &AccountScreen::changed, this, [this] { last_.keepOnlyFor(school_, userId_); });
     // In the order of the boxes, which come once a form is chosen; only a new account has an exam year.
     check.require(
         {{"choice",
@@ -33,11 +47,13 @@ RegistrationScreen::RegistrationScreen(Shell& owner)
 }
 
 void RegistrationScreen::choose(SceneObject& form, SceneObject& other) {
+    // The answer already chosen: nothing changes, and every box keeps what was typed.
+    if (form.enabled()) return;
     for (QString* box : {&school_, &userId_, &password_, &className_, &examYear_}) box->clear();
+    last_.forget();
     setHint({});
     say({});
     check.clear();
-    if (form.enabled()) return;
     other.vanish(quick);
     form.appear();
 }
@@ -48,134 +64,58 @@ void RegistrationScreen::create() {
         if (!chosen()) return;  // the choice says why itself
         return refuse(check.wanting().values().contains(QString(needsFilling)) ? incomplete : badExamYear);
     }
-    const auto send = [this] { doneBefore.enabled() ? updateAccount() : createAccount(); };
-    mayHaveMadeAnother() ? askAboutLastTry(send) : send();
-}
-
-bool RegistrationScreen::mayHaveMadeAnother() const {
-    // The same school and user id reach the account that the try made, with its password, or are refused.
-    // A try that completed an account that the school made counts too: that account is the student's.
-    return unanswered_ && !(sameName(unanswered_->school, school_) && sameName(unanswered_->userId, userId_));
-}
-
-void RegistrationScreen::askAboutLastTry(const Action& ifNotMade) {
-    const UnansweredTry last = *unanswered_;
-    say("Checking database...", Saying::Wait);
-    const Form login = accountFields(last.school, last.userId, last.password);
-    request("checkclassuser3.php", login, [this, last, ifNotMade](const Reply& reply) {
-        const LoginAnswer answer = readLogin(reply);
-        if (answer.refused) {
-            // It made no account, so nothing is said of it.
-            unanswered_.reset();
-            return ifNotMade();
-        }
-        if (!answer.student) return refuseUnanswered(reply);
-        say({});
-        offerLastTry(last, *answer.student);
-    });
-}
-
-void RegistrationScreen::offerLastTry(const UnansweredTry& last, Student student) {
-    const bool sameSchool = sameName(last.school, school_);
-    const bool sameAccount = sameSchool && sameName(last.userId, userId_);
-    const auto account = [sameSchool](const QString& userId, const QString& school) {
-        return sameSchool ? userId : QString("%1 at %2").arg(userId, school);
-    };
-    const QString named = account(last.userId, last.school);
-    const bool completingNow = doneBefore.enabled();
-    // The form names that account with another password, which the service refused: the only way on is to
-    // log in to it as the try gave it.
-    const QString onlyWay = "Log in to it. You can change its password in your profile, from the main menu.";
-    const QString otherWay = QString(completingNow ? "Log in to it, or complete the account %1."
-                                                   : "Log in to it, or make a new account as %1.")
-                                 .arg(account(userId_, school_));
-    const QString why =
-        last.completing
-            ? QString("Your school made the account %1, and your last try was to complete it.").arg(named)
-            : QString(
-                  "The account %1 is there, with the password you gave then, though its "
-                  "answer did not reach you.")
-                  .arg(named);
-    const Action logIn = [this, last, student] {
-        if (!last.completing) return admit(student, "Details confirmed. Logging in.");
-        // That try may not have arrived, so it is made again, in its own form, as it was given.
-        chooseExisting();
-        school_ = last.school;
-        userId_ = last.userId;
-        password_ = last.password;
-        className_ = last.className;
-        emit changed();
-        emit formChanged();
-        updateAccount();
-    };
-    Problem offer{
-        .heading = last.completing ? "You have an account already" : "Your last try made an account",
-        .advice = why + " " + (sameAccount ? onlyWay : otherWay),
-        .dismissal = "Log in to it",
-        .news = true};
-    if (sameAccount) return stage.showError(offer, logIn);
-    offer.otherWay = completingNow ? "Complete the other" : "Make a new one";
-    stage.showError(offer, logIn, [this, completingNow] {
-        unanswered_.reset();
-        completingNow ? updateAccount() : createAccount();
-    });
+    doneBefore.enabled() ? updateAccount() : createAccount();
 }
 
 void RegistrationScreen::updateAccount() {
-    constexpr auto updated = "Account updated. Logging in.";
     submit(
         "addclassuser3.php", {{"classname", className_}},
         [this](const Reply& reply) {
-            if (reply.refused()) {
-                // The account that a try with another password made is not recognised by this one.
-                if (unanswered_ && unanswered_->password != password_)
-                    return askAboutLastTry([this] { refuse(notRecognised); });
-                unanswered_.reset();
-                return refuse(notRecognised);
-            }
+            if (reply.refused()) return refuse(notRecognised);
             // A service of an earlier release says only that it was done before, and logs nobody in.
             if (reply.succeeded())
                 return refuse("This account is already up to date. Press Back and log in to it.");
-            admitById(reply, updated);
+            admitById(reply);
         },
-        &write_);
+        &last_.write);
 }
 
 void RegistrationScreen::createAccount() {
-    constexpr auto created = "Account created. Logging in.";
     submit(
         "addclassuser2.php", {{"classname", className_}, {"examyear", examYear_}},
         [this](const Reply& reply) {
-            if (!reply.refused()) return admitById(reply, created);
-            // The account's own password would have logged in to it. So the user id is someone else's, or the
-            // student's own from a try that had no answer, and that gave another password than this one.
-            const auto taken = [this] {
-                setHint("If it is yours, press Back and log in to it. If not, choose another.");
-                refuse("This user ID is taken.");
-            };
-            if (unanswered_ && unanswered_->password != password_) return askAboutLastTry(taken);
-            // A try with this very password would have been let in, so it made nothing.
-            unanswered_.reset();
-            taken();
+            if (!reply.refused()) return admitById(reply);
+            // The account's own password would have logged in to it.
+            const TakenWords words = takenWords(last_.unansweredAs(school_, userId_) ? EarlierTry::Unanswered
+                                                                                     : EarlierTry::Unknown);
+            setHint(words.hint);
+            refuse(words.line);
         },
-        &write_);
+        &last_.write);
 }
 
-void RegistrationScreen::admitById(const Reply& reply, const QString& message) {
+void RegistrationScreen::admitById(const Reply& reply) {
     const auto id = readStudentId(reply.success());
     if (!id) {
         // Then it may have made the account, or completed it, all the same.
         if (reply.trouble != Trouble::Unreachable && reply.trouble != Trouble::Failed)
-            unanswered_ = UnansweredTry{school_, userId_, password_, className_, doneBefore.enabled()};
+            last_.unanswered(school_, userId_);
         return refuseUnanswered(reply);
     }
     const Student student{*id, schoolCode(school_)};
+    const bool completing = doneBefore.enabled();
+    // The service says what an account holds only where it was there before this press: made by an earlier
+    // try, or by the school. Then this press made nothing, and logs in to it.
+    const bool madeBefore = !completing && reply.variables.contains("classname");
     const QString standing = standingDetails(reply);
-    if (standing.isEmpty()) return admit(student, message);
+    const QString confirmed = "Details confirmed. Logging in.";
+    if (standing.isEmpty())
+        return admit(student, madeBefore   ? confirmed
+                              : completing ? "Account updated. Logging in."
+                                           : "Account created. Logging in.");
     // An earlier try reached the account first, from this window or another, and what it gave stands.
     shell.student = student;
-    say(message);
-    const bool completing = doneBefore.enabled();
+    say(confirmed);
     stage.showError(
         {.heading = QString("Your account was %1 earlier").arg(completing ? "completed" : "made"),
          .advice = QString("You are logged in to it. It keeps %1 that it was given then. You can change %2 "
@@ -183,7 +123,7 @@ void RegistrationScreen::admitById(const Reply& reply, const QString& message) {
                        .arg(standing, standing.contains(" and ") ? "them" : "it"),
          .dismissal = "Continue",
          .news = true},
-        [this, student, message] { admit(student, message); });
+        [this, student, confirmed] { admit(student, confirmed); });
 }
 
 QString RegistrationScreen::standingDetails(const Reply& reply) const {

@@ -27,32 +27,37 @@ signals:
     void formChanged();
 
 private:
+    // What this form keeps of its student's last try: the key of its write, and, if no answer came, the
+    // school and user ID that it gave, so that she can be told truly that it may have made the account. It
+    // never holds a password, and it is hers alone: it goes with the form, as she turns to the other one or
+    // changes the school or user ID, and so at every login and logout.
+    class LastTry {
+    public:
+        WriteKey write;
+
+        void unanswered(const QString& school, const QString& userId) { unanswered_ = {school, userId}; }
+        bool unansweredAs(const QString& school, const QString& userId) const;
+        // Forgets all of it unless it was made with this school and user ID.
+        void keepOnlyFor(const QString& school, const QString& userId);
+        void forget();
+
+    private:
+        std::optional<std::pair<QString, QString>> unanswered_;
+    };
+
     bool chosen() const { return doneBefore.enabled() || needNew.enabled(); }
     void choose(SceneObject& form, SceneObject& other);
     void updateAccount();
     void createAccount();
-    // Whether a try that had no answer may have left the student an account that this registration would not
-    // reach.
-    bool mayHaveMadeAnother() const;
-    // Finds out, as a login with what that try gave, whether it made the account. If it did, the student is
-    // offered to log in to it; if not, the form goes on as if there had been no such try.
-    void askAboutLastTry(const Action& ifNotMade);
-    // Where the form names another account, the student chooses between that try's account, the first
-    // choice, and the one that the form names; where it names the same one, only logging in leads on.
-    void offerLastTry(const UnansweredTry& last, Student student);
     // Logs in, first saying what stands where the account holds other details than the form gave.
-    void admitById(const Reply& reply, const QString& message);
+    void admitById(const Reply& reply);
     QString standingDetails(const Reply& reply) const;
     void setHint(const QString& hint);
 
     QString className_;
     QString examYear_;
     QString hint_;
-    // A try that had no answer may have gone through all the same. Sent again, the service answers it as it
-    // did then, so a press after Escape, or a repeat by the network, reaches the account that it made.
-    WriteKey write_;
-    // The last try that had no answer, but may have reached the service: the account that it gave.
-    std::optional<UnansweredTry>& unanswered_;
+    LastTry last_;
 };
 
 }  // namespace tickmark

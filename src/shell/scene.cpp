@@ -62,12 +62,6 @@ void SceneObject::flash() {
     animate(opacity_, 0, 1, quick, [this] { animate(opacity_, 1, 1, stay, [this] { fadeOut(slow); }); });
 }
 
-void SceneObject::partOfChange(Duration watched) {
-    if (!unseen_) return;
-    unseenFor(sightOfIt - watched);
-    emit moved();
-}
-
 void SceneObject::press() {
     if (!enabled_) return;
     if (!moving_) return emit pressed();

@@ -57,9 +57,6 @@ public:
     void hide();
     // Fades in, stays a moment and fades out, taking no input.
     void flash();
-    // It comes in as part of a change that the student has watched for `watched` already, so a press is meant
-    // for it once that has reached sightOfIt, however recently it set off itself.
-    void partOfChange(Duration watched);
 
     // Taken only while enabled, and once at rest: a press made while it moves but after it came in sight is
     // taken as it stops, but one made sooner was meant for what was there before it, and is dropped.

@@ -101,7 +101,7 @@ void Screen::bind(SceneObject& button, Action handler) {
 void Screen::arrive(Duration length) {
     panel.appear(length);
     stage.liftVeil(length);
-    stage.endChange(panel);
+    stage.endChange();
 }
 
 void Screen::leave(int target, Duration length) {

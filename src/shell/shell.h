@@ -50,9 +50,6 @@ public:
     const Environment environment;
     QML_MEMBER(Stage, stage, environment.timeline);
     std::optional<Student> student;
-    // Outlives the registration screen, so that a student who goes back to the login and returns is asked
-    // about it as one who stayed.
-    std::optional<UnansweredTry> unansweredTry;
     std::mt19937_64 random{environment.seed};
 
     void addScreen(int number, Entry entry);

@@ -79,7 +79,7 @@ void Stage::confirm(const QString& what) {
 }
 
 void Stage::escapeError() {
-    const bool wayOut = errorToMenu_ && !problem_.menuLosesWork && problem_.otherWay.isEmpty();
+    const bool wayOut = errorToMenu_ && !problem_.menuLosesWork;
     (wayOut ? errorToMenu : errorMessage).press();
 }
 
@@ -120,10 +120,6 @@ QString Stage::waitHint() const {
 }
 
 void Stage::leaveErrorForMenu() {
-    if (!problem_.otherWay.isEmpty()) {
-        errorDismissed_ = std::exchange(errorToMenu_, {});
-        return dismissError();
-    }
     errorToMenu.setEnabled(false);
     errorDismissed_ = {};
     hideLoadingBars();
@@ -136,8 +132,8 @@ void Stage::dismissError() {
     errorToMenu_ = {};
     hideLoadingBars();
     errorMessage.vanish();
-    // The way on may lead to another screen, which the student watches coming from this press.
-    beginChange();
+    // Back to the screen beneath, unless the way on leads to another.
+    beginReturn();
     fadedBackground.fadeOut(slow, [this] {
         fadedBackground.setEnabled(false);
         if (const Action dismissed = std::exchange(errorDismissed_, {})) dismissed();
@@ -147,32 +143,44 @@ void Stage::dismissError() {
 }
 
 void Stage::beginChange() {
+    returning_ = false;
     if (changing_) return;
     changing_ = true;
     changeBegan_ = timeline().now();
 }
 
-bool Stage::meantForWhatComes() const {
-    return changing_ && timeline().now() - changeBegan_ >= sightOfIt;
+void Stage::beginReturn() {
+    if (changing_) return;
+    beginChange();
+    returning_ = true;
 }
 
-void Stage::endChange(SceneObject& panel) {
-    if (changing_) panel.partOfChange(timeline().now() - changeBegan_);
-    endChangeHere();
+bool Stage::meantForWhatComes() const {
+    return changing_ && returning_ && timeline().now() - changeBegan_ >= sightOfIt;
+}
+
+bool Stage::justArrived() const {
+    return arrived_ && timeline().now() - *arrived_ < sightOfIt;
+}
+
+void Stage::endChange() {
+    // What comes was not in sight, so it counts from its own arrival, as a dialog that opens at once does.
+    arrived_ = timeline().now();
+    endChangeAs(false);
 }
 
 void Stage::endChangeHere() {
-    if (!std::exchange(changing_, false)) return;
-    const Duration watched = timeline().now() - changeBegan_;
-    for (SceneObject* each : {&backToMenu, &usefulNotes, &summary, static_cast<SceneObject*>(&begin),
-                              static_cast<SceneObject*>(&checkNSave)}) {
-        each->partOfChange(watched);
-    }
-    emit changeEnded(true);
+    endChangeAs(returning_);
 }
 
 void Stage::forgetChange() {
-    if (std::exchange(changing_, false)) emit changeEnded(false);
+    endChangeAs(false);
+}
+
+void Stage::endChangeAs(bool returned) {
+    if (!std::exchange(changing_, false)) return;
+    returning_ = false;
+    emit changeEnded(returned);
 }
 
 void Stage::fadeControls(Duration length) {

@@ -1,6 +1,8 @@
 // The panels and buttons that all screens share.
 #pragma once
 
+#include <optional>
+
 #include "shell/scene.h"
 
 namespace tickmark {
@@ -26,11 +28,8 @@ struct Problem {
     QString dismissal = "OK";
     // The way to the main menu would leave work unsaved, so Escape takes the main button instead.
     bool menuLosesWork = false;
-    // Nothing went wrong: what the panel tells is good news, or a choice to make, and it looks calm.
+    // Nothing went wrong: what the panel tells is good news, and it looks calm.
     bool news = false;
-    // The words of the second button, where it leads on another way than to the main menu. Then the panel
-    // offers two ways on, and Escape takes the main one, the first choice.
-    QString otherWay = {};
 };
 
 class Stage : public Scene {
@@ -40,7 +39,6 @@ class Stage : public Scene {
     Q_PROPERTY(QString errorDismissal READ errorDismissal NOTIFY errorShown)
     Q_PROPERTY(bool errorOffersMenu READ errorOffersMenu NOTIFY errorShown)
     Q_PROPERTY(bool errorIsNews READ errorIsNews NOTIFY errorShown)
-    Q_PROPERTY(QString errorOtherWay READ errorOtherWay NOTIFY errorShown)
     // Whether a request is on its way, and what the words of its wait add once it has taken a while.
     Q_PROPERTY(bool waiting READ waiting NOTIFY waitChanged)
     // Whether it has gone on long enough for its words to have come into sight, and to hold the keyboard.
@@ -70,9 +68,7 @@ public:
     // Brings in whichever of the title and the back button the screen before did not leave in sight.
     void keepFrame(const QString& newTitle);
     // Ends any wait, and holds the veil up until the student has dismissed the error panel and both have
-    // faded. Given a way to the main menu, the panel offers it too; that way keeps the veil up. Given the
-    // problem's other way instead, the second button dismisses the panel as the main one does, and then
-    // takes that way.
+    // faded. Given a way to the main menu, the panel offers it too; that way keeps the veil up.
     void showError(Problem problem, Action dismissed = {}, Action toMenu = {});
     // Shows the moving bar, with what it waits for, unless it is already up.
     void awaitReply(const QString& what = fetchingProgress, Duration fade = quick);
@@ -88,17 +84,24 @@ public:
     bool waiting() const { return static_cast<bool>(stopWaiting_); }
     bool waitInSight() const { return waitInSight_; }
 
-    // A change of screen begins with the press that sets it off, as the screen in sight starts to go or a
-    // fetch for the next one starts, or else as the next one comes, and runs behind the veil through any
-    // fetch that the next one needs. A press made once the student has watched the change for sightOfIt is
-    // meant for the next one, however late in the change it arrives: a key pressed behind the veil is kept
-    // for it, and one pressed as it comes in is held until it is at rest. A change under way goes on.
+    // A change of screen, or of a dialog that is fetched first, begins with the press that sets it off, as
+    // the screen in sight starts to go or a fetch for the next one starts, or else as the next one comes, and
+    // runs behind the veil through any fetch that the next one needs. What comes is not in sight until it
+    // comes, so a key pressed behind the veil meanwhile is meant for nothing, and what comes takes a press
+    // only once it has been in sight for sightOfIt, as anything does that comes in. A return, to the screen
+    // that lay in sight beneath the error panel's veil, is the one change whose keys are kept for what comes:
+    // they were pressed at the sight of it. A change under way goes on, and a return that leads on elsewhere
+    // becomes a change.
     void beginChange();
     bool changing() const { return changing_; }
+    // A key pressed now is meant for what is in sight beneath the veil, which is coming back.
     bool meantForWhatComes() const;
-    // Brings in the screen's panel, or a dialog's, with the shared buttons that it shows, as the end of the
-    // change.
-    void endChange(SceneObject& panel);
+    // What came has had the keyboard for less than sightOfIt, so a key pressed now was meant for what had it
+    // before, which is gone, though the control that has it now stood in sight all along.
+    bool justArrived() const;
+    // Brings in the screen's panel, or a dialog's, as the end of any change: what has the keyboard now takes
+    // no key until it has been in sight for sightOfIt.
+    void endChange();
     // Ends a change on the screen that was there, as the veil over it lifts and its shared buttons come
     // back: the keys kept are meant for it.
     void endChangeHere();
@@ -116,8 +119,8 @@ public:
 signals:
     void errorShown();
     void waitChanged();
-    // A change is over, with the next screen or dialog in sight if it `arrived`.
-    void changeEnded(bool arrived);
+    // A change is over, back on what was in sight as the keys kept were pressed if it `returned`.
+    void changeEnded(bool returned);
 
 private:
     QString errorHeading() const { return problem_.heading; }
@@ -125,7 +128,6 @@ private:
     QString errorDismissal() const { return problem_.dismissal; }
     bool errorOffersMenu() const { return static_cast<bool>(errorToMenu_); }
     bool errorIsNews() const { return problem_.news; }
-    QString errorOtherWay() const { return problem_.otherWay; }
     QString waitHint() const;
     void dismissError();
     void leaveErrorForMenu();
@@ -137,8 +139,13 @@ private:
     Action stopWaiting_;
     bool waitedLong_ = false;
     bool waitInSight_ = false;
+    void beginReturn();
+    void endChangeAs(bool returned);
+
     bool changing_ = false;
+    bool returning_ = false;
     Duration changeBegan_{};
+    std::optional<Duration> arrived_;
 };
 
 }  // namespace tickmark

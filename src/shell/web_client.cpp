@@ -1,5 +1,6 @@
 #include "shell/web_client.h"
 
+#include <QCryptographicHash>
 #include <QUuid>
 
 namespace tickmark {
@@ -28,13 +29,21 @@ std::optional<QStringList> Reply::items(qsizetype count) const {
 }
 
 Form WriteKey::keyed(const Form& fields) {
-    if (fields != fields_) {
-        fields_ = fields;
+    if (digest_.isEmpty() || digestOf(fields) != digest_) {
         key_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        digest_ = digestOf(fields);
     }
     Form keyed = fields;
     keyed["writekey"] = key_;
     return keyed;
+}
+
+QByteArray WriteKey::digestOf(const Form& fields) const {
+    // The key is new for each write, so it salts the digest too.
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    digest.addData(key_.toUtf8());
+    digest.addData(encodeForm(fields));
+    return digest.result();
 }
 
 }  // namespace tickmark

@@ -45,16 +45,19 @@ using ReplyHandler = std::function<void(const Reply&)>;
 
 // Names one write, so that the service does it once, and answers any repeat of it as it answered the write:
 // one that the network sends again after a lost reply, or one that the student sends again after giving up.
-// The same fields are the same write however often they are sent; any change makes another.
+// The same fields are the same write however often they are sent; any change makes another. It keeps only
+// a salted digest of the fields, never the fields themselves, so that no password outlives its box here.
 class WriteKey {
 public:
     // The fields, with the key of the write that they make.
     Form keyed(const Form& fields);
-    // Once a write has been done, the same fields sent again make a new one.
-    void forget() { fields_.reset(); }
+    // Once a write has been done, or its student has gone, the same fields sent again make a new one.
+    void forget() { digest_.clear(); }
 
 private:
-    std::optional<Form> fields_;
+    QByteArray digestOf(const Form& fields) const;
+
+    QByteArray digest_;
     QString key_;
 };
 

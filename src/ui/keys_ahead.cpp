@@ -10,7 +10,7 @@
 namespace tickmark {
 
 KeysAhead::KeysAhead(Stage& stage, QQuickWindow& window) : QObject(&window), stage_(stage), window_(window) {
-    // Once the screen's view has given the keyboard to what it names.
+    // Once the screen beneath has the keyboard back.
     connect(&stage, &Stage::changeEnded, this, &KeysAhead::pressKept, Qt::QueuedConnection);
 }
 
@@ -28,15 +28,17 @@ bool KeysAhead::nothingTakes() const {
 bool KeysAhead::eventFilter(QObject*, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<const QKeyEvent*>(event);
-    if (key->isAutoRepeat() || key->key() == Qt::Key_Escape || !stage_.meantForWhatComes() || !nothingTakes())
-        return false;
+    if (key->key() == Qt::Key_Escape) return false;
+    // Given the keyboard as it came, what came takes no key until it has been in sight for a moment.
+    if (stage_.justArrived()) return true;
+    if (key->isAutoRepeat() || !stage_.meantForWhatComes() || !nothingTakes()) return false;
     kept_.push_back({key->key(), key->modifiers(), key->text()});
     return true;
 }
 
-void KeysAhead::pressKept(bool arrived) {
+void KeysAhead::pressKept(bool returned) {
     const std::vector<Kept> kept = std::exchange(kept_, {});
-    if (!arrived || stage_.changing()) return;
+    if (!returned || stage_.changing()) return;
     for (const Kept& each : kept) {
         for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
             QKeyEvent pressed(type, each.key, each.modifiers, each.text);

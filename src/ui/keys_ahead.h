@@ -10,10 +10,12 @@ namespace tickmark {
 
 class Stage;
 
-// Keeps each key pressed behind the veil while one screen gives way to the next, where nothing takes it,
-// once the student has watched the change long enough to mean it for what comes, and presses it there as it
-// arrives, in order. A change that ends with the error panel, or on the screen that was there, drops them:
-// they were meant for a screen that did not come.
+// Takes from the keyboard what was pressed at the sight of nothing that could take it. A key pressed behind
+// the veil as one screen gives way to another, or as a dialog is fetched, is dropped, and so is one pressed
+// within sightOfIt of what came taking the keyboard: it was meant for what had it before, which is gone. The
+// one screen in sight behind the veil is the one beneath the error panel's, as it lifts: a key pressed there,
+// once the student has watched it long enough to mean it, is kept, and pressed on that screen as the veil
+// has gone, in order, unless the way on leads elsewhere or brings the error panel back.
 class KeysAhead : public QObject {
 public:
     KeysAhead(Stage& stage, QQuickWindow& window);
@@ -29,7 +31,7 @@ private:
     };
 
     bool nothingTakes() const;
-    void pressKept(bool arrived);
+    void pressKept(bool returned);
 
     Stage& stage_;
     QQuickWindow& window_;

@@ -259,22 +259,29 @@ TEST_F(BoxEvents, TellWhatTheApplicationChanged) {
          "123",
          [](Driver& driver) { driver.click("logingo"); },
          {"-•••", "@0"}},
-        {"the chosen form chosen again",
+        // The boxes of the form that goes are emptied for the one that comes.
+        {"the other form chosen",
          emptied(inRegistration, "school"),
          "123",
-         [](Driver& driver) { driver.click("nocirclering"); },
+         [](Driver& driver) { driver.click("yescirclering"); },
          {"-123", "@0"}},
         // As in a window that was made before the reader started: the change is first heard from Qt.
-        {"the chosen form chosen again, in a box that no reader has asked of",
+        {"the other form chosen, in a box that no reader has asked of",
          emptied(inRegistration, "school"),
          "123",
          [](Driver& driver) {
              QAccessibleInterface* box =
                  QAccessible::queryAccessibleInterface(driver.application->window().activeFocusItem());
              QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(box));
-             driver.click("nocirclering");
+             driver.click("yescirclering");
          },
          {"-123"}},
+        // The answer already chosen changes nothing, and the box keeps what was typed.
+        {"the chosen form chosen again",
+         emptied(inRegistration, "school"),
+         "123",
+         [](Driver& driver) { driver.click("nocirclering"); },
+         {}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);

@@ -74,7 +74,6 @@ const Told told[] = {
      },
      false},
     {"a retried registration whose first try stands", registerAgainWith("classname", "10F"), true},
-    {"a last try that made the account, and another user id", registerAgainWith("userid", "Eli"), true},
 };
 
 struct PanelKind : Driver, testing::WithParamInterface<Told> {};

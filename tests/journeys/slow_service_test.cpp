@@ -15,6 +15,7 @@
 #include "sheet/attempt.h"
 #include "stored.h"
 #include "support/driver.h"
+#include "unanswered_try.h"
 
 namespace tickmark {
 namespace {
@@ -452,8 +453,9 @@ struct Retry {
     const char* name;
     std::function<void(Driver&)> fillIn;  // on the registration screen, for the first try
     std::function<void(Driver&)> change;  // before the second
-    const char* refusal;                  // what the second try is told, if it does not log in
-    const char* panel;                    // or what it is told as it logs in, if anything
+    const char* line;                     // what the form's line then says
+    const char* hint = nullptr;           // and beneath it, if the retry is refused
+    const char* panel = nullptr;          // or what it is told as it logs in, if anything
 };
 
 void fillInImportedAccount(Driver& driver) {
@@ -477,20 +479,26 @@ std::function<void(Driver&)> inANewWindow(std::function<void(Driver&)> fillIn) {
     };
 }
 
+void completeAda(Driver& driver) {
+    importAda(driver);
+    fillInImportedAccount(driver);
+}
+
 constexpr auto taken = "This user ID is taken.";
+constexpr auto confirmed = "Details confirmed. Logging in.";
+// The window knows that her try from this form had no answer, though not whether it made the account.
+constexpr auto mayHaveMadeIt =
+    "Your last try had no answer, but it may have made this account: press Back and log in with the password "
+    "you gave then. If the user ID is not yours, choose another.";
 
 const Retry retries[] = {
-    {"a new account", [](Driver& driver) { fillInNewAccount(driver); }, [](Driver&) {}, nullptr, nullptr},
+    {"a new account", [](Driver& driver) { fillInNewAccount(driver); }, [](Driver&) {}, confirmed},
     {"a new account from a new window", [](Driver& driver) { fillInNewAccount(driver); },
-     inANewWindow([](Driver& driver) { fillInNewAccount(driver); }), nullptr, nullptr},
-    // The window still knows the password that the try gave, and finds out that it made the account.
+     inANewWindow([](Driver& driver) { fillInNewAccount(driver); }), confirmed},
     {"a new account with another password", [](Driver& driver) { fillInNewAccount(driver); },
-     refilled("passwordid", "kite"), nullptr,
-     "Your last try made an account. The account Ada is there, with the password you gave then, though its "
-     "answer did not reach you. Log in to it. You can change its password in your profile, from the main "
-     "menu."},
+     refilled("passwordid", "kite"), taken, mayHaveMadeIt},
     {"a new account with another class", [](Driver& driver) { fillInNewAccount(driver); },
-     refilled("classname", "10F"), nullptr,
+     refilled("classname", "10F"), confirmed, nullptr,
      "Your account was made earlier. You are logged in to it. It keeps the class 11B that it was given then. "
      "You can change it in your profile, from the main menu."},
     {"a new account with another class and exam year", [](Driver& driver) { fillInNewAccount(driver); },
@@ -498,64 +506,31 @@ const Retry retries[] = {
          driver.fill("classname", "10F");
          driver.fill("examyear", "2028");
      },
-     nullptr,
+     confirmed, nullptr,
      "Your account was made earlier. You are logged in to it. It keeps the class 11B and the exam year 2027 "
      "that it was given then. You can change them in your profile, from the main menu."},
-    {"an account that the school made",
-     [](Driver& driver) {
-         importAda(driver);
-         fillInImportedAccount(driver);
-     },
-     [](Driver&) {}, nullptr, nullptr},
-    {"an account that the school made, from a new window",
-     [](Driver& driver) {
-         importAda(driver);
-         fillInImportedAccount(driver);
-     },
-     inANewWindow(fillInImportedAccount), nullptr, nullptr},
-    {"an account that the school made, with another class",
-     [](Driver& driver) {
-         importAda(driver);
-         fillInImportedAccount(driver);
-     },
-     refilled("classnameb", "10F"), nullptr,
+    {"an account that the school made", completeAda, [](Driver&) {}, "Account updated. Logging in."},
+    {"an account that the school made, from a new window", completeAda, inANewWindow(fillInImportedAccount),
+     "Account updated. Logging in."},
+    {"an account that the school made, with another class", completeAda, refilled("classnameb", "10F"),
+     confirmed, nullptr,
      "Your account was completed earlier. You are logged in to it. It keeps the class 11B that it was given "
      "then. You can change it in your profile, from the main menu."},
+    // An account that the school made keeps its password, which another one does not reach.
+    {"an account that the school made, with another password", completeAda, refilled("passwordidb", "kite"),
+     "Account not recognised. Please try again."},
     {"another student's account",
      [](Driver& driver) {
          driver.registerStudent();
          driver.click({"logout", "yesbutton", "createnew"});
          fillInNewAccount(driver, "a different password");
      },
-     [](Driver&) {}, taken, nullptr},
+     [](Driver&) {}, taken, mayHaveMadeIt},
 };
 
 void PrintTo(const Retry& retry, std::ostream* out) {
     *out << retry.name;
 }
-
-// How the first try came to have no answer, though it reached the service, and what the window said then.
-struct Unanswered {
-    const char* name;
-    std::function<void(Driver&)> send;
-    const char* line;
-};
-
-const Unanswered ways[] = {
-    {"given up on",
-     [](Driver& driver) {
-         driver.giveUpOn("createnew");
-         EXPECT_EQ(driver.text("errorlogin"), "You stopped waiting for an answer. Try again: it is safe.");
-         driver.web.releaseReplies();  // the service answered, too late
-     },
-     "You stopped waiting for an answer. Try again: it is safe."},
-    {"answered too late",
-     [](Driver& driver) {
-         driver.web.timeOutNextReply();
-         driver.tap("createnew");
-     },
-     "The server did not answer in time. Try again: it is safe."},
-};
 
 struct GivenUp : Driver, testing::WithParamInterface<std::tuple<Retry, Unanswered>> {};
 
@@ -564,20 +539,26 @@ TEST_P(GivenUp, TheSameAccountIsReachedOnceAndEveryWordIsTrue) {
     click("createnew");
     ASSERT_NO_FATAL_FAILURE(retry.fillIn(*this));
     unanswered.send(*this);
-    settle();
     EXPECT_EQ(text("errorlogin"), unanswered.line);
 
     retry.change(*this);
-    click("createnew");
-    if (retry.refusal) {
-        EXPECT_EQ(text("errorlogin"), retry.refusal);
-        EXPECT_EQ(text("hint"), "If it is yours, press Back and log in to it. If not, choose another.");
+    const auto sentBefore = web.sent.size();
+    tap("createnew");
+    awaitReplies();
+    EXPECT_EQ(text("errorlogin"), retry.line);
+    settle();
+    EXPECT_EQ(web.sent.size(), sentBefore + 1) << "only what she sent, and no login on her behalf";
+    if (!retry.panel && screen() == screens::registration) {
+        EXPECT_EQ(text("hint"), retry.hint ? retry.hint : "");
         EXPECT_EQ(screen(), screens::registration);
+        EXPECT_FALSE(shows("errormessage")) << "nothing offers the account";
         click("backbutton");
     } else {
         if (retry.panel) {
             EXPECT_EQ(text("errormessage"), retry.panel);
             click("errordismiss");
+        } else {
+            EXPECT_FALSE(shows("errormessage"));
         }
         ASSERT_EQ(screen(), screens::mainMenu) << text("errorlogin").toStdString();
         click("editprofile");
@@ -591,199 +572,11 @@ TEST_P(GivenUp, TheSameAccountIsReachedOnceAndEveryWordIsTrue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Retries, GivenUp,
-                         testing::Combine(testing::ValuesIn(retries), testing::ValuesIn(ways)),
+                         testing::Combine(testing::ValuesIn(retries), testing::ValuesIn(unansweredWays)),
                          [](const auto& info) {
                              return testName(std::string(std::get<0>(info.param).name) + " " +
                                              std::get<1>(info.param).name);
                          });
-
-// After a try that had no answer, another user id or school would make a second account if that try made
-// one. So the window first finds out, as a login with what that try gave, whether it did: if so, the student
-// chooses between logging in to it, the first choice, and making the new one; if not, the new one is made
-// without a word. The same account with another password is refused, and then found out the same way.
-struct Changed {
-    const char* name;
-    const Unanswered& first;
-    std::function<void(Driver&)> change;
-    const char* panel;     // what the second press tells, if the first try made an account
-    const char* choice;    // then pressed, or Escape
-    const char* accounts;  // the user id and class of each account, in the order made
-    const char* userId;    // the account that the student reaches
-    const char* password;  // that logs in to it
-    std::function<void(Driver&)> fillIn = [](Driver& driver) { fillInNewAccount(driver); };  // the first try
-    const char* otherWay = "Make a new one";  // the panel's second choice, if any
-};
-
-void completeAda(Driver& driver) {
-    importAda(driver);
-    fillInImportedAccount(driver);
-}
-
-// Then the student turns to making a new account.
-std::function<void(Driver&)> newAccountAs(const QString& userId) {
-    return [userId](Driver& driver) {
-        fillInNewAccount(driver);
-        driver.fill("userid", userId);
-    };
-}
-
-constexpr auto hasAda =
-    "You have an account already. Your school made the account Ada, and your last try was to complete it. "
-    "Log "
-    "in to it, or make a new account as Eli.";
-
-void PrintTo(const Changed& changed, std::ostream* out) {
-    *out << changed.name;
-}
-
-// The first try reaches nothing: the window gives up on it before it has left.
-const Unanswered neverArrived{"never arrived",
-                              [](Driver& driver) {
-                                  driver.web.failNext(Trouble::TimedOut);
-                                  driver.tap("createnew");
-                              },
-                              "The server did not answer in time. Try again: it is safe."};
-
-constexpr auto madeAda =
-    "Your last try made an account. The account Ada is there, with the password you gave then, though its "
-    "answer did not reach you. Log in to it, or make a new account as Eli.";
-constexpr auto madeThisOne =
-    "Your last try made an account. The account Ada is there, with the password you gave then, though its "
-    "answer did not reach you. Log in to it. You can change its password in your profile, from the main "
-    "menu.";
-
-// Then she takes it that she needs a new account, and gives it another password.
-void newAccountWithAnotherPassword(Driver& driver) {
-    fillInNewAccount(driver, "kite");
-}
-
-constexpr auto hadAdaAlone =
-    "You have an account already. Your school made the account Ada, and your last try was to complete it. "
-    "Log "
-    "in to it. You can change its password in your profile, from the main menu.";
-
-void fillInAdaToComplete(Driver& driver, const QString& userId, const QString& password) {
-    driver.click("yescirclering");
-    driver.fill("schoolb", "Hill School");
-    driver.fill("useridb", userId);
-    driver.fill("passwordidb", password);
-    driver.fill("classnameb", "10F");
-}
-
-const Changed changes[] = {
-    {"another user id, logging in to the account that the last try made", ways[0], refilled("userid", "Eli"),
-     madeAda, "errordismiss", "Ada,11B;", "Ada", "engine"},
-    {"another user id and password, logging in by Escape", ways[1],
-     [](Driver& driver) {
-         driver.fill("userid", "Eli");
-         driver.fill("passwordid", "kite");
-     },
-     madeAda, "Escape", "Ada,11B;", "Ada", "engine"},
-    {"another user id, after going back to the login and returning", ways[0],
-     [](Driver& driver) {
-         driver.click({"backbutton", "createnew"});
-         fillInNewAccount(driver);
-         driver.fill("userid", "Eli");
-     },
-     madeAda, "errordismiss", "Ada,11B;", "Ada", "engine"},
-    {"another user id, making the new one too", ways[1], refilled("userid", "Eli"), madeAda, "errormenu",
-     "Ada,11B;Eli,11B;", "Eli", "engine"},
-    {"another school", ways[0], refilled("school", "Hill Academy"),
-     "Your last try made an account. The account Ada at Hill School is there, with the password you gave "
-     "then, though its answer did not reach you. Log in to it, or make a new account as Ada at Hill Academy.",
-     "errordismiss", "Ada,11B;", "Ada", "engine"},
-    {"another user id and password, after a try that never arrived", neverArrived,
-     [](Driver& driver) {
-         driver.fill("userid", "Eli");
-         driver.fill("passwordid", "kite");
-     },
-     nullptr, nullptr, "Eli,11B;", "Eli", "kite"},
-    {"a new account as another user id, after completing one that the school made", ways[0],
-     newAccountAs("Eli"), hasAda, "errordismiss", "Ada,11B;", "Ada", "engine", completeAda},
-    // Completed as the student is logged in to it, the account takes the class that she gave then.
-    {"a new account as another user id, after completing one that the school made, which never arrived",
-     neverArrived, newAccountAs("Eli"), hasAda, "errordismiss", "Ada,11B;", "Ada", "engine", completeAda},
-    {"a new account as another user id, after completing one that the school made, making the new one too",
-     ways[1], newAccountAs("Eli"), hasAda, "errormenu", "Ada,11B;Eli,11B;", "Eli", "engine", completeAda},
-    {"another password, refused and then logging in to the account that the last try made", ways[1],
-     refilled("passwordid", "kite"), madeThisOne, "errordismiss", "Ada,11B;", "Ada", "engine",
-     [](Driver& driver) { fillInNewAccount(driver); }, nullptr},
-    {"another password, after going back to the login and returning", ways[0],
-     [](Driver& driver) {
-         driver.click({"backbutton", "createnew"});
-         fillInNewAccount(driver, "kite");
-     },
-     madeThisOne, "Escape", "Ada,11B;", "Ada", "engine", [](Driver& driver) { fillInNewAccount(driver); },
-     nullptr},
-    {"another password, after a try that never arrived", neverArrived, refilled("passwordid", "kite"),
-     nullptr, nullptr, "Ada,11B;", "Ada", "kite"},
-    // The student turns to the form for an account that her school made, though the try made her one.
-    {"an account that the school made as another user id", ways[0],
-     [](Driver& driver) { fillInAdaToComplete(driver, "Eli", "kite"); },
-     "Your last try made an account. The account Ada is there, with the password you gave then, though its "
-     "answer did not reach you. Log in to it, or complete the account Eli.",
-     "errordismiss", "Ada,11B;", "Ada", "engine", [](Driver& driver) { fillInNewAccount(driver); },
-     "Complete the other"},
-    {"a new account as the same user id with another password, after completing one that the school made",
-     ways[0], newAccountWithAnotherPassword, hadAdaAlone, "errordismiss", "Ada,11B;", "Ada", "engine",
-     completeAda, nullptr},
-    {"a new account as the same user id with another password, after completing one that the school made, "
-     "which never arrived",
-     neverArrived, newAccountWithAnotherPassword, hadAdaAlone, "errordismiss", "Ada,11B;", "Ada", "engine",
-     completeAda, nullptr},
-    {"the same account, on the form for one that the school made, with another password", ways[1],
-     [](Driver& driver) { fillInAdaToComplete(driver, "Ada", "kite"); }, madeThisOne, "errordismiss",
-     "Ada,11B;", "Ada", "engine", [](Driver& driver) { fillInNewAccount(driver); }, nullptr},
-};
-
-struct ChangedAfterNoAnswer : Driver, testing::WithParamInterface<Changed> {};
-
-TEST_P(ChangedAfterNoAnswer, MakesASecondAccountOnlyWhenTheStudentChoosesIt) {
-    const Changed& changed = GetParam();
-    click("createnew");
-    changed.fillIn(*this);
-    changed.first.send(*this);
-    settle();
-    ASSERT_EQ(text("errorlogin"), changed.first.line);
-
-    changed.change(*this);
-    const auto sentBefore = web.sent.size();
-    click("createnew");
-    // That try's own details, sent as a login, which is spaced after wrong passwords as any other is.
-    const auto asked =
-        std::find_if(web.sent.begin() + static_cast<std::ptrdiff_t>(sentBefore), web.sent.end(),
-                     [](const auto& sent) { return sent.endpoint == "checkclassuser3.php"; });
-    if (asked != web.sent.end()) {
-        EXPECT_EQ(asked->fields.value("userid"), "Ada");
-        EXPECT_EQ(asked->fields.value("schoolname"), "Hill School");
-        EXPECT_EQ(asked->fields.value("passwordid"), "engine");
-    }
-    if (changed.panel) {
-        ASSERT_NE(asked, web.sent.end()) << "asked before it was told";
-        EXPECT_EQ(text("errormessage"), changed.panel);
-        EXPECT_EQ(text("errordismiss"), "Log in to it");
-        if (changed.otherWay) {
-            EXPECT_EQ(text("errormenu"), changed.otherWay);
-        } else {
-            EXPECT_FALSE(shows("errormenu"));
-        }
-        EXPECT_EQ(focused(), "errordismiss") << "the first choice";
-        QString(changed.choice) == "Escape" ? key(Qt::Key_Escape) : tap(changed.choice);
-        settle();
-    } else {
-        EXPECT_FALSE(shows("errormessage"));
-    }
-    ASSERT_EQ(screen(), screens::mainMenu) << text("errorlogin").toStdString();
-    click("editprofile");
-    EXPECT_EQ(text("information.userid"), changed.userId) << "logged in to it";
-    click({"closebutton", "logout", "yesbutton"});
-    EXPECT_EQ(column(*this, "SELECT user_id || ',' || class_name FROM students ORDER BY id"),
-              changed.accounts);
-    logIn("Hill School", changed.userId, changed.password);
-    EXPECT_EQ(screen(), screens::mainMenu);
-}
-
-INSTANTIATE_TEST_SUITE_P(Changes, ChangedAfterNoAnswer, testing::ValuesIn(changes), caseName);
 
 }  // namespace
 }  // namespace tickmark

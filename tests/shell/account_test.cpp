@@ -117,7 +117,10 @@ TEST_F(Account, RegistrationChecksItsFormAndExplainsRefusals) {
     fill("examyear", "2027");
     click("createnew");
     EXPECT_EQ(text("errorlogin"), "This user ID is taken.");
-    EXPECT_EQ(text("hint"), "If it is yours, press Back and log in to it. If not, choose another.");
+    // The window cannot know of an earlier try, so the words say what one may have done.
+    EXPECT_EQ(text("hint"),
+              "If you tried before and had no answer, that try may have made it: press Back and log in with "
+              "the password you gave then. If the user ID is not yours, choose another.");
     picture("registration-taken");
 
     web.answerNext("success=true");

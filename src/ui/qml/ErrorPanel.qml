@@ -64,8 +64,8 @@ FocusScope {
                 objectName: "errormenu"
                 width: parent.share
                 visible: panel.stage.errorOffersMenu
-                text: panel.stage.errorOtherWay || "Main menu"
-                icon: panel.stage.errorOtherWay ? "" : "back"
+                text: "Main menu"
+                icon: "back"
                 onClicked: panel.stage.errorToMenu.press()
             }
         }

@@ -92,10 +92,10 @@ ScreenView {
                 sceneObject: view.controller.needNew
                 ExamYearField { width: 218; form: view.controller; onAccepted: view.controller.create() }
             }
-            Caption { objectName: "hint"; x: 26; y: 460; text: view.controller.hint }
+            Caption { objectName: "hint"; x: 26; y: 460; width: parent.width - x; text: view.controller.hint }
             Button {
                 objectName: "backbutton"
-                y: 500
+                y: 532
                 width: 112
                 text: "Back"
                 icon: "back"
@@ -104,7 +104,7 @@ ScreenView {
             Button {
                 objectName: "createnew"
                 x: 124
-                y: 500
+                y: 532
                 width: parent.width - x
                 kind: Button.Primary
                 text: view.controller.doneBefore.enabled ? "Complete my account" : "Create my account"
