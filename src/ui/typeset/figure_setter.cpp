@@ -168,7 +168,9 @@ struct Typeset {
 
 Typeset typeset(const Label& label, const Context& context) {
     const bool isMaths = label.text.source.find('$') != std::string::npos;
-    const qreal size = label.onScale && label.ink == Ink::Muted ? 13 : isMaths ? labelSize + 1 : labelSize;
+    const qreal size = label.onScale && label.ink == Ink::Muted ? Theme::axisNumberText
+                       : isMaths                                ? labelSize + 1
+                                                                : labelSize;
     Drawing text = setText(label.text, context.inColour(colourOf(label.ink, context)).atSize(size), unlimited,
                            Align::Centre);
     if (label.upright) text.turnUpright();
