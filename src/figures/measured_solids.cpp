@@ -219,8 +219,12 @@ CuboidShape clearShape(double width, double depth, double height, std::string_vi
     return best;
 }
 
-void labelDiameter(Figure& figure, const Disc& base, Markup text) {
-    const Point drop(0, -0.45 * base.radius);
+// Below the base, clear of its rim by 7 pixels or more, at so many pixels a centimetre, or an estimate of
+// them where the solid keeps a scale of its own, in a square of room 150 pixels across.
+void labelDiameter(Figure& figure, const Disc& base, Markup text, double pixelsPerCm, double height) {
+    constexpr double clearOfTheRim = 7;
+    const double pixels = pixelsPerCm > 0 ? pixelsPerCm : 150 / std::max(2 * base.radius, height);
+    const Point drop(0, -base.depth() - std::max(0.17 * base.radius, clearOfTheRim / pixels));
     labelAcross(figure, base.left(), base.right(), base.left() + drop, base.right() + drop, std::move(text));
 }
 
@@ -355,7 +359,7 @@ Figure measuredCylinder(double diameter, double height, double pixelsPerCm) {
     Figure figure(spokenText(fmt::format("A cylinder with diameter {} and height {}", centimetres(diameter),
                                          centimetres(height))));
     const auto [base, top] = drawCylinder(figure, diameter / 2, height);
-    labelDiameter(figure, base, centimetres(diameter));
+    labelDiameter(figure, base, centimetres(diameter), pixelsPerCm, height);
     labelSide(figure, base.right(), top.right(), centimetres(height), base.centre);
     scaleWithin(figure, {150, 150}, pixelsPerCm);
     return figure;
@@ -367,7 +371,7 @@ Figure coneWithHeight(double diameter, double height, double pixelsPerCm) {
     Figure figure(spokenText(fmt::format("A cone with diameter {} and perpendicular height {}",
                                          centimetres(diameter), centimetres(height))));
     const auto [base, apex] = drawCone(figure, diameter / 2, height);
-    labelDiameter(figure, base, centimetres(diameter));
+    labelDiameter(figure, base, centimetres(diameter), pixelsPerCm, height);
     figure.line(base.centre, base.right(), style::dashed);
     // A low cone has no room inside for the height's label, so an arrow beside it measures the height. At a
     // scale shared with others, a small base leaves the right angle less room below its far edge.
@@ -383,7 +387,7 @@ Figure coneWithSlant(double diameter, double slant, double pixelsPerCm) {
                                          centimetres(slant))));
     const double radius = diameter / 2;
     const auto [base, apex] = drawCone(figure, radius, std::sqrt(slant * slant - radius * radius));
-    labelDiameter(figure, base, centimetres(diameter));
+    labelDiameter(figure, base, centimetres(diameter), pixelsPerCm, apex.y);
     labelLength(figure, base.right(), apex, centimetres(slant), base.centre, 9);
     scaleWithin(figure, {150, 150}, pixelsPerCm);
     return figure;
@@ -392,12 +396,13 @@ Figure coneWithSlant(double diameter, double slant, double pixelsPerCm) {
 Figure measuredSphere(double radius, double pixelsPerCm) {
     Figure figure(spokenText(fmt::format("A sphere with radius {}", centimetres(radius))));
     const Point centre = drawSphere(figure, radius).centre;
-    markRadius(figure, centre, polar(radius, 75), {});
     // Smaller than this, the label beside its radius would meet its outline, so it stands outside, by the
-    // radius's end.
-    const bool roomInside = radius * scaleWithin(figure, {150, 150}, pixelsPerCm) >= 45;
-    Label& label = roomInside ? figure.label(polar(0.58 * radius, 75), centimetres(radius), towards::left)
-                              : figure.label(polar(radius, 75), centimetres(radius), towards::right);
+    // radius's end, which then rises less, to keep the label clear of a name over the sphere.
+    const bool roomInside = radius * scaleWithin(figure, {150, 150}, pixelsPerCm) >= 55;
+    const double rising = roomInside ? 75 : 30;
+    markRadius(figure, centre, polar(radius, rising), {});
+    Label& label = roomInside ? figure.label(polar(0.58 * radius, rising), centimetres(radius), towards::left)
+                              : figure.label(polar(radius, rising), centimetres(radius), towards::right);
     label.gap = 5;
     label.measures = radius;
     return figure;

@@ -595,5 +595,27 @@ TEST(Measures, SegmentsAreDrawnToTheirAngles) {
     }
 }
 
+// A diameter's arrow runs below the rim of the base, 7 pixels clear of its nearest point, which stands a
+// flattening of 0.28 of the radius below the centre: for a base of 2 cm at 11.6 pixels a centimetre, 7 / 11.6
+// = 0.60 below that, more than 0.17 of the radius; for one of 12 cm, 0.17 x 6 = 1.02 below it.
+TEST(Measures, ADiametersArrowStandsClearOfTheRim) {
+    struct Case {
+        const char* about;
+        Figure solid;
+        double radius, clear;
+    };
+    const std::vector<Case> cases{
+        {"a narrow cylinder", measuredCylinder(2, 7, 11.6), 1, 7 / 11.6},
+        {"a wide cylinder", measuredCylinder(12, 7, 11.6), 6, 1.02},
+        {"a low cone", coneWithHeight(2, 3, 11.6), 1, 7 / 11.6},
+        {"a cone by its slant", coneWithSlant(2, 8, 11.6), 1, 7 / 11.6},
+    };
+    for (const auto& [about, solid, radius, clear] : cases) {
+        const auto label = labelReading(solid, fmt::format("{}cm", 2 * radius));
+        ASSERT_NE(label, solid.labels.end()) << about;
+        EXPECT_NEAR(label->at.y, -0.28 * radius - clear, 1e-9) << about;
+    }
+}
+
 }  // namespace
 }  // namespace tickmark
