@@ -35,7 +35,7 @@ void markTangentAngle(Figure& figure, Point onTangent, Point contact, Point chor
     const Point direction = (chordEnd - contact).unit() * 1.7 + (onTangent - contact).unit();
     Label& label = figure.label(contact, std::move(text), direction);
     label.gap = 27;
-    label.leeway = direction.unit() * 12;
+    label.leeway = direction.unit() * 18;
 }
 
 }  // namespace

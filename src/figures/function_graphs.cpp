@@ -9,7 +9,7 @@ Figure proportionGraph(double power, Point pixels) {
                                     : "A straight line that rises from the origin";
     Graph graph = Graph::plane("", {0, 1, 0, 0}, {0, 1, 0, 0}, pixels);
     Label& origin = graph.label({0, 0}, "0", towards::bottomLeft, Ink::Muted);
-    origin.gap = 2;
+    origin.gap = 4;
     origin.onScale = true;
     const double constant = power < 0 ? 0.08 : 0.92;
     return graph.plot([=](double x) { return constant * std::pow(x, power); }, shape);

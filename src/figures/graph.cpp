@@ -127,7 +127,7 @@ Graph Graph::plane(std::string description, Axis across, Axis upwards, Point pix
     const auto drawAxis = [&graph](Point from, Point to, Point direction, const Markup& title) {
         graph.paths.push_back(
             {{Spot(from), Spot(to, direction * overhang)}, {.width = 1.4, .arrowAtEnd = true}});
-        graph.label(to, title, direction).gap = overhang + 4;
+        graph.label(to, title, direction).gap = overhang + 6;
     };
     const Markup acrossTitle = across.title.empty() ? "$x$" : across.title;
     const Markup upwardsTitle = upwards.title.empty() ? "$y$" : upwards.title;

@@ -14,12 +14,11 @@
 namespace tickmark {
 namespace {
 
-void labelEdges(Figure& figure, const Cuboid& cuboid, Markup width, Markup depth, Markup height,
-                double trueDepth) {
+void labelEdges(Figure& figure, const Cuboid& cuboid, Markup width, Markup depth, Markup height) {
     const auto& [base, top] = cuboid;
     figure.description += spokenText(fmt::format(", {} wide, {} deep and {} high", width, depth, height));
     labelSide(figure, base[0], base[1], std::move(width), top[0]);
-    labelSide(figure, base[1], base[2], std::move(depth), top[0]).measures = trueDepth;
+    labelSide(figure, base[1], base[2], std::move(depth), top[0]);
     labelSide(figure, base[0], top[0], std::move(height), base[1]);
 }
 
@@ -220,8 +219,12 @@ CuboidShape clearShape(double width, double depth, double height, std::string_vi
     return best;
 }
 
-void labelDiameter(Figure& figure, const Disc& base, Markup text) {
-    const Point drop(0, -0.45 * base.radius);
+// Below the base, clear of its rim by 7 pixels or more, at so many pixels a centimetre, or an estimate of
+// them where the solid keeps a scale of its own, in a square of room 150 pixels across.
+void labelDiameter(Figure& figure, const Disc& base, Markup text, double pixelsPerCm, double height) {
+    constexpr double clearOfTheRim = 7;
+    const double pixels = pixelsPerCm > 0 ? pixelsPerCm : 150 / std::max(2 * base.radius, height);
+    const Point drop(0, -base.depth() - std::max(0.17 * base.radius, clearOfTheRim / pixels));
     labelAcross(figure, base.left(), base.right(), base.left() + drop, base.right() + drop, std::move(text));
 }
 
@@ -255,10 +258,8 @@ Figure named(Figure solid, std::string_view name) {
 
 Figure measuredCuboid(double width, double depth, double height, double pixelsPerCm) {
     Figure figure("A cuboid");
-    const double shortened =
-        recedingLength(depth, depth * backwards.length(), {{width, width}, {height, height}});
-    labelEdges(figure, drawCuboid(figure, width, shortened / backwards.length(), height), centimetres(width),
-               centimetres(depth), centimetres(height), depth);
+    labelEdges(figure, drawCuboid(figure, width, depth, height), centimetres(width), centimetres(depth),
+               centimetres(height));
     scaleWithin(figure, {190, 150}, pixelsPerCm);
     return figure;
 }
@@ -267,8 +268,7 @@ Figure letteredCuboid(double width, double depth, double height, std::string_vie
     Figure figure("A cuboid with top ABCD and base EFGH, A being over E");
     const auto [drawn, back, turn] = clearShape(width, depth, height, path);
     const Cuboid cuboid = drawCuboid(figure, drawn[0], drawn[1], drawn[2], back);
-    labelEdges(figure, cuboid, centimetres(width), centimetres(depth), centimetres(height),
-               drawn[1] * backwards.length());
+    labelEdges(figure, cuboid, centimetres(width), centimetres(depth), centimetres(height));
 
     const std::string corners = cornersOf(path, turn);
     // Where a diagonal passes close by, as it may in a cuboid about as tall as it is wide, a letter slides
@@ -305,16 +305,9 @@ Figure measuredPrism(double base, double height, double slope, double length, do
         "A prism {} long. Each end is a triangle with base {}, perpendicular height {} and two sides of {}",
         centimetres(length), centimetres(base), centimetres(height), centimetres(slope))));
     const Point room(270, 150);
-    // How long the length is seen, beside an end drawn at these lengths.
-    const auto runningBack = [&](double endBase, double endHeight, double usual) {
-        const double endSlope = std::hypot(endBase / 2, endHeight);
-        return recedingLength(length, usual, {{base, endBase}, {height, endHeight}, {slope, endSlope}});
-    };
-    // As drawTriangularPrism takes it.
-    const double drawnLength = runningBack(base, height, length * backwards.length()) / backwards.length();
     const Point behind = prismBackwards(base, height);
     const double ownScale =
-        std::min(room.x / (base + behind.x * drawnLength), room.y / (height + behind.y * drawnLength));
+        std::min(room.x / (base + behind.x * length), room.y / (height + behind.y * length));
     const double endHeight = height * std::min(ownScale, pixelsPerCm > 0 ? pixelsPerCm : ownScale);
     // An end too low beside a long prism to hold its right angle clear of its slopes is drawn taller than it
     // is, keeping the order of its lengths; one too low to hold the label of its height has it beside the
@@ -323,15 +316,16 @@ Figure measuredPrism(double base, double height, double slope, double length, do
     const bool toScale = endHeight >= 32, labelInside = toScale && endHeight >= roomyEnd;
     const Point taller = base > slope && slope > height ? Point(8, 4.4) : Point(8, 8 * height / base);
     // Its length runs back as it would at the scale of the end's base, so that a long prism looks long; but
-    // no further than leaves the end, fitted to the room, as high as a roomy one.
-    const Point way = prismBackwards(taller.x, taller.y) / backwards.length();
+    // no further than leaves the end, fitted to the room, as high as a roomy one, and never out of order
+    // with the lengths of the end.
+    const Point way = prismBackwards(taller.x, taller.y);
     const double furthest = std::min((room.y * taller.y / roomyEnd - taller.y) / way.y,
                                      (room.x * taller.y / roomyEnd - taller.x) / way.x);
     const double seenOutOfScale =
-        runningBack(taller.x, taller.y, std::min(length * taller.x / base * backwards.length(), furthest));
-    const auto [front, back] =
-        toScale ? drawTriangularPrism(figure, base, height, drawnLength)
-                : drawTriangularPrism(figure, taller.x, taller.y, seenOutOfScale / backwards.length());
+        recedingLength(length, std::min(length * taller.x / base, furthest),
+                       {{base, taller.x}, {height, taller.y}, {slope, std::hypot(taller.x / 2, taller.y)}});
+    const auto [front, back] = toScale ? drawTriangularPrism(figure, base, height, length)
+                                       : drawTriangularPrism(figure, taller.x, taller.y, seenOutOfScale);
     const auto [left, right, apex] = front;
     const Point drop(0, 0.05 * (right.x - left.x));
     labelAcross(figure, left, right, left - drop, right - drop, centimetres(base));
@@ -340,8 +334,7 @@ Figure measuredPrism(double base, double height, double slope, double length, do
     const bool farEnd = (apex - left).angle() < (back[0] - left).angle();
     const auto& [endLeft, endRight, endApex] = farEnd ? back : front;
     labelSide(figure, endLeft, endApex, centimetres(slope), endRight);
-    // Seen running back, the length is drawn shorter than it is.
-    labelSide(figure, right, back[1], centimetres(length), apex).measures = toScale ? length : seenOutOfScale;
+    labelSide(figure, right, back[1], centimetres(length), apex);
     // The right angle on the left leaves the label room to slide down the height, where the end is wider.
     if (labelInside) {
         markHeight(figure, apex, midpoint(left, right), left, centimetres(height), true);
@@ -366,7 +359,7 @@ Figure measuredCylinder(double diameter, double height, double pixelsPerCm) {
     Figure figure(spokenText(fmt::format("A cylinder with diameter {} and height {}", centimetres(diameter),
                                          centimetres(height))));
     const auto [base, top] = drawCylinder(figure, diameter / 2, height);
-    labelDiameter(figure, base, centimetres(diameter));
+    labelDiameter(figure, base, centimetres(diameter), pixelsPerCm, height);
     labelSide(figure, base.right(), top.right(), centimetres(height), base.centre);
     scaleWithin(figure, {150, 150}, pixelsPerCm);
     return figure;
@@ -378,7 +371,7 @@ Figure coneWithHeight(double diameter, double height, double pixelsPerCm) {
     Figure figure(spokenText(fmt::format("A cone with diameter {} and perpendicular height {}",
                                          centimetres(diameter), centimetres(height))));
     const auto [base, apex] = drawCone(figure, diameter / 2, height);
-    labelDiameter(figure, base, centimetres(diameter));
+    labelDiameter(figure, base, centimetres(diameter), pixelsPerCm, height);
     figure.line(base.centre, base.right(), style::dashed);
     // A low cone has no room inside for the height's label, so an arrow beside it measures the height. At a
     // scale shared with others, a small base leaves the right angle less room below its far edge.
@@ -394,7 +387,7 @@ Figure coneWithSlant(double diameter, double slant, double pixelsPerCm) {
                                          centimetres(slant))));
     const double radius = diameter / 2;
     const auto [base, apex] = drawCone(figure, radius, std::sqrt(slant * slant - radius * radius));
-    labelDiameter(figure, base, centimetres(diameter));
+    labelDiameter(figure, base, centimetres(diameter), pixelsPerCm, apex.y);
     labelLength(figure, base.right(), apex, centimetres(slant), base.centre, 9);
     scaleWithin(figure, {150, 150}, pixelsPerCm);
     return figure;
@@ -403,12 +396,13 @@ Figure coneWithSlant(double diameter, double slant, double pixelsPerCm) {
 Figure measuredSphere(double radius, double pixelsPerCm) {
     Figure figure(spokenText(fmt::format("A sphere with radius {}", centimetres(radius))));
     const Point centre = drawSphere(figure, radius).centre;
-    markRadius(figure, centre, polar(radius, 75), {});
     // Smaller than this, the label beside its radius would meet its outline, so it stands outside, by the
-    // radius's end.
-    const bool roomInside = radius * scaleWithin(figure, {150, 150}, pixelsPerCm) >= 45;
-    Label& label = roomInside ? figure.label(polar(0.58 * radius, 75), centimetres(radius), towards::left)
-                              : figure.label(polar(radius, 75), centimetres(radius), towards::right);
+    // radius's end, which then rises less, to keep the label clear of a name over the sphere.
+    const bool roomInside = radius * scaleWithin(figure, {150, 150}, pixelsPerCm) >= 55;
+    const double rising = roomInside ? 75 : 30;
+    markRadius(figure, centre, polar(radius, rising), {});
+    Label& label = roomInside ? figure.label(polar(0.58 * radius, rising), centimetres(radius), towards::left)
+                              : figure.label(polar(radius, rising), centimetres(radius), towards::right);
     label.gap = 5;
     label.measures = radius;
     return figure;
@@ -418,7 +412,11 @@ Figure measuredPyramid(double baseArea, double height, double pixelsPerCm) {
     const Markup area = fmt::format("{}cm²", baseArea);
     Figure figure(spokenText(
         fmt::format("A pyramid with base area {} and perpendicular height {}", area, centimetres(height))));
-    const auto [base, centre, apex] = drawSquarePyramid(figure, std::sqrt(baseArea), height);
+    // A base as deep as it is wide, running back at full length, would hold its centre almost over its front
+    // right corner, where the height would run down beside the edge to the apex; a wider one holds it clear.
+    constexpr double widerThanDeep = 1.6;
+    const double width = std::sqrt(baseArea * widerThanDeep);
+    const auto [base, centre, apex] = drawPyramid(figure, width, baseArea / width, height);
     figure.polygon({base.begin(), base.end()}, {.line = Ink::None, .fill = Ink::Accent, .fillOpacity = 0.3});
     figure.line(centre, midpoint(base[0], base[3]), style::dashed);
     // The base is seen almost edge on, so the right angle at its centre is kept below its far edge.
@@ -429,8 +427,7 @@ Figure measuredPyramid(double baseArea, double height, double pixelsPerCm) {
                std::clamp(toTheFarEdge - 2.5, 4.0, 10.0));
     // Clear of the corner that it passes.
     const double pixels = figure.pixelsPerUnitSoFar();
-    labelHeight(figure, apex, centre, base[2].x + std::max(0.05 * std::sqrt(baseArea), 10 / pixels),
-                centimetres(height));
+    labelHeight(figure, apex, centre, base[2].x + std::max(0.05 * width, 10 / pixels), centimetres(height));
     labelSide(figure, base[0], base[1], fmt::format("Base area {}", area), apex);
     return figure;
 }

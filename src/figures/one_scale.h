@@ -42,10 +42,10 @@ struct DrawnEdge {
     double length, drawn;
 };
 
-// How long an edge that runs back into the page is drawn, in the units of the edges drawn beside it. It is
-// shortened as much as `usual` says, as such edges are, but never so much that it looks shorter than an edge
-// that it is longer than, nor so little that it looks longer than a longer one; beside an edge of its own
-// length it is drawn as long.
+// How long an edge that runs back into the page is drawn in a solid not drawn accurately, in the units of the
+// edges drawn beside it: as long as `usual` says, but never so short that it looks shorter than an edge that
+// it is longer than, nor so long that it looks longer than a longer one; beside an edge of its own length it
+// is drawn as long.
 double recedingLength(double length, double usual, const std::vector<DrawnEdge>& others);
 
 // Sets a figure at the scale given, where it is not 0, as one of a row drawn at one scale; else as large as

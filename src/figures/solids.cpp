@@ -107,18 +107,18 @@ TriangularPrism drawTriangularPrism(Figure& figure, double width, double height,
 
 namespace {
 
-// Where the back corner of a square pyramid's base is drawn, one unit behind its front left corner: as for
-// any solid, unless the edge up from the front left corner to the apex would then run close beside the hidden
+// Where the back corner of a pyramid's base is drawn, one unit behind its front left corner: as for any
+// solid, unless the edge up from the front left corner to the apex would then run close beside the hidden
 // edge of the base behind it, as in a low pyramid; then less steeply, with the base seen from lower down, so
 // that the hidden edges part from the edges in front of them.
-Point pyramidBackwards(double side, double height) {
+Point pyramidBackwards(double width, double depth, double height) {
     // Degrees between the two edges, below which the short hidden one is seen along the other.
     constexpr double clearance = 15;
     Point back;
     // No lower than it needs: the flatter the base is seen, the less room its centre has for a right angle.
     for (const double slope : {backwards.angle(), 28.0, 24.0, 20.0, 16.0}) {
         back = polar(backwards.length(), slope);
-        const Point apex = (Point(side, 0) + back * side) / 2 + Point(0, height);
+        const Point apex = (Point(width, 0) + back * depth) / 2 + Point(0, height);
         if (apex.angle() - slope >= clearance) break;
     }
     return back;
@@ -126,14 +126,18 @@ Point pyramidBackwards(double side, double height) {
 
 }  // namespace
 
-Pyramid drawSquarePyramid(Figure& figure, double side, double height) {
-    const Level base = level({}, side, side, pyramidBackwards(side, height));
+Pyramid drawPyramid(Figure& figure, double width, double depth, double height) {
+    const Level base = level({}, width, depth, pyramidBackwards(width, depth, height));
     const Point centre = midpoint(base[0], base[2]);
     const Point apex = centre + Point(0, height);
     hiddenEdges(figure, base[3], {base[0], base[2], apex});
     figure.polygon({base[0], base[1], apex}, face(facing));
     figure.polygon({base[1], base[2], apex}, face(shadowed));
     return {base, centre, apex};
+}
+
+Pyramid drawSquarePyramid(Figure& figure, double side, double height) {
+    return drawPyramid(figure, side, side, height);
 }
 
 Cylinder drawCylinder(Figure& figure, double radius, double height) {

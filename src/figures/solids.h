@@ -8,8 +8,10 @@
 
 namespace tickmark {
 
-// Where a point one unit behind the origin is drawn.
-constexpr Point backwards{0.5, 0.34};
+// Where a point one unit behind the origin is drawn: up and to the right, a unit away, so that an edge that
+// runs back into the page is drawn as long as one of its length across it, and every length of a solid, and
+// of the solids beside it, is seen at one scale.
+constexpr Point backwards{0.8269, 0.5623};
 
 // The corners of a level rectangle: front left, front right, back right, back left.
 using Level = std::array<Point, 4>;
@@ -66,6 +68,8 @@ Cuboid drawCuboid(Figure& figure, double width, double depth, double height, Poi
 Point prismBackwards(double width, double height);
 // It lies on a rectangular face, with an isosceles triangle in front.
 TriangularPrism drawTriangularPrism(Figure& figure, double width, double height, double length);
+// Its base is a rectangle, of which the width runs across the page and the depth back into it.
+Pyramid drawPyramid(Figure& figure, double width, double depth, double height);
 Pyramid drawSquarePyramid(Figure& figure, double side, double height);
 Cylinder drawCylinder(Figure& figure, double radius, double height);
 Cone drawCone(Figure& figure, double radius, double height);

@@ -1,6 +1,7 @@
 #include "figures/straight_lines.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tickmark {
 namespace {
@@ -21,9 +22,14 @@ void drawLabelled(Graph& graph, const StraightLine& line, Ink ink, std::string_v
     if (y == line.at(rightEdge)) {
         graph.label({rightEdge, y}, equation, towards::right, ink);
     } else {
-        // Further out, past the numbers, where those stand along the grid's edge.
-        graph.label({(y - line.intercept) / line.gradient, y}, equation, {0, y / topEdge}, ink).leeway = {0,
-                                                                                                          22};
+        // Beside the line a little inside the edge that it leaves by, on the side that it runs on towards;
+        // not past the numbers that stand along the edge, away from the line.
+        constexpr double inside = 0.5;
+        const double at = y - std::copysign(inside, y);
+        const double across = y * line.gradient > 0 ? 1 : -1;
+        // Square off the line, so that the corner nearest it keeps clear of it, however steep.
+        graph.label({(at - line.intercept) / line.gradient, at}, equation,
+                    Point(std::abs(line.gradient), -std::copysign(1, line.gradient)) * across, ink);
     }
 }
 

@@ -37,24 +37,23 @@ Figure fixedShapeCuboid(Lengths shape, Lengths lengths, std::string_view through
 }
 
 TEST(DrawnEdgesAudit, FindsASlantingEdgeDrawnShorterThanAShorterOne) {
-    // 14 by 12 by 5 on a shape 5.8 by 3.4 by 2.5: the depth runs back 3.4 x 0.60 = 2.06, under the 2.5 of the
-    // height that it is longer than.
-    const Figure cuboid = fixedShapeCuboid({5.8, 3.4, 2.5}, {14, 12, 5}, "AB");
+    // 14 by 12 by 5 on a shape 5.8 by 2.06 by 2.5: the depth runs back 2.06, under the 2.5 of the height
+    // that it is longer than, as a depth shortened to 0.6 of 3.4 once was.
+    const Figure cuboid = fixedShapeCuboid({5.8, 2.06, 2.5}, {14, 12, 5}, "AB");
     EXPECT_THAT(joined(lengthsOutOfOrderAsDrawn(cuboid)), HasSubstr("\"12cm\" is longer than \"5cm\""));
     // Run back as long as 2.9, it is drawn longer.
-    EXPECT_THAT(
-        lengthsOutOfOrderAsDrawn(fixedShapeCuboid({5.8, 2.9 / backwards.length(), 2.5}, {14, 12, 5}, "AB")),
-        IsEmpty());
+    EXPECT_THAT(lengthsOutOfOrderAsDrawn(fixedShapeCuboid({5.8, 2.9, 2.5}, {14, 12, 5}, "AB")), IsEmpty());
 }
 
 TEST(DrawnEdgesAudit, FindsALineThroughACornerThatItDoesNotJoinAndAlongAnEdge) {
-    // 14 by 7 by 9 on that shape: C stands at (7.05, 4.25), and B at (5.8, 3.4) is 0.083 units, or 2.6 pixels
-    // at 31.9 a unit, off CE; from C, CE runs 3.1 degrees off CB, within 2 pixels of it for 37 pixels.
-    const std::string faults = joined(linesByCorners(fixedShapeCuboid({5.8, 2.5, 3.4}, {14, 7, 9}, "CE")));
+    // 14 by 7 by 9 on a shape 5.8 by 1.512 by 3.4, whose depth runs back 1.25 across and 0.85 up: C stands at
+    // (7.05, 4.25), and B at (5.8, 3.4) is 0.083 units, or 2.6 pixels at 31.9 a unit, off CE; from C, CE runs
+    // 3.1 degrees off CB, within 2 pixels of it for 37 pixels.
+    const std::string faults = joined(linesByCorners(fixedShapeCuboid({5.8, 1.512, 3.4}, {14, 7, 9}, "CE")));
     EXPECT_THAT(faults, HasSubstr("passes 2.6 px from the corner"));
     EXPECT_THAT(faults, HasSubstr("px along the edge"));
     // A face's diagonal, clear of every other corner.
-    EXPECT_THAT(linesByCorners(fixedShapeCuboid({5.8, 2.5, 3.4}, {14, 7, 9}, "AF")), IsEmpty());
+    EXPECT_THAT(linesByCorners(fixedShapeCuboid({5.8, 1.512, 3.4}, {14, 7, 9}, "AF")), IsEmpty());
 }
 
 // A triangle on a base of 4 with its apex at (a, 8), and its height dashed from there, at 19 pixels a unit.

@@ -86,9 +86,9 @@ TEST(LabelStrikes, FindEveryLineAcrossOrAlongALabelsInk) {
     }
 }
 
-// A line that does not run through a label still keeps a gap that shows from its ink: a 2-pixel line whose
-// edge comes 1 pixel from the glyphs of "−3" crowds it, and one 3 pixels off does not. One through it is a
-// strike, found as such, and not counted twice.
+// A line that does not run through a label still keeps a gap that shows from its ink, as the page keeps its
+// labels elsewhere: a 2-pixel line whose edge comes 1 or 2 pixels from the glyphs of "−3" crowds it, and one
+// 4 pixels off does not. One through it is a strike, found as such, and not counted twice.
 TEST(LabelStrikes, FindALineThatComesTooNearALabel) {
     const auto [label, ink] = minusThree();
     const auto upright = [&](qreal x) {
@@ -96,11 +96,12 @@ TEST(LabelStrikes, FindALineThatComesTooNearALabel) {
     };
     for (const auto& [what, line, crowded] :
          {std::tuple("an edge 1 px off", upright(ink.right() + 2), true),
-          std::tuple("an edge 3 px off", upright(ink.right() + 4), false),
+          std::tuple("an edge 2 px off", upright(ink.right() + 3), true),
+          std::tuple("an edge 4 px off", upright(ink.right() + 5), false),
           std::tuple("through its middle", upright(ink.center().x()), false)}) {
         const QStringList faults = crowdedBy(label, {line});
         if (crowded)
-            EXPECT_THAT(faults, testing::ElementsAre("a line passes within 2 px of \"\u22123\"")) << what;
+            EXPECT_THAT(faults, testing::ElementsAre("a line passes within 3 px of \"\u22123\"")) << what;
         else
             EXPECT_THAT(faults, testing::IsEmpty()) << what;
     }

@@ -2,7 +2,10 @@
 
 #include "figures/geometry.h"
 #include "figures/labelled_rectangle.h"
+#include "figures/measured_shapes.h"
+#include "figures/measured_solids.h"
 #include "figures/one_scale.h"
+#include "figures/solids.h"
 #include "ui/typeset/audit/scales.h"
 
 namespace tickmark::typeset {
@@ -156,6 +159,69 @@ TEST(ScaleAudit, TakesWhatACardSaysOfItsOwnFigures) {
     sheet.figures(squares(40, 20, false).embeddedFigures());
     EXPECT_THAT(scaleFaults(sheet, Seen::CardByCard), SizeIs(1));
     EXPECT_THAT(scaleFaults(sheet, Seen::WholePage), IsEmpty());
+}
+
+// A cuboid 8 cm wide, 3 cm deep and 5 cm high at 11.6 pixels a centimetre, whose depth runs back at so much
+// of that scale, though its label says that it measures all 3 cm, as a cuboid once drew it beside others.
+Figure cuboidRunningBackAt(double shortening) {
+    Figure figure("A cuboid");
+    const auto [base, top] = drawCuboid(figure, 8, 3 * shortening, 5);
+    labelSide(figure, base[0], base[1], centimetres(8), top[0]);
+    labelSide(figure, base[1], base[2], centimetres(3), top[0]).measures = 3;
+    labelSide(figure, base[0], top[0], centimetres(5), base[1]);
+    return figure.pixelsPerUnit(11.6);
+}
+
+Sheet rowOf(std::vector<Figure> solids) {
+    Sheet sheet;
+    sheet.figures(std::move(solids));
+    return sheet;
+}
+
+// A row of solids is at one scale, each edge that runs back into the page too, measured as it is drawn.
+TEST(ScaleAudit, MeasuresTheEdgesThatRunBackAgainstTheRowsScale) {
+    // 0.6 of 11.6 pixels a centimetre is 6.96.
+    EXPECT_THAT(scaleFaults(rowOf({cuboidRunningBackAt(0.6), measuredCylinder(2, 5, 11.6)}), Seen::WholePage),
+                testing::ElementsAre("\"8cm\" is drawn at 11.6 px a centimetre and \"3cm\" at 7.0, with no "
+                                     "\"Not drawn accurately\""));
+    // A prism whose 13 cm runs back at full length, beside that cuboid.
+    EXPECT_THAT(
+        scaleFaults(rowOf({cuboidRunningBackAt(0.6), measuredPrism(24, 5, 13, 13, 11.6)}), Seen::WholePage),
+        SizeIs(1));
+    EXPECT_THAT(scaleFaults(rowOf({cuboidRunningBackAt(1), measuredCylinder(2, 5, 11.6)}), Seen::WholePage),
+                IsEmpty());
+}
+
+// Every row of solids that a page shows, as its questions draw them, keeps one scale.
+TEST(ScaleAudit, DrawsEveryRowOfSolidsAtOneScale) {
+    struct Case {
+        const char* about;
+        std::function<std::vector<Figure>(double)> row;
+    };
+    const std::vector<Case> cases{
+        {"a cuboid, a long prism and a cylinder",
+         [](double pixels) {
+             return std::vector{measuredCuboid(8, 3, 5, pixels), measuredPrism(8, 3, 5, 21, pixels),
+                                measuredCylinder(2, 5, pixels)};
+         }},
+        {"a tall cuboid, a wide prism and a cylinder",
+         [](double pixels) {
+             return std::vector{measuredCuboid(8, 3, 9, pixels), measuredPrism(24, 5, 13, 13, pixels),
+                                measuredCylinder(2, 7, pixels)};
+         }},
+        {"a deep cuboid and a prism as long as its base",
+         [](double pixels) {
+             return std::vector{measuredCuboid(7, 4, 6, pixels), measuredPrism(16, 6, 10, 16, pixels)};
+         }},
+        {"a cylinder, two cones, a sphere and a pyramid",
+         [](double pixels) {
+             return std::vector{measuredCylinder(3, 7, pixels), coneWithHeight(5, 3, pixels),
+                                coneWithSlant(5, 8, pixels), measuredSphere(4, pixels),
+                                measuredPyramid(15, 6, pixels)};
+         }},
+    };
+    for (const auto& [about, row] : cases)
+        EXPECT_THAT(scaleFaults(rowOf(atOneScale(row)), Seen::WholePage), IsEmpty()) << about;
 }
 
 }  // namespace

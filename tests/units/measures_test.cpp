@@ -38,10 +38,10 @@ std::vector<Label>::const_iterator labelReading(const Figure& figure, std::strin
                                 [&](const Label& label) { return plainText(label.text) == text; });
 }
 
-bool hasPointAt(const Figure& figure, Point point) {
+bool hasPointAt(const Figure& figure, Point point, double within = 1e-9) {
     for (const Path& path : figure.paths) {
         for (const Spot& spot : path.spots) {
-            if ((spot.at - point).length() < 1e-9) return true;
+            if ((spot.at - point).length() < within) return true;
         }
     }
     return false;
@@ -174,13 +174,12 @@ TEST(Measures, AHeightBesideASideTooCloseForItsLabelDropsFromTheFarEnd) {
 }
 
 // A prism's slopes are labelled and marked equal on the one end: the near end, or the far end where the
-// near end's slope is seen against the roof, as on an end 16 wide and 6 high. Its length of 13 runs back
-// seen as long as 11 beside slopes of 10 and a base of 16, and as 13.2 beside a base of 12.
+// near end's slope is seen against the roof, as on an end 16 wide and 6 high. Its length of 13 runs back at
+// its full length, as every edge that runs back does.
 TEST(Measures, APrismsSlopesAreMarkedEqualOnTheEndThatGivesTheirLength) {
-    for (const auto& [width, height, farEnd, seen] :
-         {std::tuple(16.0, 6.0, true, 11.0), std::tuple(12.0, 8.0, false, 13.2)}) {
+    for (const auto& [width, height, farEnd] : {std::tuple(16.0, 6.0, true), std::tuple(12.0, 8.0, false)}) {
         Figure scratch("A prism");
-        const auto [front, back] = drawTriangularPrism(scratch, width, height, seen / backwards.length());
+        const auto [front, back] = drawTriangularPrism(scratch, width, height, 13);
         const auto& end = farEnd ? back : front;
         const Figure prism = measuredPrism(width, height, 10, 13);
         const auto onSlope = [&](Point point) {
@@ -219,7 +218,8 @@ TEST(Measures, SolidsAreDrawnFromTheirLengths) {
         {"cylinder", measuredCylinder(4, 9), {{2, 9}, {-2, 0}}},
         {"cone by its height", coneWithHeight(6, 2), {{0, 2}, {3, 0}}},
         {"cone by its slant", coneWithSlant(6, 5), {{0, 4}, {3, 0}}},
-        {"pyramid", measuredPyramid(16, 7), {{4, 0}}},
+        // Its base 1.6 times as wide as it is deep: 4 by 2.5.
+        {"pyramid", measuredPyramid(10, 7), {{4, 0}}},
         {"frustum", measuredFrustum(16, 20, 5), {{0, 20}, {0, 15}, {16, 0}}},
         {"prism", measuredPrism(16, 6, 10, 11), {{8, 6}, {16, 0}}},
         {"cuboid", measuredCuboid(9, 2, 5), {{9, 0}, {9, 5}, {0, 5}}},
@@ -228,25 +228,27 @@ TEST(Measures, SolidsAreDrawnFromTheirLengths) {
         for (const Point point : points) EXPECT_TRUE(hasPointAt(solid, point)) << about << " " << point.x;
         EXPECT_TRUE(solid.caption.empty()) << about;
     }
-    // An end 8 by 3 has slopes close to the usual way back, so it runs back at 49 degrees, 0.40 across and
-    // 0.46 up for each centimetre. Beside a length of 25, in room 270 by 150, that is 10.4 pixels a
-    // centimetre and an end 31 pixels high: too low to hold its right angle clear of its slopes, so it is
-    // drawn out of scale. Beside a length of 15 it is 15.2 pixels a centimetre and 46 pixels high, which is
+    // An end 8 by 3 has slopes close to the usual way back, so it runs back at 48.9 degrees, 0.658 across
+    // and 0.753 up for each centimetre. Beside a length of 25, in room 270 by 150, that is 6.9 pixels a
+    // centimetre and an end 21 pixels high: too low to hold its right angle clear of its slopes, so it is
+    // drawn out of scale. Beside a length of 12 it is 12.5 pixels a centimetre and 37 pixels high, which is
     // to scale but too low for the label of its height, which stands beside the far end, right of its corner
-    // at 13.97.
+    // at 15.89.
     const Figure longer = measuredPrism(8, 3, 5, 25);
     EXPECT_EQ(plainText(longer.caption), "Not drawn accurately");
-    // Drawn out of scale, its end 8 wide and 4.4 high, it still runs back as far as at the base's scale: 25
-    // of the usual 0.5 across and 0.34 up, to a far corner at (20.5, 8.5), with its height's label beside it.
-    EXPECT_TRUE(hasPointAt(longer, {20.5, 8.5}));
+    // Drawn out of scale, its end 8 wide and 4.4 high runs back the usual way, 0.827 across and 0.562 up,
+    // as far as leaves it, fitted to the room, 48 pixels high: to 150 x 4.4 / 48 = 13.75 high in all, a far
+    // corner 9.35 up and 9.35 x 0.827 / 0.562 = 13.75 across, at (21.75, 9.35), with its height's label
+    // beside it.
+    EXPECT_TRUE(hasPointAt(longer, {21.75, 9.35}, 0.01));
     const auto longerHeight = labelReading(longer, "3cm");
     ASSERT_NE(longerHeight, longer.labels.end());
-    EXPECT_GT(longerHeight->at.x, 20.5);
-    const Figure lower = measuredPrism(8, 3, 5, 15);
+    EXPECT_GT(longerHeight->at.x, 21.75);
+    const Figure lower = measuredPrism(8, 3, 5, 12);
     EXPECT_TRUE(lower.caption.empty());
     const auto heightLabel = labelReading(lower, "3cm");
     ASSERT_NE(heightLabel, lower.labels.end());
-    EXPECT_GT(heightLabel->at.x, 13.97);
+    EXPECT_GT(heightLabel->at.x, 15.89);
 }
 
 // Where the corner lettered so stands.
@@ -590,6 +592,28 @@ TEST(Measures, SegmentsAreDrawnToTheirAngles) {
         const std::vector<Point> arms = cornersOf(*radii);
         EXPECT_NEAR(arms[0].angle(), left, 1e-9) << angle;
         EXPECT_NEAR(arms[2].angle(), right, 1e-9) << angle;
+    }
+}
+
+// A diameter's arrow runs below the rim of the base, 7 pixels clear of its nearest point, which stands a
+// flattening of 0.28 of the radius below the centre: for a base of 2 cm at 11.6 pixels a centimetre, 7 / 11.6
+// = 0.60 below that, more than 0.17 of the radius; for one of 12 cm, 0.17 x 6 = 1.02 below it.
+TEST(Measures, ADiametersArrowStandsClearOfTheRim) {
+    struct Case {
+        const char* about;
+        Figure solid;
+        double radius, clear;
+    };
+    const std::vector<Case> cases{
+        {"a narrow cylinder", measuredCylinder(2, 7, 11.6), 1, 7 / 11.6},
+        {"a wide cylinder", measuredCylinder(12, 7, 11.6), 6, 1.02},
+        {"a low cone", coneWithHeight(2, 3, 11.6), 1, 7 / 11.6},
+        {"a cone by its slant", coneWithSlant(2, 8, 11.6), 1, 7 / 11.6},
+    };
+    for (const auto& [about, solid, radius, clear] : cases) {
+        const auto label = labelReading(solid, fmt::format("{}cm", 2 * radius));
+        ASSERT_NE(label, solid.labels.end()) << about;
+        EXPECT_NEAR(label->at.y, -0.28 * radius - clear, 1e-9) << about;
     }
 }
 

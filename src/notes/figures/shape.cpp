@@ -20,11 +20,12 @@ Figure rectangleSymmetry() {
 
 Figure partsOfACuboid() {
     Figure figure("A cuboid with a vertex, an edge and a face picked out");
-    const auto [base, top] = drawCuboid(figure.fit(190, 130), 6, 4, 3.6);
+    const auto [base, top] = drawCuboid(figure.fit(190, 130), 6, 3, 3.6);
     figure.dot(top[2], 4.5, style::solid(Ink::Red)).label(top[2], "vertex", towards::right, Ink::Red).gap = 9;
     figure.line(base[0], base[1], {.line = Ink::Blue, .width = 3});
     figure.label(midpoint(base[0], base[1]), "edge", towards::bottom, Ink::Blue);
-    figure.label(midpoint(base[0], top[1]) + Point(0.5, 0.5), "face");
+    // On the front face, below and to the right of the hidden edges that run across it.
+    figure.label(midpoint(base[0], top[1]) + Point(1.4, -0.6), "face");
     return figure;
 }
 

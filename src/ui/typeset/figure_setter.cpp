@@ -23,8 +23,8 @@ constexpr qreal labelSize = 14;
 // Between a label's ink and the middle of a line that passes it: a little more than half the thickest line,
 // and where no place is as clear as that, just enough to keep it off the ink. Marks, such as ticks, are kept
 // clear of the ink itself.
-constexpr qreal roomyClearance = 3;
-constexpr qreal tightClearance = 2;
+constexpr qreal roomyClearance = 4;
+constexpr qreal tightClearance = 3;
 // Half a grid line's width: one that runs along a label may not touch its ink.
 constexpr qreal rulingClearance = 0.5;
 
@@ -99,10 +99,13 @@ QPointF offsetOf(const Label& label, QSizeF size) {
     };
     const Point way = label.direction.unit();
     double distance = label.gap + reach(way);
+    // In a narrow angle, far enough out that the label keeps off each arm's stroke by a label's least gap.
     if (label.wedge > 0 && label.wedge < 180) {
+        constexpr double offTheStroke = leastGapFromLines + 1;
         for (const double side : {-1, 1}) {
             const Point offTheArm = polar(1, way.angle() + side * label.wedge / 2).perpendicular();
-            distance = std::max(distance, (reach(offTheArm) + 2) / std::sin(radians(label.wedge / 2)));
+            distance =
+                std::max(distance, (reach(offTheArm) + offTheStroke) / std::sin(radians(label.wedge / 2)));
         }
     }
     return onPage(way * distance);
@@ -168,7 +171,9 @@ struct Typeset {
 
 Typeset typeset(const Label& label, const Context& context) {
     const bool isMaths = label.text.source.find('$') != std::string::npos;
-    const qreal size = label.onScale && label.ink == Ink::Muted ? 13 : isMaths ? labelSize + 1 : labelSize;
+    const qreal size = label.onScale && label.ink == Ink::Muted ? Theme::axisNumberText
+                       : isMaths                                ? labelSize + 1
+                                                                : labelSize;
     Drawing text = setText(label.text, context.inColour(colourOf(label.ink, context)).atSize(size), unlimited,
                            Align::Centre);
     if (label.upright) text.turnUpright();

@@ -38,8 +38,9 @@ void compoundAreaAndSector(Sheet& sheet, Draw& draw, const char* compoundBox, st
     const double share = angle / 360.0;
     // Side by side, a longer length drawn shorter would mislead. In pixels, the room that the shape needs
     // across its semicircle and along its short side for their right angles and labels, and the sector's
-    // radius for its angle.
-    constexpr double leastDiameter = 150, leastShortSide = 40, leastRadius = 70;
+    // radius for its angle, whose label a narrow one holds only further out.
+    constexpr double leastDiameter = 150, leastShortSide = 40;
+    const double leastRadius = angle < 45 ? 90 : 70;
     const double leastPixelsPerCm = std::max(leastDiameter / shape.lengths.diameter.toDouble(),
                                              leastShortSide / shape.lengths.shortSide.toDouble());
     std::vector<Figure> figures = atOneScale(

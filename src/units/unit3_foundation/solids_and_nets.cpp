@@ -19,7 +19,8 @@ Facts drawSolid(Figure& figure, int kind) {
     switch (kind) {
         case triangularPrism:
             figure.description = "A triangular prism";
-            drawTriangularPrism(figure, 5, 4, 10);
+            // As its net shows it: equilateral ends, and half as long again as their sides.
+            drawTriangularPrism(figure, 5, 4.33, 7.5);
             return {6, 9, 5, 1};
         case cylinder:
             figure.description = "A cylinder";

@@ -28,13 +28,13 @@ void unitsAndEstimates(Sheet& sheet, Draw& draw) {
     sheet.part(secondSkill, "The length of a family car, in metres")
         .answer("{} m", box("U3fqu8inputbox3", 4))
         .rightWhen(isStrictlyBetween("U3fqu8inputbox3", 2.9_n, 5.1_n))
-        .showing("3-5");
+        .showing("3 to 5");
     sheet.part(secondSkill, "The weight of one litre of water, in kilograms")
         .answer("{} kg", box("U3fqu8inputbox4", 1));
     sheet.part(secondSkill, "The amount that a kitchen kettle holds, in litres")
         .answer("{} litres", box("U3fqu8inputbox5", 2))
         .rightWhen(isStrictlyBetween("U3fqu8inputbox5", 0.49_n, 3.51_n))
-        .showing("0.5-3.5");
+        .showing("0.5 to 3.5");
 }
 
 }  // namespace tickmark

@@ -23,7 +23,10 @@ FocusScope {
 
         objectName: box.input.name
         anchors { fill: parent; leftMargin: 4; rightMargin: 4 }
-        horizontalAlignment: TextInput.AlignHCenter
+        // Too long for the box, an answer shows from its first character, so that a minus is never lost off
+        // the left; only while it is typed does it follow the cursor. A marked one shrinks to fit if it can.
+        horizontalAlignment: contentWidth > width ? TextInput.AlignLeft : TextInput.AlignHCenter
+        autoScroll: activeFocus && !readOnly
         verticalAlignment: TextInput.AlignVCenter
         clip: true
         readOnly: box.sheet.marked
@@ -34,7 +37,14 @@ FocusScope {
         maximumLength: 120
         color: Theme.brand
         selectionColor: box.sheet.color
-        font { family: Theme.textFont; pixelSize: box.input.fontSize; hintingPreference: Font.PreferNoHinting }
+        font {
+            family: Theme.textFont
+            pixelSize: readOnly && whole.advanceWidth > width
+                       ? Math.max(Math.min(Theme.smallText, box.input.fontSize),
+                                  Math.floor(box.input.fontSize * width / whole.advanceWidth))
+                       : box.input.fontSize
+            hintingPreference: Font.PreferNoHinting
+        }
         text: box.entry.text ?? ""
         onTextEdited: {
             const cursor = box.sheet.admit(objectName, text.slice(0, cursorPosition)).length
@@ -49,5 +59,10 @@ FocusScope {
         Accessible.readOnly: readOnly
 
         HoverHandler { cursorShape: field.readOnly ? Qt.ArrowCursor : Qt.IBeamCursor }
+        TextMetrics {
+            id: whole
+            font { family: Theme.textFont; pixelSize: box.input.fontSize; hintingPreference: Font.PreferNoHinting }
+            text: field.text
+        }
     }
 }

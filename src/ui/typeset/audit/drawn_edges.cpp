@@ -32,6 +32,17 @@ bool isSeen(const Path& path) {
     return path.style.line != Ink::None && path.style.line != Ink::Grid && path.style.line != Ink::FineGrid;
 }
 
+// A mark that keeps its size in pixels, such as a right angle's or an arrowhead.
+bool isMark(const Path& path) {
+    return std::ranges::any_of(path.spots, [](const Spot& spot) { return spot.shift.length() > 0; });
+}
+
+// A curve, drawn as many short pieces.
+bool isCurve(const Path& path) {
+    constexpr std::size_t mostCorners = 8;
+    return path.spots.size() > mostCorners;
+}
+
 QPointF inPixels(Point point, double pixels) {
     return {point.x * pixels, -point.y * pixels};
 }
@@ -51,13 +62,10 @@ std::vector<Edge> piecesOf(const Path& path, double pixels) {
 // The straight lines of a figure, where they are seen: a curve, drawn as many short pieces, and a mark that
 // keeps its size in pixels, such as a right angle's, are left out.
 std::vector<Edge> edgesOf(const Figure& figure) {
-    constexpr std::size_t mostCorners = 8;
     std::vector<Edge> edges;
     for (std::size_t index = 0; index < figure.paths.size(); ++index) {
         const Path& path = figure.paths[index];
-        if (!isSeen(path) || path.spots.size() > mostCorners) continue;
-        if (std::ranges::any_of(path.spots, [](const Spot& spot) { return spot.shift.length() > 0; }))
-            continue;
+        if (!isSeen(path) || isCurve(path) || isMark(path)) continue;
         for (Edge& edge : piecesOf(path, figure.pixelsPerUnitSoFar())) {
             edge.path = index;
             edges.push_back(edge);
@@ -92,23 +100,6 @@ bool sameCorner(QPointF one, QPointF other) {
     return QLineF(one, other).length() < 0.5;
 }
 
-// The line that a label measures: the straight piece of line through the point that it is placed by, the
-// one centred there if there are several.
-std::optional<qreal> drawnPixels(const Figure& figure, const Label& label) {
-    const QPointF at = inPixels(label.at, figure.pixelsPerUnitSoFar());
-    std::optional<qreal> drawn;
-    qreal offCentre = INFINITY;
-    for (const Path& path : figure.paths) {
-        if (!isSeen(path)) continue;
-        for (const Edge& edge : piecesOf(path, figure.pixelsPerUnitSoFar())) {
-            if (edge.length() < 1 || distanceTo(at, edge) > 0.01) continue;
-            const qreal off = QLineF(at, (edge.from + edge.to) / 2).length();
-            if (off < offCentre - 1e-6) offCentre = off, drawn = edge.length();
-        }
-    }
-    return drawn;
-}
-
 // Whether two straight pieces cross each other, away from their ends.
 bool cross(const Edge& one, const Edge& other) {
     const auto side = [](QPointF from, QPointF to, QPointF point) {
@@ -125,6 +116,24 @@ bool isOnIt(qreal distance) {
 }
 
 }  // namespace
+
+std::optional<qreal> drawnPixels(const Figure& figure, const Label& label) {
+    const QPointF at = inPixels(label.at, figure.pixelsPerUnitSoFar());
+    std::optional<qreal> drawn;
+    qreal offCentre = INFINITY;
+    for (const Path& path : figure.paths) {
+        if (!isSeen(path)) continue;
+        // A label by a curve, such as a circle's diameter over it, measures no piece of it; a straight side
+        // of an outline with a curve in it is long.
+        const qreal shortest = isCurve(path) ? 10 : 1;
+        for (const Edge& edge : piecesOf(path, figure.pixelsPerUnitSoFar())) {
+            if (edge.length() < shortest || distanceTo(at, edge) > 0.01) continue;
+            const qreal off = QLineF(at, (edge.from + edge.to) / 2).length();
+            if (off < offCentre - 1e-6) offCentre = off, drawn = edge.length();
+        }
+    }
+    return drawn;
+}
 
 QStringList lengthsOutOfOrderAsDrawn(const Figure& figure) {
     // Stretched to one scale across and another upwards, a graph has its lengths read off its axes.

@@ -25,9 +25,9 @@ struct Strokes {
 // it. A label may stand wholly on a shaded region or a coloured square.
 QStringList strikesOn(const std::vector<Glyphs>& labels, const std::vector<Shape>& shapes);
 
-// Nearer than this to a line's edge, a label's ink seems to touch it: the foot of an italic f by a line that
-// crosses below it reads as joined to it.
-constexpr qreal leastGapFromLines = 2;
+// Nearer than this to a line's edge, a label's ink seems to touch it, as the foot of an italic f by a line
+// that crosses below it reads as joined to it, and it stands closer than the page keeps its labels elsewhere.
+constexpr qreal leastGapFromLines = 3;
 // Where a label that no line runs through still comes nearer than that to one of a figure's lines, as they
 // are drawn to its scale.
 QStringList crowdedBy(const std::vector<Glyphs>& labels, const std::vector<DrawnLine>& lines);

@@ -5,6 +5,8 @@
 #include <optional>
 #include <set>
 
+#include "ui/typeset/audit/drawn_edges.h"
+
 namespace tickmark::typeset {
 
 qreal centimetresIn(const QString& text) {
@@ -37,9 +39,12 @@ MeasuredFigure measured(const Figure& figure) {
     MeasuredFigure result{QString::fromStdString(figure.description).left(40), !figure.isDrawnAccurately()};
     // Stretched to one scale across and another upwards, a graph has its lengths read off its axes.
     if (figure.sizing == Figure::Sizing::Stretch) return result;
+    // Each length as its line is drawn, an edge that runs back into the page too, whatever the label says
+    // that it measures; where no line runs through the label, as by a curve, as long as it says.
     const double pixels = figure.pixelsPerUnitSoFar();
     for (const Label& label : figure.labels) {
-        if (auto length = lengthGiven(label, label.measures * pixels)) result.lengths.push_back(*length);
+        const qreal drawn = drawnPixels(figure, label).value_or(label.measures * pixels);
+        if (auto length = lengthGiven(label, drawn)) result.lengths.push_back(*length);
     }
     return result;
 }
