@@ -1,5 +1,6 @@
 // A press that a form cannot send says why beside each box that needs something, and takes the keyboard to
-// the first of them, so that a screen reader reads the words there; nothing is sent.
+// the first of them, so that a screen reader reads the words there, by way of the form's refusal where it
+// has a message line; nothing is sent.
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <fstream>
@@ -170,11 +171,17 @@ TEST_P(FormChecks, SayWhyBesideTheBoxAndTakeTheKeyboardThere) {
 
     EXPECT_TRUE(web.sent.empty()) << "nothing is sent";
     EXPECT_EQ(needs(), check.needs);
-    EXPECT_EQ(focused(), check.keyboard);
-    if (check.message)
+    if (check.message) {
         EXPECT_EQ(shows("errorlogin") ? text("errorlogin") : "", check.message);
-    else
+        // A refusal that the message line says has the keyboard, so that a reader speaks it, and Tab goes on.
+        if (*check.message) {
+            EXPECT_EQ(focused(), "refusal");
+            key(Qt::Key_Tab);
+        }
+    } else {
         EXPECT_TRUE(shows("information")) << "the dialog stays open";
+    }
+    EXPECT_EQ(focused(), check.keyboard);
     for (const auto& [box, words] : check.needs) {
         if (box != "login2") expectBesideItsLabel(box);
     }
