@@ -171,6 +171,7 @@ TEST_P(FormChecks, SayWhyBesideTheBoxAndTakeTheKeyboardThere) {
 
     EXPECT_TRUE(web.sent.empty()) << "nothing is sent";
     EXPECT_EQ(needs(), check.needs);
+    picture(QString::fromStdString("form " + testName(check.name)));
     if (check.message) {
         EXPECT_EQ(shows("errorlogin") ? text("errorlogin") : "", check.message);
         // A refusal that the message line says has the keyboard, so that a reader speaks it, and Tab goes on.
@@ -185,7 +186,6 @@ TEST_P(FormChecks, SayWhyBesideTheBoxAndTakeTheKeyboardThere) {
     for (const auto& [box, words] : check.needs) {
         if (box != "login2") expectBesideItsLabel(box);
     }
-    picture(QString::fromStdString("form " + testName(check.name)));
 
     // Put right, a box says no more, while the rest still do.
     if (check.needs.begin()->first == "login2") return;

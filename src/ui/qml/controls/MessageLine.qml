@@ -39,10 +39,11 @@ Item {
         }
 
         objectName: "refusal"
-        x: message.x - Theme.space
+        // Round the icon and the words.
+        x: -Theme.space
         y: -Theme.space / 2
-        width: message.contentWidth + (icon.visible ? icon.width + 8 : 0) + 2 * Theme.space
-        height: message.height + Theme.space
+        width: message.x + message.contentWidth + 2 * Theme.space
+        height: Math.max(icon.height, message.height) + Theme.space
         visible: line.form.message !== "" && !line.form.waiting
         activeFocusOnTab: false
         Accessible.role: Accessible.AlertMessage
