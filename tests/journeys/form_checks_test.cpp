@@ -8,6 +8,7 @@
 #include <map>
 
 #include "service/import.h"
+#include "shell/screen.h"
 #include "support/driver.h"
 
 namespace tickmark {
@@ -194,6 +195,22 @@ TEST_P(FormChecks, SayWhyBesideTheBoxAndTakeTheKeyboardThere) {
     Needs left = check.needs;
     left.erase(check.keyboard);
     EXPECT_EQ(needs(), left);
+}
+
+// A login refused by the service empties the password, which she did not leave empty: the box does not ask to
+// be filled in, and what she types on the refusal, which has the keyboard, goes on into the box.
+TEST_F(FormChecks, ARefusedPasswordIsNotAskedToBeFilledIn) {
+    fill("userid", "nobody");
+    fill("passwordid", "wrong");
+    key(Qt::Key_Return);
+    awaitReplies();
+    settle();
+    EXPECT_EQ(text("errorlogin"), "Account not recognised. Please try again.");
+    EXPECT_EQ(focused(), "refusal");
+    EXPECT_TRUE(needs().empty());
+    type("e");
+    EXPECT_EQ(focused(), "passwordid");
+    EXPECT_EQ(application->shell.screen()->property("password").toString(), "e");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryForm, FormChecks, testing::ValuesIn(checks),
