@@ -72,8 +72,8 @@ Item {
         }
         FocusRing { visible: refusal.activeFocus; radius: 4 }
     }
-    // Once the wait is in sight its words hold the keyboard, as the form beside them waits too, and give it
-    // back to where it was as the wait ends.
+    // While the service is awaited its words hold the keyboard, as the form beside them waits too, and give it
+    // back to where it was as the wait ends, unless a refusal takes it.
     Item {
         id: wait
 
