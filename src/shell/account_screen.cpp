@@ -43,6 +43,7 @@ void AccountScreen::say(const QString& message, Saying saying) {
     refused_ = saying == Saying::Refusal;
     waiting_ = saying == Saying::Wait;
     emit changed();
+    if (refused_) emit refusal(message);
 }
 
 AccountScreen::LoginAnswer AccountScreen::readLogin(const Reply& reply) {

@@ -23,6 +23,8 @@ public:
 
 signals:
     void changed();
+    // The form was refused, for this reason, which the control that the keyboard lands on is to say.
+    void refusal(const QString& reason);
 
 protected:
     static constexpr auto incomplete = "Please complete all fields";

@@ -16,6 +16,9 @@ bool FormCheck::passes() {
             return false;
         }
     }
+    // Sent whole: a box that the window empties afterwards, as a refused password, was not left so by her.
+    pressed_ = false;
+    emit changed();
     return true;
 }
 

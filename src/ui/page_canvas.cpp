@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include "notes/notes.h"
 #include "ui/typeset/layout.h"
@@ -61,6 +62,46 @@ QVariantMap PageCanvas::describe(const typeset::Control& control) {
             {"details", control.details}};
 }
 
+std::map<QString, QString> SheetCanvas::wordsDependedOn(const std::vector<typeset::Control>& controls) {
+    std::map<int, QString> questions;
+    for (const typeset::Control& control : controls) {
+        if (control.asks && control.part >= 0 && control.name.isEmpty()) {
+            QString& question = questions[control.part];
+            question += (question.isEmpty() ? "" : " ") + control.description;
+        }
+    }
+    std::map<QString, QString> contexts;
+    QStringList passed;  // since the last input, as Tab passes them by
+    for (const typeset::Control& control : controls) {
+        if (control.name.isEmpty()) {
+            if (control.kind != typeset::Control::Kind::Tick && !control.description.isEmpty())
+                passed << control.description;
+            continue;
+        }
+        // A button that builds a picture says what it has built, press by press: the words go on to what
+        // comes after it.
+        QString& context = contexts[control.name];
+        if (control.kind == typeset::Control::Kind::StepButton) continue;
+        const auto says = [&](const QString& words) {
+            return control.description.contains(words) || control.question.contains(words);
+        };
+        QStringList words;
+        // Its part's question, unless its name says it already.
+        const auto question = questions.find(control.part);
+        if (question != questions.end() && !says(question->second)) words << question->second;
+        for (const QString& each : passed) {
+            if (!says(each) && !words.contains(each)) words << each;
+        }
+        passed.clear();
+        // Each as a sentence of its own, as a key's entries end with none.
+        for (QString& each : words) {
+            if (!each.endsWith('.') && !each.endsWith('?') && !each.endsWith(':')) each += '.';
+        }
+        context = words.join(" ");
+    }
+    return contexts;
+}
+
 SheetCanvas::SheetCanvas() {
     connect(this, &SheetCanvas::attemptChanged, this, &SheetCanvas::refresh);
     connect(this, &SheetCanvas::markedChanged, this, &SheetCanvas::refresh);
@@ -75,10 +116,12 @@ typeset::Drawing SheetCanvas::layOut() {
     // A part's cards or points are one item, a group named by their question, which holds them in order.
     QVariantList inputs;
     int count = 0;
+    const std::map<QString, QString> contexts = wordsDependedOn(page.controls);
     for (const typeset::Control& control : page.controls) {
         if (control.name.isEmpty()) continue;
         QVariantMap input = describe(control);
         input["order"] = inputOrder * count++;
+        input["context"] = contexts.at(control.name);
         const auto option = attempt_->sheet().findOption(control.name.toStdString());
         if (!option) {
             inputs << input;
@@ -97,6 +140,7 @@ typeset::Drawing SheetCanvas::layOut() {
                      {"bounds", control.bounds}};
             inputs << QVariant();
         }
+        if (group["context"].toString().isEmpty()) group["context"] = input["context"];
         group["bounds"] = group["bounds"].toRectF().united(control.bounds);
         group["options"] = group["options"].toList() << input;
         inputs.back() = group;
@@ -140,8 +184,8 @@ QVariantMap SheetCanvas::entries() const {
             const QString built =
                 QString::fromStdString(spokenText(stepper.picture(state).description)) + ".";
             const QString yours = " Yours is " + built.left(1).toLower() + built.mid(1);
-            entries[stepper.name.c_str()] =
-                QVariantMap{{"verdict", verdict ? typeset::verdictWords(*verdict, stepper) + yours : built}};
+            entries[stepper.name.c_str()] = QVariantMap{
+                {"verdict", verdict ? typeset::verdictWords(part, *verdict, stepper) + yours : built}};
         }
     }
     return entries;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QVariantList>
+#include <map>
 #include <memory>
 
 #include "sheet/attempt.h"
@@ -46,8 +47,9 @@ class SheetCanvas : public PageCanvas {
     Q_PROPERTY(std::shared_ptr<tickmark::Attempt> attempt MEMBER attempt_ NOTIFY attemptChanged)
     // An attempt sends no signals, so whoever checks it says so here.
     Q_PROPERTY(bool marked MEMBER marked_ NOTIFY markedChanged)
-    // Each as a reading is, with its order. A part's options come as one group, of kind "options" or
-    // "points", which is named by their question and holds them in its list "options".
+    // Each as a reading is, with its order, and with the words that it depends on as its "context". A part's
+    // options come as one group, of kind "options" or "points", which is named by their question and holds
+    // them in its list "options".
     Q_PROPERTY(QVariantList inputs MEMBER inputs_ NOTIFY inputsChanged)
     // By name: a map of text, chosen and revealed.
     Q_PROPERTY(QVariantMap entries READ entries NOTIFY entriesChanged)
@@ -69,6 +71,9 @@ signals:
 private:
     typeset::Drawing layOut() override;
     QVariantMap entries() const;
+    // By the name of each input, in reading order: its part's question, unless its name says it, and the
+    // words that Tab passes by on its way there, as the values given above it, so that Tab alone is enough.
+    static std::map<QString, QString> wordsDependedOn(const std::vector<typeset::Control>& controls);
 
     std::shared_ptr<Attempt> attempt_;
     bool marked_ = false;

@@ -164,6 +164,10 @@ void arriveAt(QObject* focus) {
     if (!arriving || !isWhereArriving(focus)) return;
     arrival = focus;
     arriving = false;
+    // A reader may keep a copy of what a control that it has met before is described as, as the shared
+    // buttons are met on every screen: it reads the words of the arrival only if told that they changed.
+    QAccessibleEvent withTitle(focus, QAccessible::DescriptionChanged);
+    forward(&withTitle);
 }
 
 // What a press, a key or the window's own writing changes in what the control says.
@@ -193,9 +197,9 @@ bool isHeardBy(const QAccessibleEvent* event) {
 // Whether a reader has been told of the keyboard at all: until then, accessibility has slept.
 bool focusTold = false;
 
-void tellFocusOnceAtRest(const QAccessibleEvent* event) {
+void tellFocusOnceAtRest(QObject* object) {
     focusTold = true;
-    focusToTell = event->object();
+    focusToTell = object;
     if (std::exchange(focusAwaited, true)) return;
     QTimer::singleShot(0, [] {
         focusAwaited = false;
@@ -211,9 +215,17 @@ void tellFocusOnceAtRest(const QAccessibleEvent* event) {
 // until it is at rest. A text box's events go by the box, which tells its changes itself.
 void sendSafely(QAccessibleEvent* event) {
     if (isTakenOut(event) || isFocusOnFrame(event)) return;
-    if (event->type() == QAccessible::Focus) return tellFocusOnceAtRest(event);
+    if (event->type() == QAccessible::Focus) return tellFocusOnceAtRest(event->object());
     if (auto* box = dynamic_cast<AccessibleTextBox*>(event->accessibleInterface())) return box->hear(event);
     send(event);
+}
+
+// A reader takes a window that comes to the front for where the keyboard is, until told of a control in it:
+// one that had the keyboard before, as the first screen's box has as the window opens, is told again.
+void tellFocusOfWindow(QWindow* window) {
+    const auto* quick = qobject_cast<const QQuickWindow*>(window);
+    if (QQuickItem* focus = quick ? quick->activeFocusItem() : nullptr; focus && QAccessible::isActive())
+        tellFocusOnceAtRest(focus);
 }
 
 }  // namespace
@@ -253,6 +265,11 @@ QString describedOnArrival(const QObject* object, const QString& own) {
 }
 
 void installScreenReaderRules() {
+    static const bool windowsHeard = [] {
+        QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, tellFocusOfWindow);
+        return true;
+    }();
+    (void)windowsHeard;
     QAccessible::installFactory(factory);
     const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(sendSafely);
     if (previous != sendSafely) nextHandler = previous;

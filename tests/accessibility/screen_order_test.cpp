@@ -111,7 +111,12 @@ struct Arrival {
 // Every screen and dialog of the window, reached as a student reaches it.
 const Arrival arrivals[] = {
     {"the login screen", From::start, {}, "", "school", "School name | Welcome"},
-    {"registration", From::start, {"createnew"}, "", "yescirclering", "Yes, complete it | Create an account"},
+    {"registration",
+     From::start,
+     {"createnew"},
+     "",
+     "yescirclering",
+     "Yes, complete it | Create an account. Has your school already given you a login?"},
     // A return lands on what the student left, and says the title of the screen that she comes back to.
     {"the login screen, back from registration",
      From::start,
@@ -137,7 +142,12 @@ const Arrival arrivals[] = {
      "",
      "suggestion",
      "Make a suggestion | Your suggestion | What would make Tickmark better for you?"},
-    {"logging out", From::menu, {"logout"}, "", "nobutton", "Log out? | No, stay"},
+    {"logging out",
+     From::menu,
+     {"logout"},
+     "",
+     "nobutton",
+     "Log out? | No, stay | Your marks and your place in each unit will be here when you come back."},
     {"a revision list's topics",
      From::menu,
      {"higher", "specific", "specifictopics.summary"},
@@ -163,7 +173,7 @@ const Arrival arrivals[] = {
      {"higher", "specific", "stats", "begin"},
      "Data Handling - Higher Analysis",
      "twtinput1",
-     "(a-) Boys, History | Data Handling - Higher Analysis. Two-way tables. Question 1 of 17"},
+     "(a-) Boys, History | Data Handling - Higher Analysis. Two-way tables. Question 1 of 17. …"},
     {"a question's notes",
      From::menu,
      {"higher", "specific", "stats", "begin", "usefulnotes"},
@@ -176,7 +186,7 @@ const Arrival arrivals[] = {
      "Data Handling - Higher Analysis",
      "word1",
      "(a-) Which of these five words best describes the probability of picking a blue ball? | Impossible | "
-     "Data Handling - Higher Analysis. Probability and relative frequency. Question 2 of 17"},
+     "Data Handling - Higher Analysis. Probability and relative frequency. Question 2 of 17. …"},
     {"a unit's skills, from a question",
      From::menu,
      {"foundation", "specific", "stats", "begin", "checknsave", "summary"},
@@ -189,13 +199,13 @@ const Arrival arrivals[] = {
      "Revision list",
      "word1",
      "(a-) Which of these five words best describes the probability of picking a blue ball? | Impossible | "
-     "Revision list. Probability and relative frequency. Question 1 of 1"},
+     "Revision list. Probability and relative frequency. Question 1 of 1. …"},
     {"the question of the day, which has no number",
      From::menu,
      {"higher", "qutoday"},
      "Single question",
      "twtinput1",
-     "(a-) Boys, History | Single question. Two-way tables"},
+     "(a-) Boys, History | Single question. Two-way tables. …"},
     {"a random question",
      From::menu,
      {"higher", "taketest", "randqu"},
@@ -203,21 +213,21 @@ const Arrival arrivals[] = {
      "prob4cinput3",
      "(a-) The first ball is red. What is the probability that the second is red? Numerator | Single "
      "question. "
-     "Picks without replacement"},
+     "Picks without replacement. …"},
     {"a five-question test",
      From::menu,
      {"higher", "taketest", "fivequick"},
      "Five-question test",
      "U3qu2ansbox1",
      "(a-) Find angle x in the first diagram. Followed by degrees | Five-question test. Circle theorems. "
-     "Question 1 of 5"},
+     "Question 1 of 5. …"},
     {"a designed test",
      From::menu,
      {"higher", "taketest", "designtest", "button2", "updatebutton"},
      "Designed test",
      "word1",
      "(a-) Which of these five words best describes the probability of picking a blue ball? | Impossible | "
-     "Designed test. Probability and relative frequency. Question 1 of 1"},
+     "Designed test. Probability and relative frequency. Question 1 of 1. …"},
     {"a test's results, of a blank page",
      From::menu,
      {"higher", "taketest", "designtest", "button2", "updatebutton", "checknsave", "begin"},
@@ -269,7 +279,7 @@ const Arrival arrivals[] = {
      {"higher", "specific", "stats", "begin", "usefulnotes", "closebutton"},
      "Data Handling - Higher Analysis",
      "probtree1",  // the unit goes on where it was left
-     "(a-) What is the probability that the first toss lands on tails?"},
+     "(a-) What is the probability that the first toss lands on tails? | A biased coin is tossed twice. …"},
     {"the main menu, from a test's results",
      From::menu,
      {"higher", "taketest", "designtest", "button2", "updatebutton", "checknsave", "begin", "backtomenu"},
@@ -329,7 +339,12 @@ TEST_F(ScreenOrder, EachScreenAndDialogIsHeardByItsTitleOnArrival) {
         QStringList said = told.panels;
         said << told.name;
         if (!told.description.isEmpty()) said << told.description;
-        EXPECT_EQ(said.join(" | "), arrival.heard);
+        // A question's first control goes on with the words that it depends on, which are the page's own.
+        if (const QString heard = arrival.heard; heard.endsWith(" …")) {
+            EXPECT_TRUE(said.join(" | ").startsWith(heard.chopped(1))) << said.join(" | ").toStdString();
+        } else {
+            EXPECT_EQ(said.join(" | "), heard);
+        }
     }
 }
 
@@ -353,9 +368,10 @@ TEST_F(ScreenOrder, AScreensTitleIsHeardOnlyOnArrival) {
     click("begin");
     EXPECT_EQ(focused(), "twtinput1");
     describedAnew.clear();
+    const QString own = describedNow("twtinput1").section(". ", 3);  // after the title's three sentences
     key(Qt::Key_1);
     settle();
-    EXPECT_EQ(describedNow("twtinput1"), "");
+    EXPECT_EQ(describedNow("twtinput1"), own);
     // A reader that keeps a copy of the description is told that it has changed.
     EXPECT_TRUE(describedAnew.contains("twtinput1")) << describedAnew.join(" | ").toStdString();
 }
@@ -390,6 +406,10 @@ TEST_F(ScreenOrder, TheKeyboardIsHeardToGoStraightToEachArrival) {
     focuses.clear();
     key(Qt::Key_Return);
     settle();
+    // The words of the wait hold the keyboard from the press, and are heard, until the menu comes.
+    ASSERT_FALSE(focuses.empty());
+    EXPECT_EQ(focuses.front().item, "waiting");
+    focuses.erase(focuses.begin());
     expectStraightTo("foundation");
     // Each panel, opened by its button and closed by Escape, which gives the keyboard back to that button.
     const std::pair<const char*, const char*> panels[] = {

@@ -236,8 +236,7 @@ void expectHeadingsSaidOnlyWithTheirCells(const Tree& tree, const std::vector<Ba
     }
 }
 
-// A part's verdict is said once: where the one option chosen says whether it was right, the part says nothing
-// more. Where several may be chosen, or none was, the part's own verdict tells what the options do not.
+// A part's verdict is said once: where an option says it, after "Altogether", the part's tick says nothing.
 void expectVerdictsSaidOnce(const Tree& tree) {
     for (auto object = tree.begin(); object != tree.end(); ++object) {
         const bool isVerdict =
@@ -245,10 +244,36 @@ void expectVerdictsSaidOnce(const Tree& tree) {
         if (!isVerdict || object + 1 == tree.end() || (object + 1)->role != QAccessible::Grouping) continue;
         for (auto option = object + 2; option != tree.end() && option->depth > (object + 1)->depth;
              ++option) {
-            EXPECT_FALSE(option->role == QAccessible::RadioButton &&
-                         option->description.startsWith("Chosen, and"))
+            EXPECT_FALSE(option->description.contains("Altogether"))
                 << "said twice: " << describe(*object) << " and " << describe(*option);
         }
+    }
+}
+
+// Tab alone is enough to answer: whatever the page reads between one box or choice and the next, given
+// values, figures and questions, the next one says, by its name or its description, or its group's name.
+void expectTabAloneEnough(const Tree& tree) {
+    const auto isAnswer = [](const AccessibleObject& object) {
+        return object.role == QAccessible::EditableText || object.role == QAccessible::RadioButton ||
+               object.role == QAccessible::CheckBox;
+    };
+    const auto first = std::ranges::find_if(tree, isAnswer);
+    QStringList passed;
+    QString group;
+    for (auto object = first; object != tree.end() && object->role != QAccessible::Button; ++object) {
+        if (object->role == QAccessible::Grouping) group = object->name;
+        if (!isAnswer(*object)) {
+            const bool reads =
+                object->role == QAccessible::StaticText || object->role == QAccessible::Graphic;
+            if (reads && object != first && !object->name.isEmpty()) passed << object->name;
+            continue;
+        }
+        for (const QString& words : passed) {
+            EXPECT_TRUE(object->name.contains(words) || object->description.contains(words) ||
+                        group.contains(words))
+                << describe(*object) << " does not say " << words.toStdString() << ", which Tab passed by";
+        }
+        passed.clear();
     }
 }
 
@@ -395,7 +420,8 @@ void expectOptionsGroupedUnderTheirQuestion(const Tree& tree, const Sheet& sheet
     }
 }
 
-// What a figure or a film shows is said by one object alone.
+// What a figure or a film shows is said by one object alone as the page is read. The box that Tab comes to
+// next says it too, as words that it depends on, which are heard only on the Tab path.
 void expectDescriptionsSaidOnce(const Tree& tree, const Sheet& sheet, const Answers& answers) {
     std::vector<QString> descriptions = figureDescriptions(sheet, answers);
     for (const Animation& film : sheet.animations()) descriptions.push_back(spoken(film.description));
@@ -403,7 +429,8 @@ void expectDescriptionsSaidOnce(const Tree& tree, const Sheet& sheet, const Answ
         // Whole: "(1, 2), (4, 2), (5, 4)" is not said by a shape that goes on to "(2, 4)".
         const QRegularExpression whole(QRegularExpression::escape(description) + R"((?![,\w]))");
         const auto says = [&](const AccessibleObject& object) {
-            return whole.match(object.name).hasMatch() || whole.match(object.description).hasMatch();
+            return whole.match(object.name).hasMatch() ||
+                   (!isControl(object) && whole.match(object.description).hasMatch());
         };
         // Two pictures alike, as two tallies of 1 are, are each said once.
         EXPECT_LE(std::ranges::count_if(tree, says), std::ranges::count(descriptions, description))
@@ -467,12 +494,12 @@ std::vector<QQuickItem*> tabOrder(QQuickWindow& window) {
 }
 
 // Said of each option once its part is marked, worked out from what was chosen and what was right. The one
-// option chosen of a part that takes one is as right as the part, so it says so whether or not the part gives
-// its answer away; one of several chosen says whether it was right only where the part does.
+// option chosen of a part that takes one is as right as the part, which its verdict says after it; one of
+// several chosen says whether it was right only where the part gives its answer away.
 QString ownVerdict(const Part& part, const Option& option, bool chosen, const Verdict& verdict) {
     const bool told = verdict.right || verdict.reveals;
     const bool isRight = part.isRightOption(option.name);
-    if (chosen && !part.takesSeveral()) return verdict.right ? "Chosen, and right." : "Chosen, and wrong.";
+    if (chosen && !part.takesSeveral()) return "Chosen.";
     if (chosen && told) return isRight ? "Chosen, and right." : "Chosen, and wrong.";
     if (chosen) return "Chosen.";
     return told && isRight ? "Not chosen, but it is the right answer." : "Not chosen.";
@@ -525,13 +552,9 @@ void expectChoicesInReach(QQuickWindow& window, const Attempt& attempt) {
             const QString said = card->text(QAccessible::Description);
             EXPECT_TRUE(said.startsWith(words + " ") || said == words)
                 << option.name << " says " << said.toStdString() << ", not " << words.toStdString();
-            // Where no option chosen says it, one says the part's verdict after its own: the last of several,
-            // where the keyboard leaves the part and the tick stands, or the first of one left blank, where
-            // the keyboard meets it.
-            const bool noneChosen = std::ranges::none_of(
-                part.offered(), [&](const Option& each) { return attempt.answers().isChosen(each.name); });
-            const bool saysPart = part.takesSeveral() ? &option == &part.offered().back()
-                                                      : noneChosen && &option == &part.offered().front();
+            // The part's last Tab stop says its verdict after its own words: the last of several, where the
+            // keyboard leaves the part and the tick stands, or the one stop of a choice of one.
+            const bool saysPart = part.takesSeveral() ? &option == &part.offered().back() : stop;
             const QString partVerdict = verdict->right ? "Altogether, right." : "Altogether, wrong.";
             EXPECT_EQ(said.contains(partVerdict), saysPart) << option.name << " says " << said.toStdString();
         }
@@ -628,6 +651,7 @@ TEST_P(Questions, ReadWholeToAScreenReaderUnmarkedAndMarked) {
                     expectVerdictsSaidOnce(tree);
                 } else {
                     expectBoxesOpen(tree);
+                    expectTabAloneEnough(tree);
                 }
                 expectChoicesInReach(preview->window(), attempt);
                 expectTabbedAsRead(preview->window(), tree, attempt);

@@ -1,5 +1,6 @@
 // A press that a form cannot send says why beside each box that needs something, and takes the keyboard to
-// the first of them, so that a screen reader reads the words there; nothing is sent.
+// the first of them, so that a screen reader reads the words there, by way of the form's refusal where it
+// has a message line; nothing is sent.
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <fstream>
@@ -7,6 +8,7 @@
 #include <map>
 
 #include "service/import.h"
+#include "shell/screen.h"
 #include "support/driver.h"
 
 namespace tickmark {
@@ -170,15 +172,21 @@ TEST_P(FormChecks, SayWhyBesideTheBoxAndTakeTheKeyboardThere) {
 
     EXPECT_TRUE(web.sent.empty()) << "nothing is sent";
     EXPECT_EQ(needs(), check.needs);
-    EXPECT_EQ(focused(), check.keyboard);
-    if (check.message)
+    picture(QString::fromStdString("form " + testName(check.name)));
+    if (check.message) {
         EXPECT_EQ(shows("errorlogin") ? text("errorlogin") : "", check.message);
-    else
+        // A refusal that the message line says has the keyboard, so that a reader speaks it, and Tab goes on.
+        if (*check.message) {
+            EXPECT_EQ(focused(), "refusal");
+            key(Qt::Key_Tab);
+        }
+    } else {
         EXPECT_TRUE(shows("information")) << "the dialog stays open";
+    }
+    EXPECT_EQ(focused(), check.keyboard);
     for (const auto& [box, words] : check.needs) {
         if (box != "login2") expectBesideItsLabel(box);
     }
-    picture(QString::fromStdString("form " + testName(check.name)));
 
     // Put right, a box says no more, while the rest still do.
     if (check.needs.begin()->first == "login2") return;
@@ -187,6 +195,22 @@ TEST_P(FormChecks, SayWhyBesideTheBoxAndTakeTheKeyboardThere) {
     Needs left = check.needs;
     left.erase(check.keyboard);
     EXPECT_EQ(needs(), left);
+}
+
+// A login refused by the service empties the password, which she did not leave empty: the box does not ask to
+// be filled in, and what she types on the refusal, which has the keyboard, goes on into the box.
+TEST_F(FormChecks, ARefusedPasswordIsNotAskedToBeFilledIn) {
+    fill("userid", "nobody");
+    fill("passwordid", "wrong");
+    key(Qt::Key_Return);
+    awaitReplies();
+    settle();
+    EXPECT_EQ(text("errorlogin"), "Account not recognised. Please try again.");
+    EXPECT_EQ(focused(), "refusal");
+    EXPECT_TRUE(needs().empty());
+    type("e");
+    EXPECT_EQ(focused(), "passwordid");
+    EXPECT_EQ(application->shell.screen()->property("password").toString(), "e");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryForm, FormChecks, testing::ValuesIn(checks),

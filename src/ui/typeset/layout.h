@@ -28,10 +28,11 @@ Drawing layOutFigure(const Page& page, const Figure& figure);
 // near the right. The layout keeps room for it, round the card's contents and above the card.
 QRectF badgeOn(const QRectF& card);
 
-// What a screen reader says of a marked part, or of one of its boxes, options or buttons.
+// What a screen reader says of a marked part, or of one of its boxes, options or buttons. The part's verdict
+// is said whole by its last Tab stop, and each control before it says only what became of itself.
 QString verdictWords(const Verdict& verdict);
 QString verdictWords(const Part& part, const Verdict& verdict, const Box& box);
 QString verdictWords(const Part& part, const Verdict& verdict, const Option& option, const Answers& answers);
-QString verdictWords(const Verdict& verdict, const Stepper& stepper);
+QString verdictWords(const Part& part, const Verdict& verdict, const Stepper& stepper);
 
 }  // namespace tickmark::typeset

@@ -70,8 +70,7 @@ Drawing setTick(const Part& part, const Context& context) {
         draw({{-3.6, -3.6}, {3.6, 3.6}});
         draw({{-3.6, 3.6}, {3.6, -3.6}});
     }
-    // The options say the part's verdict too (see verdictWords): the one chosen, "Chosen, and wrong.", or
-    // else one of them after its own words.
+    // The options say the part's verdict too (see verdictWords), one of them after its own words.
     const bool saidByOptions = !part.offered().empty() && context.page->answers;
     const bool saidByControls = !part.boxes().empty() || !part.steppers().empty() || saidByOptions;
     result.describe(saidByControls ? Control::Kind::Tick : Control::Kind::Reading, verdictWords(*verdict));
@@ -100,38 +99,32 @@ QString verdictWords(const Part& part, const Verdict& verdict, const Box& box) {
 }
 
 // Each option says what became of it. Whether an option left alone was the right one is told only where the
-// part gives its answer away, and whether one of several chosen was right only then too; the one option
-// chosen is as right as the part, and says the answer that the part shows. Where the keyboard leaves the
-// options of several, at the last, or meets those of one that has none chosen, at the first, the part's
-// verdict is said after the option's own.
+// part gives its answer away, and whether one of several chosen was right only then too. The part's verdict
+// is said, as for every kind of part, by its last Tab stop, after what that says of itself: the last of
+// several options, or the one stop of a choice of one, the option chosen or else the first.
 QString verdictWords(const Part& part, const Verdict& verdict, const Option& option, const Answers& answers) {
     const bool told = verdict.right || verdict.reveals;
     const bool right = part.isRightOption(option.name);
     const bool chosen = answers.isChosen(option.name);
     const QString notChosen = told && right ? "Not chosen, but it is the right answer." : "Not chosen.";
-    const auto altogether = [&](QString words) {
-        const QString partVerdict = verdictWords(verdict);
-        return words + " Altogether, " + partVerdict.left(1).toLower() + partVerdict.mid(1);
-    };
-    if (!part.takesSeveral()) {
-        if (chosen) {
-            const QString shown =
-                verdict.shown.empty() ? QString() : " The answer is " + spoken(verdict.shown);
-            return (verdict.right ? "Chosen, and right." : "Chosen, and wrong.") + shown;
-        }
-        const bool noneChosen = std::ranges::none_of(
-            part.offered(), [&](const Option& each) { return answers.isChosen(each.name); });
-        return noneChosen && &option == &part.offered().front() ? altogether(notChosen) : notChosen;
-    }
-    const QString words = !chosen ? notChosen
-                          : !told ? "Chosen."
-                          : right ? "Chosen, and right."
-                                  : "Chosen, and wrong.";
-    return &option == &part.offered().back() ? altogether(words) : words;
+    const QString words = !chosen                         ? notChosen
+                          : !told || !part.takesSeveral() ? "Chosen."
+                          : right                         ? "Chosen, and right."
+                                                          : "Chosen, and wrong.";
+    const auto chosenOne =
+        std::ranges::find_if(part.offered(), [&](const Option& each) { return answers.isChosen(each.name); });
+    const Option& lastStop = part.takesSeveral()                 ? part.offered().back()
+                             : chosenOne != part.offered().end() ? *chosenOne
+                                                                 : part.offered().front();
+    if (&option != &lastStop) return words;
+    const QString partVerdict = verdictWords(verdict);
+    return words + " Altogether, " + partVerdict.left(1).toLower() + partVerdict.mid(1);
 }
 
-QString verdictWords(const Verdict& verdict, const Stepper& stepper) {
-    QString words = verdictWords(verdict);
+QString verdictWords(const Part& part, const Verdict& verdict, const Stepper& stepper) {
+    QString words = &stepper == &part.steppers().back() ? verdictWords(verdict)
+                    : verdict.right                     ? "Right."
+                                                        : "Wrong.";
     if (verdict.reveals) {
         const QString key = spoken(stepper.picture(stepper.key).description);
         words += " The answer here is " + key.left(1).toLower() + key.mid(1) + ".";

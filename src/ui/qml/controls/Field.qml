@@ -68,6 +68,11 @@ FocusScope {
         // Through the validator, so that it knows the text as written before the box shows it.
         text: characters.written
         onTextEdited: field.form[field.key] = text
+        // As if typed here: a key that comes to the box from elsewhere, as from a refusal that had the keyboard.
+        function type(words) {
+            insert(cursorPosition, words)
+            field.form[field.key] = text
+        }
         Keys.onReturnPressed: event => field.accept(event)
         Keys.onEnterPressed: event => field.accept(event)
         // A masked box is given to a screen reader as its mask alone: see screen_reader.h. Saying outright

@@ -24,23 +24,66 @@ Item {
         Accessible.name: ""
         Accessible.ignored: true
     }
-    // What has come of a request, said as it comes: it comes into sight as the wait ends.
+    // What has come of a request, shown as it comes: it comes into sight as the wait ends. A refusal takes the
+    // keyboard, so that a reader speaks it as it arrives there, whether or not the keyboard was on the box or
+    // button that sent the form; it gives the keyboard on to the control that it came from, or that the form
+    // found wanting, as she types or presses Tab.
     Item {
-        anchors.fill: message
+        id: refusal
+
+        property Item goesOnTo
+
+        function goOn() {
+            if (goesOnTo?.enabled && goesOnTo.visible)
+                goesOnTo.forceActiveFocus()
+        }
+
+        objectName: "refusal"
+        // Round the icon and the words.
+        x: -Theme.space
+        y: -Theme.space / 2
+        width: message.x + message.contentWidth + 2 * Theme.space
+        height: Math.max(icon.height, message.height) + Theme.space
         visible: line.form.message !== "" && !line.form.waiting
+        activeFocusOnTab: false
         Accessible.role: Accessible.AlertMessage
         Accessible.name: line.form.waiting ? "" : line.form.message
+        Accessible.focusable: true
+        Keys.onTabPressed: refusal.goOn()
+        Keys.onBacktabPressed: refusal.goOn()
+        Keys.onPressed: event => {
+            const typed = event.text !== "" && event.text >= " " && !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier))
+            if (!typed || !refusal.goesOnTo)
+                return
+            refusal.goOn()
+            if (refusal.goesOnTo.type) {
+                refusal.goesOnTo.type(event.text)
+                event.accepted = true
+            }
+        }
+
+        Connections {
+            target: line.form
+            function onRefusal() {
+                const item = line.Window.window.activeFocusItem
+                refusal.goesOnTo = item === wait ? wait.before : item
+                refusal.forceActiveFocus()
+            }
+        }
+        FocusRing { visible: refusal.activeFocus; radius: 4 }
     }
-    // Once the wait is in sight its words hold the keyboard, as the form beside them waits too, and give it
-    // back to where it was as the wait ends.
+    // While the service is awaited its words hold the keyboard, as the form beside them waits too, and give it
+    // back to where it was as the wait ends, unless a refusal takes it.
     Item {
         id: wait
 
-        readonly property bool holds: line.form.waiting && line.form.stage.waitInSight
+        // From the press on, as a dialog's wait does, so that a reader hears the wait, and then the control
+        // that the keyboard comes back to as newly arrived at.
+        readonly property bool holds: line.form.waiting
         property Item before
 
         function giveBack() {
-            if (before?.enabled && before.visible)
+            if (activeFocus && before?.enabled && before.visible)
                 before.forceActiveFocus()
         }
 

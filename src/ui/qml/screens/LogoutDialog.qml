@@ -11,9 +11,11 @@ Dialog {
     height: 244
     title: "Log out?"
     icon: "logout"
+    heardOnArrival: line.text
     onClosed: form.close()
 
     Label {
+        id: line
         width: parent.width
         color: Theme.muted
         text: "Your marks and your place in each unit will be here when you come back."

@@ -47,7 +47,8 @@ ScreenView {
 
             Heading { text: "Create an account"; font.pixelSize: Theme.displayText }
             Label { y: 44; text: "Your account keeps your marks and your place."; color: Theme.muted }
-            Label { y: 96; text: "Has your school already given you a login?"; font.weight: Font.DemiBold }
+            // Said by the choice that answers it.
+            Label { id: asked; y: 96; text: "Has your school already given you a login?"; font.weight: Font.DemiBold; Accessible.ignored: true }
             RadioCard {
                 id: existing
                 objectName: "yescirclering"
@@ -56,7 +57,8 @@ ScreenView {
                 text: "Yes, complete it"
                 choices: [existing, needing]
                 chosen: view.controller.doneBefore.enabled
-                Accessible.description: choosing.text
+                // One stop for both, which says what they answer as the keyboard comes.
+                Accessible.description: [asked.text, choosing.text].filter(words => words !== "").join(" ")
                 onClicked: view.controller.chooseExisting()
             }
             RadioCard {
@@ -68,7 +70,7 @@ ScreenView {
                 text: "No, I need a new one"
                 choices: existing.choices
                 chosen: view.controller.needNew.enabled
-                Accessible.description: choosing.text
+                Accessible.description: existing.Accessible.description
                 onClicked: view.controller.chooseNew()
             }
             Placeholder {

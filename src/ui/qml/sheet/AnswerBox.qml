@@ -55,7 +55,8 @@ FocusScope {
         Keys.onEnterPressed: event => { if (!event.isAutoRepeat) moveOn() }
         Accessible.role: Accessible.EditableText
         Accessible.name: box.input.description
-        Accessible.description: box.entry.verdict ?? ""
+        // What became of it, once marked; until then the words that it depends on, which Tab passes by.
+        Accessible.description: box.entry.verdict || box.input.context
         Accessible.readOnly: readOnly
 
         HoverHandler { cursorShape: field.readOnly ? Qt.ArrowCursor : Qt.IBeamCursor }

@@ -30,8 +30,9 @@ Pressable {
     Accessible.role: input.toggles ? Accessible.CheckBox : Accessible.RadioButton
     Accessible.checked: chosen
     Accessible.readOnly: sheet.marked
-    // Its question is read once, before the options.
-    Accessible.description: entry.verdict ?? ""
+    // Its question names the group. Until it is marked, the words that the part depends on come with the
+    // option that the keyboard comes to first.
+    Accessible.description: entry.verdict || (focus ? group.input.context : "")
 
     // Made only once it is revealed, as few options ever are.
     Loader {
