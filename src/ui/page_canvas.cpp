@@ -6,6 +6,7 @@
 #include <map>
 
 #include "notes/notes.h"
+#include "sheet/spoken_words.h"
 #include "ui/typeset/layout.h"
 
 namespace tickmark {
@@ -93,9 +94,11 @@ std::map<QString, QString> SheetCanvas::wordsDependedOn(const std::vector<typese
             if (!says(each) && !words.contains(each)) words << each;
         }
         passed.clear();
-        // Each as a sentence of its own, as a key's entries end with none.
+        // Each as a sentence of its own, as a key's entries end with none, begun so that a synthesiser hears
+        // it start: "proportional to x. x is 3" would run on.
         for (QString& each : words) {
             if (!each.endsWith('.') && !each.endsWith('?') && !each.endsWith(':')) each += '.';
+            each = QString::fromStdString(startingSentence(each.toStdString()));
         }
         context = words.join(" ");
     }
