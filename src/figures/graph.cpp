@@ -7,8 +7,6 @@ namespace {
 
 constexpr double slack = 1e-9;
 constexpr double tickLength = 4;
-constexpr double digitWidth = 8;
-constexpr double digitHeight = 12;
 constexpr Style axisStyle{.width = 1.4};
 
 std::vector<double> multiples(const Axis& axis, double step) {
@@ -110,7 +108,7 @@ Graph Graph::chart(std::string description, Axis across, Axis upwards, Point pix
 
     graph.label(midpoint(corner, {across.to, upwards.from}), across.title, towards::bottom).gap = 29;
     Label& side = graph.label(midpoint(corner, {across.from, upwards.to}), upwards.title, towards::left);
-    side.gap = 19 + 9.0 * static_cast<double>(scaleNumber(upwards.to).size());
+    side.gap = 19 + labelType::digitWidth * static_cast<double>(scaleNumber(upwards.to).size());
     side.upright = true;
     return graph;
 }
@@ -150,13 +148,14 @@ void Graph::drawGrid() {
 
 void Graph::drawScales(Point origin, bool onTheGrid) {
     const auto widthOf = [](double value) {
-        return digitWidth * static_cast<double>(scaleNumber(value).size());
+        return labelType::digitWidth * static_cast<double>(scaleNumber(value).size());
     };
     const double widest = std::max(widthOf(across_.from), widthOf(across_.to));
     // A tick under a number stays within its width, and one beside a number level with its ink, so that a
     // number never slides away from its own tick to dodge a line.
     const auto leewayFor = [&](double value, Point side) {
-        if (side == towards::left) return Point(0, leewayOn(upwards_, size.y, digitHeight, digitHeight / 2));
+        if (side == towards::left)
+            return Point(0, leewayOn(upwards_, size.y, labelType::digitHeight, labelType::digitHeight / 2));
         return Point(leewayOn(across_, size.x, widest, widthOf(value) / 2 - 2), 0);
     };
     const auto number = [&](Point at, double value, Point side) {

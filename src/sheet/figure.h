@@ -34,6 +34,15 @@ constexpr Style solid(Ink ink) {
 }
 }  // namespace style
 
+// The type of a figure's labels, the numbers along its axes among them, in pixels, for the figures that keep
+// room for them: a digit's width, near enough, and its ink's height with a grid line's clearance above and
+// below.
+namespace labelType {
+constexpr double size = 14;
+constexpr double digitWidth = 0.64 * size;
+constexpr double digitHeight = size;
+}  // namespace labelType
+
 // A point of the figure, moved by so many pixels: for marks that keep their size at any scale.
 struct Spot {
     Spot(Point anchor, Point pixels = {}) : at(anchor), shift(pixels) {}

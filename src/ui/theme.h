@@ -46,8 +46,8 @@ public:
     THEME_VALUE(QString, mathsFont, "STIXGeneral");
 
     THEME_VALUE(int, smallText, 13);
-    // The numbers along the axes of every graph and chart.
-    THEME_VALUE(int, axisNumberText, 13);
+    // Every label of a figure, the numbers along the axes of a graph or chart among them.
+    THEME_VALUE(int, figureText, 14);
     THEME_VALUE(int, bodyText, 15);
     THEME_VALUE(int, leadText, 17);
     THEME_VALUE(int, headingText, 22);

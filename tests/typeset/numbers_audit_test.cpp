@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "app/application.h"
+#include "figures/charts.h"
 #include "figures/graph.h"
+#include "ui/theme.h"
 #include "ui/typeset/audit/numbers.h"
 #include "ui/typeset/layout.h"
 
@@ -70,6 +72,41 @@ TEST(NumbersAudit, PassesAPlaneNumberedAlongOneEdge) {
     graph.plot([](double x) { return (x - 2) * (x - 2) + 1; },
                "A U-shaped curve with its lowest point at (2, 1)");
     EXPECT_THAT(layOutFigure({&sheet, Qt::black, nullptr, nullptr, true}, graph).faults, IsEmpty());
+}
+
+TEST(NumbersAudit, FindsANumberSetSmallerThanItsFiguresLabels) {
+    struct Case {
+        const char* about;
+        qreal numberSize;
+        qreal wordsSize;  // 0 for a figure whose labels are all maths
+        std::size_t faults;
+    };
+    for (const auto& [about, numberSize, wordsSize, faults] : {
+             Case{"as large as the words beside it", 14, 14, 0},
+             {"as large as a figure's labels, where every label is maths", 14, 0, 0},
+             {"a size below a figure's labels, though as large as the page's least text", 13, 0, 1},
+             {"below the words beside it", 14, 16, 1},
+         }) {
+        ScaleNumber small = number("4", false, {0, -20}, {-12, -20});
+        small.size = numberSize;
+        EXPECT_THAT(numbersSetSmall({small}, wordsSize), SizeIs(faults)) << about;
+    }
+}
+
+// As a student sees it on the page: the numbers up the side of a bar chart in the type of the names under
+// its bars.
+TEST(NumbersAudit, SetsAChartsNumbersAsLargeAsItsOtherLabels) {
+    startOffScreen();
+    const Sheet sheet(1);
+    const Graph chart = barChart({"Walk", "Cycle"}, {4, 8}, "Way of travelling",
+                                 {0, 10, 1, 1, "Number of students"}, {200, 370});
+    const Drawing drawing = layOutFigure({&sheet, Qt::black, nullptr, nullptr, true}, chart);
+    EXPECT_THAT(drawing.faults, IsEmpty());
+    std::vector<int> numberSizes, nameSizes;
+    for (const Glyphs& run : drawing.glyphs)
+        (run.colour == Theme::muted ? numberSizes : nameSizes).push_back(run.font.pixelSize());
+    ASSERT_THAT(numberSizes, SizeIs(11));
+    EXPECT_THAT(numberSizes, testing::Each(testing::Ge(std::ranges::max(nameSizes))));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ Figure fourUpToSeven() {
 
 Figure testedRegion() {
     return shadedRegion("A shaded triangle with corners (−1, 1), (5, 1) and (1, 5), and a cross at (2, 2)",
-                        {{-1, 1}, {5, 1}, {1, 5}}, -3, 7, 260)
+                        {{-1, 1}, {5, 1}, {1, 5}}, -3, 7, 250)
         .cross({2, 2}, Ink::Line);
 }
 

@@ -19,7 +19,8 @@
 namespace tickmark::typeset {
 namespace {
 
-constexpr qreal labelSize = 14;
+// The figures keep room for their labels at this size.
+static_assert(Theme::figureText == labelType::size);
 // Between a label's ink and the middle of a line that passes it: a little more than half the thickest line,
 // and where no place is as clear as that, just enough to keep it off the ink. Marks, such as ticks, are kept
 // clear of the ink itself.
@@ -145,6 +146,7 @@ struct Surroundings {
     std::vector<PlacedLabel> labels;
     std::vector<NumberedAxis> crossingAxes;
     std::vector<QRectF> inked;  // each label's glyphs, which stand on paper
+    qreal wordsSize = 0;        // the largest type of the labels in words alone, as they are drawn
 };
 
 // An arc drawn round its point, such as an angle's: every point of it as far from that point.
@@ -171,9 +173,8 @@ struct Typeset {
 
 Typeset typeset(const Label& label, const Context& context) {
     const bool isMaths = label.text.source.find('$') != std::string::npos;
-    const qreal size = label.onScale && label.ink == Ink::Muted ? Theme::axisNumberText
-                       : isMaths                                ? labelSize + 1
-                                                                : labelSize;
+    // Letters of the maths face look a size smaller beside the text's.
+    const qreal size = isMaths ? Theme::figureText + 1 : Theme::figureText;
     Drawing text = setText(label.text, context.inColour(colourOf(label.ink, context)).atSize(size), unlimited,
                            Align::Centre);
     if (label.upright) text.turnUpright();
@@ -245,7 +246,20 @@ QRectF place(Typeset set, QPointF origin, int axis, Surroundings& around, Drawin
     return room;
 }
 
+// The smallest type of a drawing's glyphs, or the largest, in pixels.
+qreal typeSize(const Drawing& text, bool largest) {
+    qreal size = 0;
+    for (const Glyphs& run : text.glyphs) {
+        const qreal pixels = run.font.pixelSize();
+        if (size == 0 || (largest ? pixels > size : pixels < size)) size = pixels;
+    }
+    return size;
+}
+
 QRectF drawLabel(const Label& label, Typeset set, QPointF anchor, Surroundings& around, Drawing& result) {
+    // Maths, and a box's name, which is set as the page's words are, aside.
+    if (label.text.source.find_first_of("$[") == std::string::npos)
+        around.wordsSize = std::max(around.wordsSize, typeSize(set.text, true));
     const std::optional<QPointF> clear = nudgedOrigin(label, anchor, set, around.taken, *around.strokes);
     const QPointF origin = clear.value_or(anchor + offsetOf(label, set.box.size()) - set.middle);
     return place(std::move(set), origin, -1, around, result);
@@ -324,8 +338,8 @@ QRectF drawNumbers(const std::vector<const Label*>& numbers, std::vector<Typeset
             continue;
         }
         const QRectF ink = sets[index].ink.translated(*best[index]);
-        around.numbers.push_back(
-            {QString::fromStdString(number.text.source), locate(number.at), across, ink});
+        around.numbers.push_back({QString::fromStdString(number.text.source), locate(number.at), across, ink,
+                                  typeSize(sets[index].text, false)});
         placed.inks.push_back(ink);
         room |= place(std::move(sets[index]), *best[index], axis, around, result);
     }
@@ -626,6 +640,7 @@ Drawing finishFigure(LabelledFigure labelled, const Figure& figure, const Contex
         result.faults += breaksIn(labelled.whole, result.shapes);
         result.faults += sidesChanged(around.numbers);
         result.faults += numbersInAnotherAxisLine(around.numbers);
+        result.faults += numbersSetSmall(around.numbers, around.wordsSize);
         result.faults += namesAwayFromArcs(labelled.arcs, around.labels);
     }
     result.place(std::move(labels), {});

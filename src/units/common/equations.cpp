@@ -65,7 +65,7 @@ void equations(Sheet& sheet, Draw& draw, std::string_view boxes) {
     const auto& [left, right] = draw.oneOf(graphedEquations);
     const Number crossing(right.intercept - left.intercept, left.gradient - right.gradient);
     sheet.nextColumn();
-    sheet.figure(crossingLines(left, right, 33));
+    sheet.figure(crossingLines(left, right, 32));
     sheet.part(fourthSkill, "Use the graph to solve ${} = {}$.", left.formula, right.formula)
         .answer("$x = {}$", box(numbered(boxes, 6), crossing).wide(3))
         .below();

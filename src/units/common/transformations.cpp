@@ -42,7 +42,7 @@ void transformations(Sheet& sheet, Draw& draw, BoxSeries boxes) {
     const Point centre = rotatedImage == 'C' ? centreForC : origin;
     const int newSide = side * scaleFactor;
 
-    sheet.columns({1, 1.15});
+    sheet.columns({1, 1.12});
     sheet.figure(triangleAndImages());
     sheet.nextColumn();
     sheet

@@ -67,7 +67,7 @@ void cumulativeFrequencyGraph(Sheet& sheet, Draw&, Handover& handover) {
 
     Graph graph = Graph::chart("A cumulative frequency graph of the heights of buildings",
                                {0, 20000, 2000, 1000, "Height (cm)"},
-                               {0, 1.0 * total, total / 5.0, 1, "Cumulative frequency"}, {660, 280});
+                               {0, 1.0 * total, total / 5.0, 1, "Cumulative frequency"}, {660, 276});
     std::vector<Point> points;
     for (int index = 0; index <= GroupedData::classCount; ++index)
         points.emplace_back(heights.bounds[index], heights.countBefore(index));

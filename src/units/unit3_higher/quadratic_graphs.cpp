@@ -19,7 +19,7 @@ constexpr std::array<Parabola, 3> transformed{{{{0, 2}, 1}, {{-2, 0}, 1}, {{0, 0
 
 Graph graphOf(const Parabola& curve, Style style = style::curve) {
     const auto [turn, sign] = curve;
-    return Graph::plane("", {-4, 4, 2, 1}, {-5, 5, 2, 1}, {140, 200})
+    return Graph::plane("", {-4, 4, 2, 1}, {-5, 5, 2, 1}, {136, 200})
         .plot([=](double x) { return sign * std::pow(x - turn.x, 2) + turn.y; },
               fmt::format("A parabola with its {} point at {}", sign > 0 ? "lowest" : "highest",
                           coordinatesInWords(turn)),

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "ui/theme.h"
+
 namespace tickmark::typeset {
 
 namespace {
@@ -43,6 +45,19 @@ QStringList numbersInAnotherAxisLine(const std::vector<ScaleNumber>& numbers) {
                           .arg(number.text, axis.first ? "row" : "column", onIt.front()->text,
                                onIt.back()->text);
         }
+    }
+    return faults;
+}
+
+QStringList numbersSetSmall(const std::vector<ScaleNumber>& numbers, qreal wordsSize) {
+    const qreal least = std::max<qreal>(Theme::figureText, wordsSize);
+    QStringList faults;
+    for (const ScaleNumber& number : numbers) {
+        if (number.size >= least) continue;
+        faults << QString("the number \"%1\" is set at %2 pixels, smaller than the %3 of its figure's words")
+                      .arg(number.text)
+                      .arg(number.size)
+                      .arg(least);
     }
     return faults;
 }
