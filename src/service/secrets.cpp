@@ -50,6 +50,16 @@ std::string hashPassword(std::string_view password) {
     return hash.data();
 }
 
+std::string hashOfNobody() {
+    // Written as hashPassword writes its hashes, with the same settings, so that checking a password against
+    // it is as much work. Its salt and its digest are all zeros, which no password's digest is, so nothing
+    // matches it; and being written, not worked, it costs nothing as the service starts, within a window too.
+    const std::string zeros16 = std::string(22, 'A');  // 16 bytes in unpadded base64
+    const std::string zeros32 = std::string(43, 'A');  // 32 bytes
+    return "$argon2id$v=19$m=" + std::to_string(hashMemory / 1024) + ",t=" + std::to_string(hashPasses) +
+           ",p=1$" + zeros16 + "$" + zeros32;
+}
+
 bool passwordMatches(const std::string& hash, std::string_view password) {
     startSodium();
     const bool matches = crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;

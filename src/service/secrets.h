@@ -12,6 +12,8 @@ constexpr std::chrono::seconds loginLifetime = std::chrono::days(30);
 // Argon2id. Both take tens of milliseconds and 19 MiB, on purpose.
 std::string hashPassword(std::string_view password);
 bool passwordMatches(const std::string& hash, std::string_view password);
+// A hash that no password matches, whose check is as much work as that of hashPassword's.
+std::string hashOfNobody();
 
 // What the two above have worked since the program began: how many hashes, and the settings of the last (its
 // algorithm, version, memory, passes and threads), so that the tests can show that every answer about a

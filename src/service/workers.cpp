@@ -42,7 +42,7 @@ Task<> onPool(asio::thread_pool& pool, std::function<void()> work) {
 }  // namespace
 
 Workers::Workers(const std::filesystem::path& dataDirectory)
-    : store_(dataDirectory), hashers_(hashingThreadCount()), nobodysHash_(hashPassword(newLoginToken())) {}
+    : store_(dataDirectory), hashers_(hashingThreadCount()), nobodysHash_(hashOfNobody()) {}
 
 Task<> Workers::withStore(std::function<void(Store&)> work) {
     return untilDone([this, work = std::move(work)](Done done) { store_.submit({work, std::move(done)}); });

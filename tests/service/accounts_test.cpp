@@ -1,3 +1,5 @@
+#include <sodium.h>
+
 #include <fstream>
 
 #include "fixture.h"
@@ -72,6 +74,24 @@ TEST_F(Accounts, EveryAnswerAboutAPasswordWorksOneHashOfTheSameCost) {
         EXPECT_EQ(hashesWorked().count, before + 1) << next.endpoint << " " << formEncoded(next.changes);
         EXPECT_EQ(hashesWorked().lastSettings, settings);
     }
+}
+
+// The refusal of an unknown user id checks its password against this hash; one that libsodium could not read
+// would be refused at once, with no work, and the count above would not show it.
+TEST(NobodysHash, IsReadAsAHashOfTheSettingsOfEveryOtherAndMatchesNoPassword) {
+    const std::string real = hashPassword("a password");
+    const std::string nobody = hashOfNobody();
+    const auto settings = [](const std::string& hash) {
+        return hash.substr(0, hash.rfind('$', hash.rfind('$') - 1));
+    };
+    ASSERT_EQ(settings(nobody), settings(real));
+    // "$argon2id$v=19$m=KIB,t=PASSES,p=1": read back, they are the settings that it needs no other hash for.
+    const std::string& written = settings(real);
+    const unsigned long long kibibytes = std::stoull(written.substr(written.find("m=") + 2));
+    const unsigned long long passes = std::stoull(written.substr(written.find("t=") + 2));
+    EXPECT_EQ(crypto_pwhash_str_needs_rehash(nobody.c_str(), passes, kibibytes * 1024), 0);
+    for (const char* guess : {"", "a password", "AAAA"})
+        EXPECT_FALSE(passwordMatches(nobody, guess)) << guess;
 }
 
 TEST_F(Accounts, AUserIdIsUniqueWithinItsSchoolWhateverTheCase) {
